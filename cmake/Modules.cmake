@@ -1,0 +1,89 @@
+# One library per folder: every .cpp directly in the folder (no recursion) is
+# part of it, so adding a class needs no edit here. A folder without sources
+# yet gives an interface library, so dependants link it already.
+#
+#   mahjong_library(<name> <folder> [DEPS <targets>...])
+function(mahjong_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
+       "${PROJECT_SOURCE_DIR}/${folder}/*.c")
+  if(NOT sources)
+    # A folder without sources yet still gives a library, so dependants link it.
+    set(placeholder "${PROJECT_BINARY_DIR}/placeholders/${name}.cpp")
+    file(WRITE "${placeholder}" "// ${folder} has no sources yet\n")
+    set(sources "${placeholder}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# Links the given libraries as one group, so that folders which call each
+# other (the data managers and the server client, say) resolve in any order.
+#
+#   mahjong_link_group(<target> <libraries>...)
+function(mahjong_link_group target)
+  string(REPLACE ";" "," members "${ARGN}")
+  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${members}>")
+endfunction()
+
+# One test program per test folder, its tests registered with CTest one by
+# one. Tests run with the build's tests/ folder as working directory unless
+# they change it themselves.
+#
+# TSAN marks a program that scripts/test.sh also runs under ThreadSanitizer.
+#
+#   mahjong_tests(<name> <folder> [TSAN] [DEPS <targets>...])
+function(mahjong_tests name folder)
+  cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  mahjong_link_group(${name} ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    MAHJONG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    MAHJONG_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(ARG_TSAN)
+    set_property(GLOBAL APPEND PROPERTY MAHJONG_TSAN_TESTS ${name})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "MAHJONG_SOURCE_DIR=${PROJECT_SOURCE_DIR};MAHJONG_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# A benchmark program from the sources of one bench folder.
+function(mahjong_bench name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  mahjong_link_group(${name} ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# A libFuzzer target (MAHJONG_FUZZ builds only): one source in tests/fuzz, its
+# seed corpus in tests/fuzz/<name>/.
+#
+#   mahjong_fuzz(<name> <source> [DEPS <targets>...])
+function(mahjong_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  mahjong_link_group(${name} ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_FUZZ_TARGETS ${name})
+endfunction()
+
+# Writes the lists scripts/test.sh reads: the programs run under
+# ThreadSanitizer and the fuzz targets.
+function(mahjong_write_target_lists)
+  get_property(tsan GLOBAL PROPERTY MAHJONG_TSAN_TESTS)
+  get_property(fuzz GLOBAL PROPERTY MAHJONG_FUZZ_TARGETS)
+  string(REPLACE ";" "\n" tsan "${tsan}")
+  string(REPLACE ";" "\n" fuzz "${fuzz}")
+  file(WRITE "${PROJECT_BINARY_DIR}/tsan-tests.txt" "${tsan}\n")
+  file(WRITE "${PROJECT_BINARY_DIR}/fuzz-targets.txt" "${fuzz}\n")
+endfunction()
