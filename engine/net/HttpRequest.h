@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class HttpClient;
+class HttpResponse;
+
+// One HTTP request for the asynchronous client. The callback runs on the main
+// thread; `target` (retained by the request) is kept alive until it has run,
+// so an owner that hands itself over cannot disappear under its reply.
+class HttpRequest : public Ref {
+public:
+  enum class Method { kGet, kPost };
+  using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+
+  static HttpRequest* create();
+  ~HttpRequest() override;
+
+  void setUrl(std::string url) { url_ = std::move(url); }
+  const std::string& getUrl() const { return url_; }
+  void setMethod(Method method) { method_ = method; }
+  Method getMethod() const { return method_; }
+  void setBody(std::string body) { body_ = std::move(body); }
+  const std::string& getBody() const { return body_; }
+  void addHeader(std::string header) { headers_.push_back(std::move(header)); }
+  const std::vector<std::string>& getHeaders() const { return headers_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  const std::string& getTag() const { return tag_; }
+
+  // A form body: fields percent-encoded one by one and joined with "&", so
+  // that a value holding "&" or "=" stays one field.
+  void setFormBody(const std::vector<std::pair<std::string, std::string>>& fields);
+  static std::string formEncode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+  void setCallback(Ref* target, Callback callback);
+  Ref* getTarget() const { return target_; }
+  const Callback& getCallback() const { return callback_; }
+
+protected:
+  HttpRequest() = default;
+
+private:
+  std::string url_;
+  Method method_ = Method::kGet;
+  std::string body_;
+  std::vector<std::string> headers_;
+  std::string tag_;
+  Ref* target_ = nullptr;
+  Callback callback_;
+};
+
+}  // namespace engine

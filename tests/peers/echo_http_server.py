@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""A small HTTP peer for the engine's HTTP client tests.
+
+Listens on 127.0.0.1 on a port the OS picks and prints the port on its first
+line. Routes:
+  POST /echo      -> 200, JSON {"body": <request body>, "contentType": <header>}
+  GET  /status/N  -> status N with the body "status N"
+  GET  /hello     -> 200, "hello"
+Exits after --lifetime seconds (default 30) or when stdin closes.
+"""
+import argparse
+import http.server
+import json
+import sys
+import threading
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def reply(self, status, body, content_type="text/plain"):
+        data = body.encode("utf-8")
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def do_GET(self):
+        if self.path == "/hello":
+            self.reply(200, "hello")
+        elif self.path.startswith("/status/"):
+            code = int(self.path.rsplit("/", 1)[1])
+            self.reply(code, "status %d" % code)
+        else:
+            self.reply(404, "not found")
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        body = self.rfile.read(length).decode("utf-8", "replace")
+        if self.path == "/echo":
+            answer = {"body": body, "contentType": self.headers.get("Content-Type", "")}
+            self.reply(200, json.dumps(answer), "application/json")
+        else:
+            self.reply(404, "not found")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lifetime", type=float, default=30.0)
+    args = parser.parse_args()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    print(server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    # Ends when the test closes our stdin or when the lifetime is over.
+    stopper = threading.Timer(args.lifetime, lambda: None)
+    stopper.start()
+    reader = threading.Thread(target=sys.stdin.read, daemon=True)
+    reader.start()
+    reader.join(args.lifetime)
+    stopper.cancel()
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
