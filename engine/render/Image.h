@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  constexpr bool operator==(const PixelSize&) const = default;
+};
+
+// A decoded picture in RGBA8, rows top to bottom. PNG through libpng, JPEG
+// through libjpeg; the format is told by the file's first bytes, never by its
+// name, because downloaded packs do not always name their pictures well.
+class Image {
+ public:
+  // The size from the file's header alone, without decoding; empty when the
+  // file is missing, truncated or neither PNG nor JPEG.
+  static std::optional<PixelSize> readSize(const std::string& path);
+  static std::optional<PixelSize> readSizeFromData(const std::uint8_t* data, std::size_t length);
+
+  // Decoding; false (with a warning) on a missing or damaged file.
+  bool initWithFile(const std::string& path);
+  bool initWithData(const std::uint8_t* data, std::size_t length);
+
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  const std::vector<std::uint8_t>& getPixels() const { return pixels_; }
+  std::vector<std::uint8_t> takePixels() { return std::move(pixels_); }
+
+  // Multiplies colour by alpha, the form textures keep.
+  void premultiply();
+  static void premultiply(std::vector<std::uint8_t>& rgba);
+
+  // Writes RGBA8 as PNG. Premultiplied input is turned back into straight
+  // alpha first, since that is what PNG stores. False on failure.
+  static bool savePng(const std::string& path, int width, int height,
+                      const std::vector<std::uint8_t>& rgba, bool premultiplied);
+
+ private:
+  bool decodePng(const std::uint8_t* data, std::size_t length);
+  bool decodeJpeg(const std::uint8_t* data, std::size_t length);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// A picture the renderer can draw from, usable without any GPU.
+//
+// A texture made from a file knows only its size until the pixels are asked
+// for: layout needs sizes, and headless runs never pay for decoding. Pixels
+// are premultiplied RGBA8, rows top to bottom. One pixel is one design point.
+//
+// The generation grows whenever the pixels change, so that a renderer that
+// uploaded them knows to upload again. The renderer keeps its GPU name in the
+// handle; the texture never interprets it.
+class Texture2D : public Ref {
+ public:
+  // Null (with a warning) when the file is missing or not a PNG or JPEG.
+  static Texture2D* createWithImageFile(std::string_view path);
+  // `rgba` is premultiplied, `width * height * 4` bytes; null when it is not.
+  static Texture2D* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // A transparent render target; null for a size that is not positive.
+  static Texture2D* createEmpty(int width, int height);
+
+  const std::string& getPath() const { return path_; }
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
+  Size getContentSize() const { return {float(width_), float(height_)}; }
+
+  // Decodes on first use. A file that cannot be decoded any more gives
+  // transparent pixels of the announced size, so callers may always index it.
+  const std::vector<std::uint8_t>& getPixels();
+  bool hasDecodedPixels() const { return decoded_; }
+  // Replaces the pixels (same size; false and unchanged otherwise).
+  bool updatePixels(std::vector<std::uint8_t> rgba);
+  // Copies a premultiplied block into the pixels at (x, y) from the top-left.
+  bool updateRegion(int x, int y, int width, int height, const std::uint8_t* rgba);
+
+  std::uint64_t getGeneration() const { return generation_; }
+  bool isRenderTarget() const { return renderTarget_; }
+
+  void setRendererHandle(unsigned handle) { rendererHandle_ = handle; }
+  unsigned getRendererHandle() const { return rendererHandle_; }
+
+ protected:
+  Texture2D() = default;
+
+ private:
+  bool initWithImageFile(std::string_view path);
+  bool initWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  bool initEmpty(int width, int height);
+
+  std::string path_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+  bool decoded_ = false;
+  bool renderTarget_ = false;
+  std::uint64_t generation_ = 1;
+  unsigned rendererHandle_ = 0;
+};
+
+}  // namespace engine
