@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
   libcurl4-openssl-dev libssl-dev libgles2-mesa-dev libegl-dev libgl1-mesa-dri
   openjdk-17-jdk-headless
-  librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame fonts-noto-cjk
+  librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame libjpeg-turbo-progs fonts-noto-cjk
 )
 
 missing=()
