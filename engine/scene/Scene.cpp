@@ -1,0 +1,22 @@
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+  Scene* scene = new Scene();
+  return finishCreate(scene, scene->init());
+}
+
+bool Scene::init() {
+  if (!Node::init()) return false;
+  ignoreAnchorPointForPosition(true);
+  setAnchorPoint({0.5f, 0.5f});
+  setContentSize(designSize());
+  return true;
+}
+
+Size Scene::designSize() {
+  return {854, 480};
+}
+
+}  // namespace engine
