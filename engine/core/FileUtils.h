@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Files of the application: the packaged assets (found through the search
+// paths) and the writable folder of the user.
+//
+// Writable folder: $MAHJONG_WRITABLE_DIR when set, else $XDG_DATA_HOME (when
+// absolute), else ~/.local/share, followed by "vamro-mahjong/". It always ends
+// with a slash and is created on first use.
+//
+// Search paths: $MAHJONG_ASSET_PATH (colon-separated) when set, else the
+// build's assets folder, then the source tree's. Every search path ends with a
+// slash.
+//
+// Names: an absolute path is used as it is. A relative name is looked up in
+// the search paths for reading; for writing it is taken inside the writable
+// folder. A relative name with a ".." component is refused, so that names
+// coming from downloaded files cannot reach outside those folders.
+//
+// Main thread only, except the const readers, which any thread may call while
+// the paths are not being changed.
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+  // Drops the instance; the next getInstance reads the environment again.
+  static void destroyInstance();
+
+  const std::string& getWritablePath();
+  // Tests point the writable folder elsewhere; a slash is appended if missing.
+  void setWritablePath(std::string path);
+
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  void setSearchPaths(const std::vector<std::string>& paths);
+  void addSearchPath(const std::string& path, bool front = false);
+
+  // An absolute path that exists is returned as it is; a relative name gives
+  // the first search path holding it; "" when there is none.
+  std::string fullPathForFilename(const std::string& name) const;
+
+  bool isFileExist(const std::string& path) const;
+  bool isDirectoryExist(const std::string& path) const;
+  // Creates the folder and its parents; true when it exists afterwards.
+  bool createDirectory(const std::string& path) const;
+
+  // The whole file; empty on failure (see the overload to tell an empty file).
+  std::vector<unsigned char> getDataFromFile(const std::string& path) const;
+  bool getDataFromFile(const std::string& path, std::vector<unsigned char>& data) const;
+  std::string getStringFromFile(const std::string& path) const;
+
+  // Replaces the file as a whole: the bytes go to a temporary file beside it,
+  // are synced to disk and renamed over the target, so a crash leaves either
+  // the old or the new contents. Parent folders are created.
+  bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
+  bool writeStringToFile(const std::string& text, const std::string& path) const;
+  bool removeFile(const std::string& path) const;
+
+  // The path a write of `path` goes to: absolute as given, relative inside
+  // the writable folder; "" when refused.
+  std::string writablePathFor(const std::string& path) const;
+
+ private:
+  FileUtils();
+  static std::string withSlash(std::string path);
+  static bool isSafeRelativeName(const std::string& name);
+  std::string readablePathFor(const std::string& path) const;
+
+  std::string writablePath_;
+  bool writablePathReady_ = false;
+  std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine
