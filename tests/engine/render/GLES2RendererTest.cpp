@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace engine::testing_support;
+
+namespace {
+
+Texture2D* solidTexture(int width, int height, Rgba colour) {
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < width * height; ++i) {
+    bytes.insert(bytes.end(), {std::uint8_t(colour.r), std::uint8_t(colour.g),
+                               std::uint8_t(colour.b), std::uint8_t(colour.a)});
+  }
+  return Texture2D::createWithPixels(width, height, bytes);
+}
+
+void expectColour(const Rgba& actual, const Rgba& expected) {
+  EXPECT_EQ(actual.r, expected.r);
+  EXPECT_EQ(actual.g, expected.g);
+  EXPECT_EQ(actual.b, expected.b);
+  EXPECT_EQ(actual.a, expected.a);
+}
+
+class GLES2RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(gl_.open(32, 16)); }
+  void TearDown() override {
+    gl_.close();
+    AutoreleasePool::shared().drain();
+  }
+
+  void draw(Texture2D* texture, const Rect& rect, Color4B colour = {},
+            BlendFunc blend = BlendFunc::premultiplied(), Shader shader = Shader::kTextureColor) {
+    Quad quad = makeQuad(rect, colour);
+    gl_.renderer->drawQuads(texture, blend, shader, &quad, 1);
+  }
+
+  // (x, y) from the bottom-left, as design points are.
+  Rgba pixel(const std::vector<std::uint8_t>& frame, int x, int y) const {
+    return pixelAt(frame, gl_.width, x, gl_.height - 1 - y);
+  }
+
+  OffscreenRenderer gl_;
+};
+
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kBlue{0, 0, 255, 255};
+const Rgba kBlack{0, 0, 0, 255};
+
+TEST_F(GLES2RendererTest, QuadsSharingTextureBlendAndShaderMakeOneDrawCall) {
+  Texture2D* red = solidTexture(2, 2, kRed);
+  Texture2D* blue = solidTexture(2, 2, kBlue);
+  struct Case {
+    const char* name;
+    std::vector<Texture2D*> textures;
+    std::vector<BlendFunc> blends;
+    std::vector<Shader> shaders;
+    std::size_t drawCalls;
+  };
+  const BlendFunc pre = BlendFunc::premultiplied();
+  const BlendFunc add = BlendFunc::additive();
+  const Shader tc = Shader::kTextureColor;
+  const std::vector<Case> cases = {
+      {"same everything", {red, red, red, red}, {pre, pre, pre, pre}, {tc, tc, tc, tc}, 1},
+      {"alternating textures", {red, blue, red, blue}, {pre, pre, pre, pre}, {tc, tc, tc, tc}, 4},
+      {"two runs", {red, red, blue, blue}, {pre, pre, pre, pre}, {tc, tc, tc, tc}, 2},
+      {"blend change", {red, red, red, red}, {pre, add, add, pre}, {tc, tc, tc, tc}, 3},
+      {"shader change", {red, red, red, red}, {pre, pre, pre, pre}, {tc, Shader::kGrey, tc, tc}, 3},
+      {"colour only",
+       {nullptr, nullptr, nullptr, nullptr},
+       {pre, pre, pre, pre},
+       {tc, tc, tc, tc},
+       1},
+  };
+  for (const Case& c : cases) {
+    gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+    for (std::size_t i = 0; i < c.textures.size(); ++i) {
+      draw(c.textures[i], Rect(float(i), 0, 1, 1), {}, c.blends[i], c.shaders[i]);
+    }
+    gl_.renderer->endFrame();
+    EXPECT_EQ(gl_.renderer->getLastFrameStats().drawCalls, c.drawCalls) << c.name;
+    EXPECT_EQ(gl_.renderer->getLastFrameStats().quads, c.textures.size()) << c.name;
+  }
+}
+
+TEST_F(GLES2RendererTest, NullTextureDrawsTheVertexColour) {
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(nullptr, Rect(0, 0, 4, 4), Color4B{0, 255, 0, 255});
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 1, 1), {0, 255, 0, 255});
+  expectColour(pixel(frame, 5, 1), kBlack);
+}
+
+TEST_F(GLES2RendererTest, FrameRowsRunFromTheTop) {
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(nullptr, Rect(0, float(gl_.height - 1), 1, 1), Color4B{255, 0, 0, 255});
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixelAt(frame, gl_.width, 0, 0), kRed);
+}
+
+TEST_F(GLES2RendererTest, ClipsCutDrawingAndNestedClipsIntersect) {
+  Texture2D* red = solidTexture(1, 1, kRed);
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  gl_.renderer->pushClip(Rect(4, 4, 8, 8));
+  gl_.renderer->pushClip(Rect(8, 0, 16, 16));  // leaves x 8..12, y 4..12
+  draw(red, Rect(0, 0, 32, 16));
+  gl_.renderer->popClip();
+  gl_.renderer->popClip();
+  draw(red, Rect(30, 0, 2, 2));  // unclipped again
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 8, 4), kRed);
+  expectColour(pixel(frame, 11, 11), kRed);
+  expectColour(pixel(frame, 7, 8), kBlack);
+  expectColour(pixel(frame, 12, 8), kBlack);
+  expectColour(pixel(frame, 10, 3), kBlack);
+  expectColour(pixel(frame, 10, 12), kBlack);
+  expectColour(pixel(frame, 31, 0), kRed);
+}
+
+TEST_F(GLES2RendererTest, ClipInsideATargetCountsFromItsBottom) {
+  Texture2D* target = Texture2D::createEmpty(4, 4);
+  gl_.renderer->beginTarget(target, {0, 0, 0, 0}, true);
+  gl_.renderer->pushClip(Rect(0, 0, 4, 1));  // the bottom row only
+  draw(nullptr, Rect(0, 0, 4, 4), Color4B{255, 0, 0, 255}, BlendFunc::disabled());
+  gl_.renderer->popClip();
+  gl_.renderer->endTarget();
+  const auto& pixels = target->getPixels();
+  expectColour(pixelAt(pixels, 4, 0, 3), kRed);          // bottom row
+  expectColour(pixelAt(pixels, 4, 0, 2), {0, 0, 0, 0});  // above it
+}
+
+TEST_F(GLES2RendererTest, NewPixelsOfATextureAreUploadedAgain) {
+  Texture2D* texture = solidTexture(1, 1, kRed);
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(texture, Rect(0, 0, 1, 1));
+  ASSERT_TRUE(texture->updatePixels({0, 0, 255, 255}));
+  draw(texture, Rect(1, 0, 1, 1));
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 0, 0), kRed);  // drawn before the change
+  expectColour(pixel(frame, 1, 0), kBlue);
+  EXPECT_EQ(gl_.renderer->getLastFrameStats().textureUploads, 2u);
+
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(texture, Rect(0, 0, 1, 1));
+  gl_.renderer->endFrame();
+  EXPECT_EQ(gl_.renderer->getLastFrameStats().textureUploads, 0u);
+}
+
+TEST_F(GLES2RendererTest, TexturesNobodyHoldsAreDroppedAtTheEndOfAFrame) {
+  Texture2D* kept = solidTexture(1, 1, kRed);
+  kept->retain();
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(kept, Rect(0, 0, 1, 1));
+  draw(solidTexture(1, 1, kBlue), Rect(1, 0, 1, 1));
+  gl_.renderer->endFrame();
+  EXPECT_EQ(gl_.renderer->getCachedTextureCount(), 2u);
+  AutoreleasePool::shared().drain();
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  gl_.renderer->endFrame();
+  EXPECT_EQ(gl_.renderer->getCachedTextureCount(), 1u);
+  kept->release();
+}
+
+TEST_F(GLES2RendererTest, ResourcesComeBackAfterTheContextIsRecreated) {
+  Texture2D* texture = solidTexture(1, 1, kRed);
+  Texture2D* target = Texture2D::createEmpty(2, 2);
+  gl_.renderer->beginTarget(target, {0, 0, 1, 1}, true);
+  gl_.renderer->endTarget();
+
+  ASSERT_TRUE(gl_.surface->recreateContext());
+  gl_.renderer->reloadResources();
+
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(texture, Rect(0, 0, 1, 1));
+  draw(target, Rect(2, 0, 2, 2), {}, BlendFunc::disabled());
+  draw(nullptr, Rect(5, 0, 1, 1), Color4B{0, 255, 0, 255}, BlendFunc::disabled(), Shader::kGrey);
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 0, 0), kRed);
+  expectColour(pixel(frame, 3, 1), kBlue);                 // the target's pixels survived
+  expectColour(pixel(frame, 5, 0), {255, 255, 255, 255});  // white texel, tint ignored
+}
+
+TEST_F(GLES2RendererTest, MisuseIsWarnedAndHarmless) {
+  Quad quad = makeQuad(Rect(0, 0, 1, 1));
+  gl_.renderer->drawQuads(nullptr, {}, Shader::kTextureColor, &quad, 1);  // no frame
+  gl_.renderer->popClip();
+  gl_.renderer->endTarget();
+  gl_.renderer->endFrame();
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  gl_.renderer->beginTarget(nullptr, {}, true);
+  gl_.renderer->drawQuads(nullptr, {}, Shader::kTextureColor, &quad, 1);
+  gl_.renderer->endTarget();
+  // Unknown blend factors fall back to premultiplied blending.
+  draw(nullptr, Rect(0, 0, 1, 1), Color4B{255, 0, 0, 255}, BlendFunc{0x1234, 0x5678});
+  gl_.renderer->beginTarget(Texture2D::createEmpty(1, 1), {}, true);  // left open
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 0, 0), kRed);
+  EXPECT_FALSE(gl_.renderer->saveTarget(nullptr, ::testing::TempDir() + "none.png"));
+}
+
+}  // namespace
