@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 
@@ -39,6 +41,7 @@ void HttpClient::destroyInstance() {
   if (!sharedClient) return;
   HttpClient* client = sharedClient;
   sharedClient = nullptr;
+  engine::Director::getInstance()->getScheduler()->unscheduleUpdate(client);
   client->release();
 }
 
@@ -156,6 +159,10 @@ void HttpClient::dispatchResponses(float) {
   }
 }
 
-void HttpClient::scheduleDispatch() {}
+// Replies are delivered once per frame, after the frame's timers.
+void HttpClient::scheduleDispatch() {
+  engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+      this, 0, [this](float dt) { dispatchResponses(dt); });
+}
 
 }  // namespace engine
