@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 
 namespace {
 
@@ -80,7 +81,76 @@ bool writeWhole(const std::string& path, const unsigned char* bytes, std::size_t
   return written && closed;
 }
 
+// Names come from configuration files and server data: one that climbs out of
+// its folder or is absolute would read files outside the resource folders.
+bool isResourceName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  while (!name.empty()) {
+    std::size_t slash = name.find('/');
+    if (name.substr(0, slash) == "..") return false;
+    if (slash == std::string_view::npos) break;
+    name.remove_prefix(slash + 1);
+  }
+  return true;
+}
+
+engine::String* downloadedOrPackaged(const char* name, const std::string& folder) {
+  if (!name || !*name) return nullptr;
+  if (!isResourceName(name)) {
+    engine::log("Warning: KyUtil: refused the resource name %s", name);
+    return nullptr;
+  }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string& writable = files->getWritablePath();
+  if (writable.empty()) return nullptr;
+  std::string downloaded = writable + folder + name;
+  if (files->isFileExist(downloaded)) return engine::String::create(downloaded);
+  std::string packaged = files->fullPathForFilename(name);
+  if (!packaged.empty() && files->isFileExist(packaged)) return engine::String::create(packaged);
+  return nullptr;
+}
+
+// A dialect pack's folder, else the default pack's, else the packaged file.
+engine::String* dialectPath(const char* name, const char* pack, const char* kind) {
+  std::string chosen = pack && *pack ? pack : "default";
+  if (!isResourceName(chosen) || chosen.find('/') != std::string::npos) {
+    engine::log("Warning: KyUtil: refused the dialect pack %s", chosen.c_str());
+    chosen = "default";
+  }
+  if (chosen != "default" && name && *name && isResourceName(name)) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string& writable = files->getWritablePath();
+    std::string inPack = writable + "sound/" + chosen + "/" + kind + "/" + name;
+    if (!writable.empty() && files->isFileExist(inPack)) return engine::String::create(inPack);
+  }
+  return downloadedOrPackaged(name, std::string("sound/default/") + kind + "/");
+}
+
 }  // namespace
+
+engine::String* KyUtil::getConfigPathWithName(const char* name) {
+  return downloadedOrPackaged(name, "config_normal/");
+}
+
+engine::String* KyUtil::getEMOPathWithName(const char* name) {
+  return downloadedOrPackaged(name, "image/emo/");
+}
+
+engine::String* KyUtil::getGirlsPathWithName(const char* name) {
+  return downloadedOrPackaged(name, "image/mm/");
+}
+
+engine::String* KyUtil::getSeatAnimatePathWithName(const char* name) {
+  return downloadedOrPackaged(name, "image/effect/");
+}
+
+engine::String* KyUtil::getSoundPathWithName(const char* name, const char* pack) {
+  return dialectPath(name, pack, "sound");
+}
+
+engine::String* KyUtil::getVoicePathWithName(const char* name, const char* pack) {
+  return dialectPath(name, pack, "voice");
+}
 
 engine::String* KyUtil::shortcutWithNumber(std::int64_t amount, int limit) {
   std::string text = amountText(magnitude(amount), limit);

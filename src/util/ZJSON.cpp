@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "util/Unpooled.h"
 
 namespace {
@@ -126,6 +127,21 @@ engine::Ref* ZJSON::objectWithBuffer(const std::vector<unsigned char>& bytes) {
 
 engine::Ref* ZJSON::objectWithBuffer(const char* bytes, std::size_t length) {
   return parseReply(bytes, length);
+}
+
+json_t* ZJSON::JSONWithPath(const char* path) {
+  if (!path || std::strlen(path) == 0) {
+    engine::log("Warning: ZJSON::JSONWithPath: path == NULL || strlen(path) == 0");
+    return nullptr;
+  }
+  std::vector<unsigned char> text;
+  if (!engine::FileUtils::getInstance()->getDataFromFile(path, text)) return nullptr;
+  json_error_t error;
+  json_t* json = json_loadb(reinterpret_cast<const char*>(text.data()), text.size(), 0, &error);
+  if (!json) {
+    engine::log("Warning: ZJSON::JSONWithPath: %s is not JSON (line %d)", path, error.line);
+  }
+  return json;
 }
 
 json_t* ZJSON::JSONWithObject(const engine::Ref* object) {

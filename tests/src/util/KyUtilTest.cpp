@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
 #include "tests/support/TempFolder.h"
 #include "util/KyUtil.h"
 
@@ -124,6 +126,81 @@ TEST_F(KyUtilTest, ReportsFailedWrites) {
   if (::stat("/dev/full", &info) == 0) {
     EXPECT_FALSE(KyUtil::writeFileToTargetFolder("/dev/", "", "full", &byte, 1));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A writable folder with downloaded copies and a packaged assets folder.
+class KyUtilLookupTest : public testing::Test {
+ protected:
+  TempFolder writable;
+  TempFolder assets;
+
+  void SetUp() override {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(writable.path());
+    files->setSearchPaths({assets.path()});
+  }
+  void TearDown() override {
+    engine::AutoreleasePool::shared().drain();
+    engine::FileUtils::destroyInstance();
+  }
+
+  static std::string text(engine::String* path) { return path ? path->getString() : "<null>"; }
+};
+
+TEST_F(KyUtilLookupTest, DownloadedConfigurationWins) {
+  assets.write("hall_config.json", "packaged");
+  writable.write("config_normal/hall_config.json", "downloaded");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName("hall_config.json")),
+            writable.path() + "config_normal/hall_config.json");
+  std::filesystem::remove(writable.path() + "config_normal/hall_config.json");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName("hall_config.json")),
+            assets.path() + "hall_config.json");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName("absent.json")), "<null>");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName("")), "<null>");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName(nullptr)), "<null>");
+}
+
+TEST_F(KyUtilLookupTest, EachLookupHasItsFolder) {
+  writable.write("image/emo/e.plist", "x");
+  writable.write("image/mm/m.png", "x");
+  writable.write("image/effect/a.plist", "x");
+  EXPECT_EQ(text(KyUtil::getEMOPathWithName("e.plist")), writable.path() + "image/emo/e.plist");
+  EXPECT_EQ(text(KyUtil::getGirlsPathWithName("m.png")), writable.path() + "image/mm/m.png");
+  EXPECT_EQ(text(KyUtil::getSeatAnimatePathWithName("a.plist")),
+            writable.path() + "image/effect/a.plist");
+  EXPECT_EQ(text(KyUtil::getEMOPathWithName("m.png")), "<null>");
+}
+
+TEST_F(KyUtilLookupTest, DialectSoundsFallBackToDefaultThenPackaged) {
+  writable.write("sound/sichuan/sound/pong.mp3", "x");
+  writable.write("sound/default/sound/chow.mp3", "x");
+  writable.write("sound/default/voice/hello.mp3", "x");
+  assets.write("draw.mp3", "x");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("pong.mp3", "sichuan")),
+            writable.path() + "sound/sichuan/sound/pong.mp3");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("chow.mp3", "sichuan")),
+            writable.path() + "sound/default/sound/chow.mp3");
+  EXPECT_EQ(text(KyUtil::getVoicePathWithName("hello.mp3", "sichuan")),
+            writable.path() + "sound/default/voice/hello.mp3");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("draw.mp3", "sichuan")), assets.path() + "draw.mp3");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("none.mp3", "sichuan")), "<null>");
+  // The pong of one pack is not a voice, nor in the default pack.
+  EXPECT_EQ(text(KyUtil::getVoicePathWithName("pong.mp3", "sichuan")), "<null>");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("pong.mp3", "default")), "<null>");
+}
+
+TEST_F(KyUtilLookupTest, NamesThatLeaveTheirFolderAreRefused) {
+  writable.write("secret.json", "x");
+  writable.write("sound/default/sound/x.mp3", "x");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName("../secret.json")), "<null>");
+  EXPECT_EQ(text(KyUtil::getConfigPathWithName((writable.path() + "secret.json").c_str())),
+            "<null>");
+  EXPECT_EQ(text(KyUtil::getSoundPathWithName("x.mp3", "../default/sound/..")),
+            writable.path() + "sound/default/sound/x.mp3");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/IntDictionary.h"
+#include "engine/core/FileUtils.h"
+#include "tests/support/TempFolder.h"
 #include "util/ZJSON.h"
 
 namespace {
@@ -200,6 +202,37 @@ TEST_F(ZJSONTest, DumpOfNothingIsMarked) {
   EXPECT_EQ(ZJSON::stringWithJSON(nullptr)->getString(), "<NULL>");
   EXPECT_EQ(ZJSON::stringWithObject(nullptr)->getString(), "<NULL>");
   json_release(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ZJSONFileTest : public testing::Test {
+ protected:
+  TempFolder assets;
+  void SetUp() override { engine::FileUtils::getInstance()->setSearchPaths({assets.path()}); }
+  void TearDown() override { engine::FileUtils::destroyInstance(); }
+};
+
+TEST_F(ZJSONFileTest, ConfigurationFileKeepsTheLastRepeatedKey) {
+  assets.write("config.json", R"({"mode": 1, "mode": 2})");
+  json_t* json = ZJSON::JSONWithPath("config.json");
+  ASSERT_NE(json, nullptr);
+  EXPECT_EQ(json_integer_value(json_object_get(json, "mode")), 2);
+  json_release(json);
+  // Absolute paths are read as they are.
+  json = ZJSON::JSONWithPath((assets.path() + "config.json").c_str());
+  EXPECT_NE(json, nullptr);
+  json_release(json);
+}
+
+TEST_F(ZJSONFileTest, MissingEmptyOrBrokenFilesGiveNull) {
+  assets.write("broken.json", "{\"mode\": ");
+  EXPECT_EQ(ZJSON::JSONWithPath("broken.json"), nullptr);
+  EXPECT_EQ(ZJSON::JSONWithPath("absent.json"), nullptr);
+  EXPECT_EQ(ZJSON::JSONWithPath(""), nullptr);
+  EXPECT_EQ(ZJSON::JSONWithPath(nullptr), nullptr);
 }
 
 }  // namespace
