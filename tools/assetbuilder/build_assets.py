@@ -1,0 +1,402 @@
+#!/usr/bin/env python3
+"""Builds the game's packaged art and sound from the sources under assets/.
+
+  art/sheets/<sheet>/<frame>.svg  ->  <sheet>.png + <sheet>.plist (frame "<frame>.png")
+  art/pictures/<name>.svg         ->  <name>.png
+  art/pictures/<name>.jpg.svg     ->  <name>.jpg
+  particles/<name>.json           ->  <name>.plist
+  sound/sounds.json               ->  the .mp3 files it names
+  config/...                      ->  copied as they are
+
+Every result lands in the output folder (the build's assets/, first on the
+engine's search path); contact sheets of every sprite sheet go to its
+contact/ folder. Outputs whose inputs did not change are kept, so a rebuild
+after one edit redoes only that picture or sound. Exits 1 when any output
+could not be made, after making all the others.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import threading
+
+import pngfile
+import plistfile
+import sheets
+import sounds
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTACT_DIR = "contact"
+STAMP_NAME = "build.stamp"
+
+
+def _builder_digest():
+    """Any change to the builder itself makes every output stale."""
+    h = hashlib.sha256()
+    for name in sorted(os.listdir(HERE)):
+        if name.endswith(".py"):
+            with open(os.path.join(HERE, name), "rb") as f:
+                h.update(name.encode() + b"\0" + f.read())
+    return h.hexdigest()
+
+
+BUILDER_DIGEST = _builder_digest()
+
+
+def digest_of(*parts):
+    h = hashlib.sha256(BUILDER_DIGEST.encode())
+    for part in parts:
+        h.update(b"\0")
+        h.update(part if isinstance(part, bytes) else str(part).encode())
+    return h.hexdigest()
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Build:
+    def __init__(self, source, out, work, jobs):
+        self.source, self.out, self.work, self.jobs = source, out, work, jobs
+        self.failures = []
+        self.outputs = set()
+        self.made = 0
+        self.kept = 0
+        self.lock = threading.Lock()
+
+    # -- bookkeeping -------------------------------------------------------
+
+    def warn(self, message):
+        with self.lock:
+            print(f"Warning: assetbuilder: {message}", file=sys.stderr)
+
+    def fail(self, output, reason):
+        with self.lock:
+            self.failures.append(output)
+        self.warn(f"{output}: {reason}")
+
+    def claim(self, rel):
+        """Registers an output; two sources making one file is a source error."""
+        with self.lock:
+            if rel in self.outputs:
+                return False
+            self.outputs.add(rel)
+            return True
+
+    def _stamp_path(self, rel):
+        return os.path.join(self.work, "stamps", rel + ".sha256")
+
+    def fresh(self, rel, digest, path):
+        try:
+            with open(self._stamp_path(rel), encoding="ascii") as f:
+                same = f.read().strip() == digest
+        except OSError:
+            return False
+        if same and os.path.exists(path):
+            with self.lock:
+                self.kept += 1
+            return True
+        return False
+
+    def stamp(self, rel, digest):
+        path = self._stamp_path(rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="ascii") as f:
+            f.write(digest + "\n")
+        with self.lock:
+            self.made += 1
+
+    def run(self, output, cmd):
+        """Runs one tool; a failure is reported with the tool's first error line."""
+        try:
+            done = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+        except (OSError, subprocess.TimeoutExpired) as err:
+            self.fail(output, f"{os.path.basename(cmd[0])} did not run: {err}")
+            return False
+        if done.returncode != 0:
+            line = (done.stderr.strip().splitlines() or ["no message"])[0]
+            self.fail(output, f"{os.path.basename(cmd[0])} failed: {line}")
+            return False
+        return True
+
+    def out_path(self, rel):
+        path = os.path.join(self.out, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        return path
+
+    def work_path(self, *parts):
+        path = os.path.join(self.work, *parts)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        return path
+
+    # -- art -------------------------------------------------------------------
+
+    def render(self, output, svg_path, png_path):
+        tmp = png_path + ".tmp"
+        if not self.run(output, ["rsvg-convert", "-f", "png", "-o", tmp, svg_path]):
+            return False
+        os.replace(tmp, png_path)
+        return True
+
+    def render_frame(self, sheet, svg_path):
+        """One frame to PNG in the work folder; returns (frame name, size,
+        PNG path) or None."""
+        frame = os.path.splitext(os.path.basename(svg_path))[0] + ".png"
+        label = f"{sheet}.plist/{frame}"
+        text = read_bytes(svg_path)
+        size = sheets.svg_size(text.decode("utf-8", "replace"))
+        if size is None:
+            self.fail(label, "the SVG root needs whole-number width and height")
+            return None
+        png = self.work_path("frames", sheet, frame)
+        rel = f"frames/{sheet}/{frame}"
+        digest = digest_of(text)
+        if not self.fresh(rel, digest, png):
+            if not self.render(label, svg_path, png):
+                return None
+            self.stamp(rel, digest)
+        if pngfile.size_of(png) != size:
+            self.fail(label, f"rendered at {pngfile.size_of(png)} instead of {size}")
+            return None
+        return frame, size, png
+
+    def build_sheet(self, sheet, frames):
+        """frames: [(name, size, png path)] -> texture, property list and
+        contact sheet."""
+        texture, plist = f"{sheet}.png", f"{sheet}.plist"
+        if not (self.claim(texture) and self.claim(plist)):
+            self.fail(plist, "made by two sources")
+            return
+        sizes = {name: size for name, size, _ in frames}
+        pngs = {name: read_bytes(path) for name, _, path in frames}
+        order = self.contact_order(sheet)
+        digest = digest_of(*(f"{n}:{hashlib.sha256(pngs[n]).hexdigest()}" for n in sorted(pngs)), *order)
+        contact_rel = f"{CONTACT_DIR}/{sheet}.png"
+        texture_path, plist_path = self.out_path(texture), self.out_path(plist)
+        contact_path = self.out_path(contact_rel)
+        with self.lock:
+            self.outputs.add(contact_rel)
+        if self.fresh(plist, digest, plist_path) and os.path.exists(texture_path) and os.path.exists(contact_path):
+            return
+        places, texture_size = sheets.pack(sizes)
+        layout = self.work_path("sheets", f"{sheet}.svg")
+        with open(layout, "w", encoding="utf-8") as f:
+            f.write(sheets.layout_svg(texture_size, places, sizes, pngs))
+        contact = self.work_path("sheets", f"{sheet}.contact.svg")
+        with open(contact, "w", encoding="utf-8") as f:
+            f.write(sheets.contact_svg(plist, sizes, pngs, order))
+        if not (self.render(texture, layout, texture_path) and self.render(contact_rel, contact, contact_path)):
+            return
+        plistfile.write(plist_path, sheets.plist_root(texture, places, sizes))
+        self.stamp(plist, digest)
+
+    def contact_order(self, sheet):
+        """Frame names in the order the sheet's order.txt gives, for a contact
+        sheet that reads like the game's own order (the tiles by code)."""
+        path = os.path.join(self.source, "art", "sheets", sheet, "order.txt")
+        try:
+            with open(path, encoding="utf-8") as f:
+                return [line.strip() for line in f if line.strip()]
+        except OSError:
+            return []
+
+    def build_picture(self, svg_path):
+        base = os.path.basename(svg_path)[: -len(".svg")]
+        rel = base if base.endswith((".png", ".jpg")) else base + ".png"
+        if not self.claim(rel):
+            self.fail(rel, "made by two sources")
+            return
+        path = self.out_path(rel)
+        digest = digest_of(read_bytes(svg_path))
+        if self.fresh(rel, digest, path):
+            return
+        if rel.endswith(".png"):
+            if self.render(rel, svg_path, path):
+                self.stamp(rel, digest)
+            return
+        png = self.work_path("pictures", rel + ".png")
+        if not self.render(rel, svg_path, png):
+            return
+        picture = pngfile.read_rgb(png)
+        if picture is None:
+            self.fail(rel, "rsvg-convert wrote a PNG the JPEG step cannot read")
+            return
+        ppm = self.work_path("pictures", rel + ".ppm")
+        pngfile.write_ppm(ppm, *picture)
+        tmp = path + ".tmp"
+        if self.run(rel, ["cjpeg", "-quality", "88", "-optimize", "-outfile", tmp, ppm]):
+            os.replace(tmp, path)
+            self.stamp(rel, digest)
+
+    # -- particles, sounds, configuration ---------------------------------------
+
+    def build_particle(self, json_path):
+        rel = os.path.splitext(os.path.basename(json_path))[0] + ".plist"
+        if not self.claim(rel):
+            self.fail(rel, "made by two sources")
+            return
+        text = read_bytes(json_path)
+        try:
+            root = json.loads(text)
+        except ValueError as err:
+            self.fail(rel, f"the source is not JSON: {err}")
+            return
+        if not isinstance(root, dict):
+            self.fail(rel, "the source must be one JSON object")
+            return
+        path = self.out_path(rel)
+        digest = digest_of(text)
+        if not self.fresh(rel, digest, path):
+            plistfile.write(path, root)
+            self.stamp(rel, digest)
+
+    def build_sound(self, recipe, speech):
+        rel = recipe.get("file")
+        if not isinstance(rel, str) or not rel.endswith(".mp3") or rel.startswith("/") or ".." in rel.split("/"):
+            self.fail(str(rel), "a sound needs a relative .mp3 file name inside the assets")
+            return
+        if not self.claim(rel):
+            self.fail(rel, "made by two sources")
+            return
+        path = self.out_path(rel)
+        digest = digest_of(json.dumps(recipe, sort_keys=True, ensure_ascii=False), json.dumps(speech, sort_keys=True))
+        if self.fresh(rel, digest, path):
+            return
+        prefix = self.work_path("sounds", rel)
+        wav = prefix + ".wav"
+        cmds, reason = sounds.commands(recipe, speech, wav, prefix)
+        if cmds is None:
+            self.fail(rel, reason)
+            return
+        for cmd in cmds:
+            if not self.run(rel, cmd):
+                return
+        tmp = path + ".tmp"
+        if self.run(rel, sounds.encode_command(recipe, wav, tmp)):
+            os.replace(tmp, path)
+            self.stamp(rel, digest)
+
+    def copy_config(self, path, rel):
+        if not self.claim(rel):
+            self.fail(rel, "made by two sources")
+            return
+        target = self.out_path(rel)
+        digest = digest_of(read_bytes(path))
+        if not self.fresh(rel, digest, target):
+            shutil.copyfile(path, target)
+            self.stamp(rel, digest)
+
+    # -- the whole run ------------------------------------------------------------
+
+    def sound_recipes(self):
+        path = os.path.join(self.source, "sound", "sounds.json")
+        try:
+            with open(path, encoding="utf-8") as f:
+                book = json.load(f)
+        except (OSError, ValueError) as err:
+            self.fail("sound/sounds.json", f"cannot read: {err}")
+            return [], {}
+        recipes = [r for r in book.get("sounds", []) if isinstance(r, dict)]
+        phrases = os.path.join(self.source, "config", "commonlanguage_01_config.plist")
+        if os.path.exists(phrases):
+            extra, problem = sounds.phrase_recipes(phrases)
+            if problem:
+                self.warn(problem)
+            recipes += extra
+        return recipes, book.get("speech", {})
+
+    def config_files(self):
+        root = os.path.join(self.source, "config")
+        for folder, _, files in os.walk(root):
+            for name in sorted(files):
+                path = os.path.join(folder, name)
+                yield path, os.path.relpath(path, root).replace(os.sep, "/")
+
+    def sheet_sources(self):
+        root = os.path.join(self.source, "art", "sheets")
+        if not os.path.isdir(root):
+            return {}
+        return {sheet: sorted(os.path.join(root, sheet, n) for n in os.listdir(os.path.join(root, sheet))
+                              if n.endswith(".svg"))
+                for sheet in sorted(os.listdir(root)) if os.path.isdir(os.path.join(root, sheet))}
+
+    def listed(self, *parts, suffix):
+        folder = os.path.join(self.source, *parts)
+        if not os.path.isdir(folder):
+            return []
+        return sorted(os.path.join(folder, n) for n in os.listdir(folder) if n.endswith(suffix))
+
+    def build(self):
+        with concurrent.futures.ThreadPoolExecutor(max_workers=self.jobs) as pool:
+            recipes, speech = self.sound_recipes()
+            # Longest first: the music loops overlap with all the pictures.
+            later = [pool.submit(self.build_sound, r, speech) for r in sorted(recipes, key=lambda r: "music" not in r)]
+            later += [pool.submit(self.build_particle, p) for p in self.listed("particles", suffix=".json")]
+            later += [pool.submit(self.build_picture, p) for p in self.listed("art", "pictures", suffix=".svg")]
+            later += [pool.submit(self.copy_config, p, rel) for p, rel in self.config_files()]
+            frame_jobs = {sheet: [pool.submit(self.render_frame, sheet, p) for p in paths]
+                          for sheet, paths in self.sheet_sources().items()}
+            seen_frames = {}
+            for sheet, jobs in frame_jobs.items():
+                frames = [f.result() for f in jobs]
+                if None in frames:
+                    self.fail(f"{sheet}.plist", "not made: a frame failed")
+                    continue
+                for name, _, _ in frames:
+                    if name in seen_frames:
+                        self.warn(f"frame {name} is in both {seen_frames[name]} and {sheet}; the later sheet loaded wins")
+                    seen_frames[name] = sheet
+                later.append(pool.submit(self.build_sheet, sheet, frames))
+            for f in later:
+                f.result()
+        self.remove_stale()
+
+    def remove_stale(self):
+        """Drops outputs of sources that are gone, so that the coverage check
+        never counts a file that no source makes any more."""
+        manifest = os.path.join(self.work, "outputs.txt")
+        try:
+            with open(manifest, encoding="utf-8") as f:
+                before = {line.strip() for line in f if line.strip()}
+        except OSError:
+            before = set()
+        for rel in sorted(before - self.outputs):
+            path = os.path.join(self.out, rel)
+            if os.path.isfile(path):
+                os.remove(path)
+        os.makedirs(self.work, exist_ok=True)
+        with open(manifest, "w", encoding="utf-8") as f:
+            f.write("\n".join(sorted(self.outputs)) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source", required=True, help="the assets/ source folder")
+    parser.add_argument("--out", required=True, help="where the packaged assets go")
+    parser.add_argument("--work", required=True, help="intermediate files and stamps")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    parser.add_argument("--stamp", help="file touched after a run without failures")
+    args = parser.parse_args()
+
+    build = Build(os.path.abspath(args.source), os.path.abspath(args.out), os.path.abspath(args.work),
+                  max(1, args.jobs))
+    build.build()
+    print(f"assetbuilder: {len(build.outputs)} outputs ({build.made} made, {build.kept} unchanged) "
+          f"in {build.out}; contact sheets in {os.path.join(build.out, CONTACT_DIR)}")
+    if build.failures:
+        print(f"assetbuilder: {len(build.failures)} outputs failed", file=sys.stderr)
+        return 1
+    if args.stamp:
+        with open(args.stamp, "w", encoding="ascii") as f:
+            f.write("ok\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
