@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
+#include "engine/core/Action.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -242,14 +245,83 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllSelectors();
   std::vector<Node*> children = retainedChildrenCopy();
   for (Node* child : children) child->cleanup();
   releaseAll(children);
 }
 
-void Node::pauseSchedulerAndActions() {}
+void Node::pauseSchedulerAndActions() {
+  Director* director = Director::getInstance();
+  director->getScheduler()->pauseTarget(this);
+  director->getActionManager()->pauseTarget(this);
+}
 
-void Node::resumeSchedulerAndActions() {}
+void Node::resumeSchedulerAndActions() {
+  Director* director = Director::getInstance();
+  director->getScheduler()->resumeTarget(this);
+  director->getActionManager()->resumeTarget(this);
+}
+
+// --- timers and actions ---------------------------------------------------------
+
+void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
+                    unsigned repeat, float delay) {
+  Director::getInstance()->getScheduler()->schedule(this, key, std::move(callback), interval,
+                                                    repeat, delay, !running_);
+}
+
+void Node::unschedule(const std::string& key) {
+  Director::getInstance()->getScheduler()->unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+  return Director::getInstance()->getScheduler()->isScheduled(const_cast<Node*>(this), key);
+}
+
+void Node::unscheduleAllSelectors() {
+  Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void Node::scheduleUpdate(int priority) {
+  Director::getInstance()->getScheduler()->scheduleUpdate(
+      this, priority, [this](float dt) { update(dt); }, !running_);
+}
+
+void Node::unscheduleUpdate() {
+  Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
+
+Action* Node::runAction(Action* action) {
+  if (!action) {
+    log("Warning: Node::runAction: action == NULL");
+    return nullptr;
+  }
+  Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+  return action;
+}
+
+void Node::stopAllActions() {
+  Director::getInstance()->getActionManager()->stopAllActionsForTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+  if (action) Director::getInstance()->getActionManager()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+  Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+  return Director::getInstance()->getActionManager()->getActionByTag(tag, const_cast<Node*>(this));
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+  return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(
+      const_cast<Node*>(this));
+}
 
 // --- transforms ---------------------------------------------------------------
 

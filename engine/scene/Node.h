@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
+class Action;
 class Renderer;
 class Touch;
 
@@ -34,8 +37,12 @@ class Touch;
 // children are told too, in z-order. Overrides must call the base.
 //
 // Timers and actions of a node run only while it is running: they are paused
-// at `onExit` and resumed at `onEnter`. `cleanup` (run when a node is removed
-// with cleanup, the default) stops them for good.
+// at `onExit` and resumed at `onEnter`, and those started on a node that is
+// not running wait for its `onEnter`. `cleanup` (run when a node is removed
+// with cleanup, the default) stops them for good. Within a frame the timers
+// run first, in the order they were scheduled, then the actions, in the
+// order their targets got their first action (see Scheduler and
+// ActionManager).
 //
 // Opacity and colour are plain properties: a node never passes them to its
 // children; widgets that need cascading do it themselves.
@@ -121,6 +128,46 @@ class Node : public Ref {
   bool isRunning() const { return running_; }
   // Stops the node's actions and timers, and those of its children.
   virtual void cleanup();
+
+  // Timers on the director's scheduler, keyed by their selector or key. A
+  // repeat count is the number of calls after the first.
+  template <class U>
+  void schedule(void (U::*selector)(float), float interval = 0,
+                unsigned repeat = Scheduler::kRepeatForever, float delay = 0) {
+    U* self = static_cast<U*>(this);
+    schedule(
+        Scheduler::selectorKey(selector), [self, selector](float dt) { (self->*selector)(dt); },
+        interval, repeat, delay);
+  }
+  template <class U>
+  void scheduleOnce(void (U::*selector)(float), float delay) {
+    schedule(selector, 0, 0, delay);
+  }
+  template <class U>
+  void unschedule(void (U::*selector)(float)) {
+    unschedule(Scheduler::selectorKey(selector));
+  }
+  template <class U>
+  bool isScheduled(void (U::*selector)(float)) const {
+    return isScheduled(Scheduler::selectorKey(selector));
+  }
+  void schedule(const std::string& key, std::function<void(float)> callback, float interval = 0,
+                unsigned repeat = Scheduler::kRepeatForever, float delay = 0);
+  void unschedule(const std::string& key);
+  bool isScheduled(const std::string& key) const;
+  void unscheduleAllSelectors();
+  // Calls `update(dt)` every frame, after the timers; lower priority first.
+  void scheduleUpdate(int priority = 0);
+  void unscheduleUpdate();
+  virtual void update(float) {}
+
+  // Actions on the director's action manager.
+  Action* runAction(Action* action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  std::size_t getNumberOfRunningActions() const;
 
   // Transforms. The world is the scene's space, in design points.
   AffineTransform nodeToParentTransform() const;
