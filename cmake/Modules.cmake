@@ -1,3 +1,8 @@
+# Static libraries of the system call each other; the linker resolves them
+# in any order when they stand in one group.
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+
 # One library per folder: every .cpp directly in the folder (no recursion) is
 # part of it, so adding a class needs no edit here. A folder without sources
 # yet gives an interface library, so dependants link it already.
@@ -18,13 +23,13 @@ function(mahjong_library name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# Links the given libraries as one group, so that folders which call each
-# other (the data managers and the server client, say) resolve in any order.
+# Links the given libraries. Every executable's libraries are resolved as one
+# group (see CMAKE_CXX_LINK_EXECUTABLE below), so that folders which call each
+# other (the data managers and the server client, say) link in any order.
 #
 #   mahjong_link_group(<target> <libraries>...)
 function(mahjong_link_group target)
-  string(REPLACE ";" "," members "${ARGN}")
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${members}>")
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
 # One test program per test folder, its tests registered with CTest one by
