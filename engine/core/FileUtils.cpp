@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,8 @@ namespace {
 
 FileUtils* instance = nullptr;
 constexpr const char* kApplicationFolder = "vamro-mahjong/";
+// Threads writing at the same time each get a temporary file of their own.
+std::atomic<unsigned> temporaryCounter{0};
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -247,7 +250,8 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data,
     log("Warning: FileUtils::writeDataToFile: cannot create the folder of %s", target.c_str());
     return false;
   }
-  std::string temporary = target + ".tmp-" + std::to_string(::getpid());
+  std::string temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(temporaryCounter.fetch_add(1));
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     log("Warning: FileUtils::writeDataToFile: cannot create %s: %s", temporary.c_str(),
