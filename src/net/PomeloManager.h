@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+
+struct pc_client_t;
+
+// Hand-off names from the protocol client's worker to the main thread; only
+// this class posts and observes them.
+inline constexpr const char* kPomeloDidConnect = "kPomeloDidConnect";
+inline constexpr const char* kPomeloDidReply = "kPomeloDidReply";
+inline constexpr const char* kPomeloDidPush = "kPomeloDidPush";
+
+// The game-server client of the system: connects to the connector the login
+// produced, sends the entry request, keeps one request in flight and queues
+// the others, posts every reply under its route name (or a refusal under the
+// kRequest name its "code" selects), posts pushes under their event names,
+// measures the network status and keeps the system messages.
+//
+// Everything here runs on the main thread; the protocol client's callbacks
+// run on its worker and only hand their results over through the
+// cross-thread notification queue.
+class PomeloManager : public DataManager {
+ public:
+  static PomeloManager* sharedManger();
+  // Ends the connection and the instance; the next sharedManger() makes a
+  // new, disconnected one.
+  static void ExitManager(bool showGuide);
+  // Whether the instance exists now (without creating it).
+  static bool hasInstance();
+
+  bool init() override;
+
+  virtual bool getIsConnecting() const { return isConnecting; }
+  virtual void setIsConnecting(bool value) { isConnecting = value; }
+  virtual bool getIsConnected() const { return isConnected; }
+  virtual void setIsConnected(bool value) { isConnected = value; }
+  virtual void willConnectedServer();
+  virtual void willDisconnectedServer();
+  virtual bool connectWithHostAndPort(const std::string& host, int port);
+  virtual bool startConnector();
+  virtual bool addRequest(const std::string& route, engine::Dictionary* params);
+  // A message without a reply; nothing in the game sends one.
+  virtual bool notify(const std::string& route, engine::Dictionary* params);
+  virtual bool onRoute(const std::string& event);
+  virtual bool offRoute(const std::string& event);
+
+  void setToken(const std::string& value) { token = value; }
+  void setUid(const std::string& value) { uid = value; }
+  void setHost(const std::string& value) { host = value; }
+  void setPort(const std::string& value) { port = value; }
+  const std::string& getToken() const { return token; }
+  const std::string& getUid() const { return uid; }
+  const std::string& getHost() const { return host; }
+  const std::string& getPort() const { return port; }
+
+  static void clearRequests();
+  static void requestNext(const std::string& route);
+
+  void requestSystemMessage(const std::string& uid);
+  static void addSystemMessage(engine::Dictionary* message, bool notify);
+  static void postSystemMessage(const std::string& text);
+
+  // Class-wide state; it survives the instance.
+  static engine::Array* RequestQueue;
+  static bool IsRequesting;
+  static float RequestingTime;
+  static int NetworkStatus;
+  static int DisconnectCount;
+  static bool NeedShowNetworkErrorGuide;
+  static engine::Array* SystemNotifys;
+  static engine::String* MessageLastSign;
+
+  ~PomeloManager() override;
+
+ protected:
+  PomeloManager() = default;
+
+ private:
+  void onClose(engine::Ref* data);
+  void handleConnectResponse(engine::Ref* reply);
+  void handleConnectResult(engine::Ref* object);
+  void handleRequestResult(engine::Ref* object);
+  void handlePushEvent(engine::Ref* object);
+  void handleSystemMessage(engine::Ref* reply);
+  void handleOnSystemNotify(engine::Ref* push);
+  void updateRequestTime(float dt);
+
+  void sendEntryRequest();
+  void failConnect();
+  bool sendRequest(RequestArgsPtr);
+  static bool sendHead();
+  static void noteReplyTime();
+  static void setNetworkStatus(int status, bool& changed);
+  void destroyClients();
+
+  std::string token;
+  std::string uid;
+  std::string host;
+  std::string port;
+  bool isConnecting = false;
+  bool isConnected = false;
+  pc_client_t* connectingClient = nullptr;
+  pc_client_t* connectedClient = nullptr;
+  std::uint64_t connectingAttempt = 0;
+  std::uint64_t connectedAttempt = 0;
+};

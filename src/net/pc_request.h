@@ -1,0 +1,36 @@
+#pragma once
+
+#include <jansson.h>
+
+#include <cstdint>
+
+#include "net/pc_tcp_req.h"
+
+struct pc_request_t;
+
+// Status 0 with the response body (borrowed: valid during the call only), or
+// -1 with null. The callback runs on the client's worker, or on the thread
+// that destroys the client for requests still pending then.
+using pc_request_cb = void (*)(pc_request_t* req, int status, json_t* resp);
+
+// One request. The caller owns it and releases it with pc_request_destroy,
+// normally in its callback.
+struct pc_request_t : pc_tcp_req_t {
+  pc_request_t() : pc_tcp_req_t(PC_REQUEST) {}
+
+  std::uint32_t id = 0;
+  pc_request_cb cb = nullptr;
+};
+
+pc_request_t* pc_request_new();
+void pc_request_destroy(pc_request_t* req);
+
+// Sends msg (the request takes its own reference) to route on a working
+// client. -1 when the client is not working or the hand-over fails; the
+// callback is then never called.
+int pc_request(pc_client_t* client, pc_request_t* req, const char* route, json_t* msg,
+               pc_request_cb cb);
+
+// The id the next request will take; ids are shared by every client of the
+// process and never 0.
+std::uint32_t pc__next_request_id();
