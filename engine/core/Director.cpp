@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/base/AutoreleasePool.h"
@@ -123,7 +124,7 @@ void Director::step(float dt) {
     return;
   }
   if (stopped_) return;
-  if (dt < 0) dt = 0;
+  if (!std::isfinite(dt) || dt < 0) dt = 0;
   ++totalFrames_;
   time_ += dt;
   scheduler_->update(dt);

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -264,7 +265,11 @@ void Scheduler::update(float dt) {
     log("Warning: Scheduler::update: called from inside a scheduled callback, ignored");
     return;
   }
-  if (dt < 0) dt = 0;
+  if (!std::isfinite(dt) || dt < 0) {
+    // An endless catch-up or a timer stuck on NaN would be the result.
+    log("Warning: Scheduler::update: frame time %f is not a finite positive number, using 0", dt);
+    dt = 0;
+  }
   updating_ = true;
   // Entries may be added while the frame runs; only those present before it
   // run, and removed ones stay in the vectors (flagged) until sweep().

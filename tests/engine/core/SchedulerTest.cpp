@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,16 @@ TEST_F(SchedulerTest, TargetIsRetainedWhileScheduled) {
   EXPECT_EQ(target->getReferenceCount(), 2);
   scheduler->unscheduleAllForTarget(target);
   EXPECT_EQ(target->getReferenceCount(), 1);
+}
+
+TEST_F(SchedulerTest, FrameTimesThatAreNotFiniteCountAsZero) {
+  scheduler->schedule(target, &Target::tick, 0.5f);
+  scheduler->update(std::numeric_limits<float>::infinity());
+  scheduler->update(std::numeric_limits<float>::quiet_NaN());
+  scheduler->update(-1);
+  EXPECT_TRUE(target->ticks.empty());
+  scheduler->update(0.5f);
+  EXPECT_EQ(target->ticks, (std::vector<float>{0.5f}));
 }
 
 TEST_F(SchedulerTest, NullTargetOrCallbackIsRefused) {
