@@ -127,11 +127,14 @@ std::string FileUtils::withSlash(std::string path) {
 }
 
 const std::string& FileUtils::getWritablePath() {
-  if (!writablePathReady_) {
-    if (!createDirectory(writablePath_)) {
-      log("Warning: FileUtils::getWritablePath: cannot create the writable folder");
+  if (!writablePathReady_.load(std::memory_order_acquire)) {
+    std::lock_guard lock(writablePathMutex_);
+    if (!writablePathReady_.load(std::memory_order_relaxed)) {
+      if (!createDirectory(writablePath_)) {
+        log("Warning: FileUtils::getWritablePath: cannot create the writable folder");
+      }
+      writablePathReady_.store(true, std::memory_order_release);
     }
-    writablePathReady_ = true;
   }
   return writablePath_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,8 @@ namespace engine {
 // folder. A relative name with a ".." component is refused, so that names
 // coming from downloaded files cannot reach outside those folders.
 //
-// Main thread only, except the const readers, which any thread may call while
-// the paths are not being changed.
+// The setters belong to the start-up (and tests); any thread may use the rest
+// once the paths are set.
 class FileUtils {
  public:
   static FileUtils* getInstance();
@@ -69,7 +71,9 @@ class FileUtils {
   std::string readablePathFor(const std::string& path) const;
 
   std::string writablePath_;
-  bool writablePathReady_ = false;
+  // Worker threads (downloads, the key store) ask for the folder too.
+  std::atomic<bool> writablePathReady_{false};
+  std::mutex writablePathMutex_;
   std::vector<std::string> searchPaths_;
 };
 
