@@ -32,7 +32,11 @@ import sounds
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTACT_DIR = "contact"
-STAMP_NAME = "build.stamp"
+# The resource lookup takes a sound of the default dialect pack from the
+# writable folder's sound/default/ and otherwise resolves the bare name in the
+# packaged assets; the packaged pack is therefore also reachable by its bare
+# names (hard links, no second copy in the build tree).
+DEFAULT_PACK_FOLDERS = ("sound/default/sound/", "sound/default/voice/")
 
 
 def _builder_digest():
@@ -261,26 +265,50 @@ class Build:
         if not isinstance(rel, str) or not rel.endswith(".mp3") or rel.startswith("/") or ".." in rel.split("/"):
             self.fail(str(rel), "a sound needs a relative .mp3 file name inside the assets")
             return
-        if not self.claim(rel):
+        alias = next((rel[len(f):] for f in DEFAULT_PACK_FOLDERS if rel.startswith(f)), None)
+        if not self.claim(rel) or (alias and not self.claim(alias)):
             self.fail(rel, "made by two sources")
             return
         path = self.out_path(rel)
+        if self.make_sound(rel, path, recipe, speech) and alias:
+            self.link(alias, path)
+
+    def link(self, rel, target):
+        path = self.out_path(rel)
+        try:
+            if os.path.exists(path) and os.path.samefile(path, target):
+                return
+            tmp = path + ".tmp"
+            if os.path.lexists(tmp):
+                os.remove(tmp)
+            try:
+                os.link(target, tmp)
+            except OSError:
+                shutil.copyfile(target, tmp)
+            os.replace(tmp, path)
+        except OSError as err:
+            self.fail(rel, f"cannot place beside the pack: {err}")
+
+    def make_sound(self, rel, path, recipe, speech):
+        """True when the sound is there, made now or kept from before."""
         digest = digest_of(json.dumps(recipe, sort_keys=True, ensure_ascii=False), json.dumps(speech, sort_keys=True))
         if self.fresh(rel, digest, path):
-            return
+            return True
         prefix = self.work_path("sounds", rel)
         wav = prefix + ".wav"
         cmds, reason = sounds.commands(recipe, speech, wav, prefix)
         if cmds is None:
             self.fail(rel, reason)
-            return
+            return False
         for cmd in cmds:
             if not self.run(rel, cmd):
-                return
+                return False
         tmp = path + ".tmp"
-        if self.run(rel, sounds.encode_command(recipe, wav, tmp)):
-            os.replace(tmp, path)
-            self.stamp(rel, digest)
+        if not self.run(rel, sounds.encode_command(recipe, wav, tmp)):
+            return False
+        os.replace(tmp, path)
+        self.stamp(rel, digest)
+        return True
 
     def copy_config(self, path, rel):
         if not self.claim(rel):
