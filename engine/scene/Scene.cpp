@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Director.h"
+#include "engine/scene/SceneStack.h"
+
 namespace engine {
 
 Scene* Scene::create() {
@@ -9,6 +12,7 @@ Scene* Scene::create() {
 
 bool Scene::init() {
   if (!Node::init()) return false;
+  SceneStack::install();
   ignoreAnchorPointForPosition(true);
   setAnchorPoint({0.5f, 0.5f});
   setContentSize(designSize());

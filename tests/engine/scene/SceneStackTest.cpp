@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/CallFunc.h"
+#include "engine/scene/DelayTime.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneStack.h"
+#include "engine/scene/Sequence.h"
+#include "engine/scene/TransitionFade.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> journal;
+
+class JournalScene : public Scene {
+ public:
+  static JournalScene* create(std::string name) {
+    auto* scene = new JournalScene();
+    scene->name_ = std::move(name);
+    return finishCreate(scene, scene->init());
+  }
+  ~JournalScene() override { journal.push_back(name_ + ".released"); }
+  void onEnter() override {
+    journal.push_back(name_ + ".enter");
+    Scene::onEnter();
+  }
+  void onEnterTransitionDidFinish() override {
+    journal.push_back(name_ + ".enterFinished");
+    Scene::onEnterTransitionDidFinish();
+  }
+  void onExitTransitionDidStart() override {
+    journal.push_back(name_ + ".exitStart");
+    Scene::onExitTransitionDidStart();
+  }
+  void onExit() override {
+    journal.push_back(name_ + ".exit");
+    Scene::onExit();
+  }
+
+ private:
+  std::string name_;
+};
+
+using Journal = std::vector<std::string>;
+
+class SceneStackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { journal.clear(); }
+  void TearDown() override {
+    Director::destroyInstance();
+    AutoreleasePool::shared().drain();
+    TouchDispatcher::getInstance().setDispatchEvents(true);
+  }
+  void step(int frames = 1, float dt = 0.1f) {
+    for (int i = 0; i < frames; ++i) Director::getInstance()->step(dt);
+  }
+  Director* director = Director::getInstance();
+};
+
+TEST_F(SceneStackTest, ReplacingWithoutATransitionExitsBeforeEnteringAndReleasesAfter) {
+  director->runWithScene(JournalScene::create("a"));
+  step();
+  director->replaceScene(JournalScene::create("b"));
+  EXPECT_EQ(journal, (Journal{"a.enter", "a.enterFinished"}));
+  step();
+  EXPECT_EQ(journal, (Journal{"a.enter", "a.enterFinished", "a.exitStart", "a.exit", "b.enter",
+                              "b.enterFinished", "a.released"}));
+}
+
+TEST_F(SceneStackTest, TheLastRequestOfAFrameWinsAndARequestFromACallbackWaitsForTheFrame) {
+  JournalScene* first = JournalScene::create("a");
+  director->runWithScene(first);
+  step();
+  journal.clear();
+  first->runAction(CallFunc::create([&] {
+    director->replaceScene(JournalScene::create("dropped"));
+    director->replaceScene(JournalScene::create("c"));
+    journal.push_back("callback done");
+  }));
+  step();
+  // The dropped scene never enters; it goes with the frame's autorelease pool.
+  EXPECT_EQ(journal, (Journal{"callback done", "a.exitStart", "a.exit", "c.enter",
+                              "c.enterFinished", "a.released", "dropped.released"}));
+}
+
+TEST_F(SceneStackTest, TransitionOrderAndTouchesIgnoredWhileItRuns) {
+  director->runWithScene(JournalScene::create("a"));
+  step();
+  journal.clear();
+  auto* in = JournalScene::create("b");
+  auto* transition = TransitionScene::create(1.0f, in);
+  ASSERT_NE(transition, nullptr);
+  EXPECT_EQ(transition->getInScene(), in);
+  director->replaceScene(transition);
+  step();
+  EXPECT_EQ(journal, (Journal{"a.exitStart", "b.enter"}));
+  EXPECT_FALSE(TouchDispatcher::getInstance().isDispatchEvents());
+  EXPECT_EQ(director->getRunningScene(), transition);
+  transition->finish();
+  step();
+  EXPECT_EQ(journal,
+            (Journal{"a.exitStart", "b.enter", "a.exit", "b.enterFinished", "a.released"}));
+  EXPECT_EQ(director->getRunningScene(), in);
+  EXPECT_TRUE(TouchDispatcher::getInstance().isDispatchEvents());
+}
+
+TEST_F(SceneStackTest, TransitionIntoTheRunningSceneOrNullFails) {
+  auto* a = JournalScene::create("a");
+  director->runWithScene(a);
+  step();
+  EXPECT_EQ(TransitionScene::create(1, a), nullptr);
+  EXPECT_EQ(TransitionFade::create(1, nullptr), nullptr);
+}
+
+TEST_F(SceneStackTest, FadeCoversTheOutgoingSceneThenUncoversTheIncomingOneInOneSecond) {
+  NullRenderer renderer;
+  SceneStack::getInstance().setRenderer(&renderer);
+  auto* a = JournalScene::create("a");
+  a->addChild(LayerColor::create({255, 0, 0, 255}, 10, 10));
+  director->runWithScene(a);
+  step();
+  auto* b = JournalScene::create("b");
+  director->replaceScene(TransitionFade::create(TransitionFade::kDefaultDuration, b));
+  step(1, 0);  // the transition starts
+  step(3);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  step(4);  // past half-way
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_NE(director->getRunningScene(), b);
+  step(3);  // done at 1.0 s, replaced on the following frame
+  EXPECT_EQ(director->getRunningScene(), b);
+  EXPECT_EQ(journal.back(), "a.released");
+  SceneStack::getInstance().setRenderer(nullptr);
+}
+
+TEST_F(SceneStackTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
+  auto* a = JournalScene::create("a");
+  director->runWithScene(a);
+  step();
+  director->pushScene(JournalScene::create("b"));
+  step();
+  EXPECT_EQ(SceneStack::getInstance().getStackDepth(), 2u);
+  journal.clear();
+  director->popScene();
+  step();
+  EXPECT_EQ(journal,
+            (Journal{"b.exitStart", "b.exit", "a.enter", "a.enterFinished", "b.released"}));
+  director->popScene();
+  EXPECT_TRUE(director->isEnding());
+}
+
+TEST_F(SceneStackTest, ATransitionReplacedBeforeItsEndTakesBothScenesOut) {
+  director->runWithScene(JournalScene::create("a"));
+  step();
+  director->replaceScene(TransitionScene::create(1, JournalScene::create("b")));
+  step();
+  journal.clear();
+  director->replaceScene(JournalScene::create("c"));
+  step();
+  EXPECT_EQ(journal, (Journal{"a.exit", "b.exitStart", "b.exit", "c.enter", "c.enterFinished",
+                              "b.released", "a.released"}));
+}
+
+}  // namespace
+}  // namespace engine
