@@ -85,6 +85,14 @@ void GLES2Renderer::setSurfaceSize(int widthPixels, int heightPixels) {
   surfaceHeight_ = std::max(0, heightPixels);
 }
 
+void GLES2Renderer::setViewport(int x, int y, int widthPixels, int heightPixels) {
+  hasViewport_ = widthPixels > 0 && heightPixels > 0;
+  viewportX_ = x;
+  viewportY_ = y;
+  viewportWidth_ = widthPixels;
+  viewportHeight_ = heightPixels;
+}
+
 bool GLES2Renderer::ensureDeviceObjects() {
   if (devicesReady_) return true;
   const char* vertex = ShaderProgram::standardVertexSource();
@@ -140,8 +148,10 @@ void GLES2Renderer::beginFrame(Size designSize, Color4F clear) {
   frame_.textureUploads = textures_.getUploadCount();
   inFrame_ = true;
   Pass pass;
-  pass.widthPixels = surfaceWidth_;
-  pass.heightPixels = surfaceHeight_;
+  pass.originX = hasViewport_ ? viewportX_ : 0;
+  pass.originY = hasViewport_ ? viewportY_ : 0;
+  pass.widthPixels = hasViewport_ ? viewportWidth_ : surfaceWidth_;
+  pass.heightPixels = hasViewport_ ? viewportHeight_ : surfaceHeight_;
   pass.designSize = designSize;
   pass.valid = ensureDeviceObjects() && surfaceWidth_ > 0 && surfaceHeight_ > 0;
   if (surfaceWidth_ <= 0 || surfaceHeight_ <= 0) {
@@ -165,13 +175,14 @@ void GLES2Renderer::endFrame() {
   inFrame_ = false;
   frame_.textureUploads = textures_.getUploadCount() - frame_.textureUploads;
   lastFrame_ = frame_;
+  ++frameCount_;
   textures_.collectUnused();
 }
 
 void GLES2Renderer::enterPass(const Pass& pass, const Color4F* clear) {
   if (!pass.valid) return;
   glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
-  glViewport(0, 0, pass.widthPixels, pass.heightPixels);
+  glViewport(pass.originX, pass.originY, pass.widthPixels, pass.heightPixels);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -206,10 +217,10 @@ void GLES2Renderer::applyScissor(const Pass& pass) {
   float scaleY = pass.designSize.height > 0 ? pass.heightPixels / pass.designSize.height : 1;
   // Targets are drawn upside down, so their rows count from the top.
   float bottom = pass.isTarget ? pass.designSize.height - clip.getMaxY() : clip.getMinY();
-  auto x0 = static_cast<GLint>(std::lround(clip.getMinX() * scaleX));
-  auto x1 = static_cast<GLint>(std::lround(clip.getMaxX() * scaleX));
-  auto y0 = static_cast<GLint>(std::lround(bottom * scaleY));
-  auto y1 = static_cast<GLint>(std::lround((bottom + clip.size.height) * scaleY));
+  auto x0 = pass.originX + static_cast<GLint>(std::lround(clip.getMinX() * scaleX));
+  auto x1 = pass.originX + static_cast<GLint>(std::lround(clip.getMaxX() * scaleX));
+  auto y0 = pass.originY + static_cast<GLint>(std::lround(bottom * scaleY));
+  auto y1 = pass.originY + static_cast<GLint>(std::lround((bottom + clip.size.height) * scaleY));
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }

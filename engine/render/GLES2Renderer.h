@@ -9,6 +9,7 @@
 #include "engine/render/GLTextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -41,7 +42,12 @@ class GLES2Renderer : public Renderer {
   ~GLES2Renderer() override;
 
   // The size in pixels of the default framebuffer frames are drawn into.
+  // The design area covers all of it unless a viewport is set.
   void setSurfaceSize(int widthPixels, int heightPixels);
+  // Where the design area lands on the surface, in pixels from its
+  // bottom-left corner; it may reach beyond the surface (the no-border
+  // policy cuts the overflow off).
+  void setViewport(int x, int y, int widthPixels, int heightPixels);
   int getSurfaceWidth() const { return surfaceWidth_; }
   int getSurfaceHeight() const { return surfaceHeight_; }
 
@@ -62,6 +68,8 @@ class GLES2Renderer : public Renderer {
   bool saveFrame(const std::string& pngPath);
 
   const FrameStats& getLastFrameStats() const { return lastFrame_; }
+  // Frames ended so far.
+  std::uint64_t getFrameCount() const { return frameCount_; }
   std::size_t getCachedTextureCount() const { return textures_.getTextureCount(); }
 
  private:
@@ -77,6 +85,8 @@ class GLES2Renderer : public Renderer {
     bool isTarget = false;
     RefPtr<Texture2D> target;
     unsigned framebuffer = 0;
+    int originX = 0;
+    int originY = 0;
     int widthPixels = 0;
     int heightPixels = 0;
     Size designSize;
@@ -99,6 +109,11 @@ class GLES2Renderer : public Renderer {
 
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
+  bool hasViewport_ = false;
+  int viewportX_ = 0;
+  int viewportY_ = 0;
+  int viewportWidth_ = 0;
+  int viewportHeight_ = 0;
   bool devicesReady_ = false;
   bool inFrame_ = false;
   ShaderProgram textureColorProgram_;
@@ -111,6 +126,7 @@ class GLES2Renderer : public Renderer {
   std::vector<Pass> passes_;
   FrameStats frame_;
   FrameStats lastFrame_;
+  std::uint64_t frameCount_ = 0;
 };
 
 }  // namespace engine

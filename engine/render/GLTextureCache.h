@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class Texture2D;
 
 // The GL side of the engine's textures: one GL texture per Texture2D (and a
 // framebuffer object for those drawn into), uploaded again whenever the

@@ -127,6 +127,30 @@ TEST_F(GLES2RendererTest, ClipsCutDrawingAndNestedClipsIntersect) {
   expectColour(pixel(frame, 31, 0), kRed);
 }
 
+TEST_F(GLES2RendererTest, DesignPointsScaleOntoTheViewport) {
+  // A 16 x 8 design on the 32 x 16 surface, then on its right half only.
+  struct Case {
+    bool halfViewport;
+    int pixelX;  // where design x = 1 lands
+    int pointSize;
+  };
+  for (Case c : {Case{false, 2, 2}, Case{true, 17, 1}}) {
+    if (c.halfViewport) gl_.renderer->setViewport(16, 0, 16, 8);
+    gl_.renderer->beginFrame({16, 8}, {0, 0, 0, 1});
+    gl_.renderer->pushClip(Rect(1, 1, 1, 1));
+    draw(nullptr, Rect(0, 0, 16, 8), Color4B{255, 0, 0, 255});
+    gl_.renderer->popClip();
+    auto frame = gl_.renderer->readFramePixels();
+    gl_.renderer->endFrame();
+    int first = c.pixelX, last = c.pixelX + c.pointSize - 1;
+    expectColour(pixel(frame, first, c.pointSize), kRed);
+    expectColour(pixel(frame, last, c.pointSize * 2 - 1), kRed);
+    expectColour(pixel(frame, first - 1, c.pointSize), kBlack);
+    expectColour(pixel(frame, last + 1, c.pointSize), kBlack);
+    expectColour(pixel(frame, first, c.pointSize - 1), kBlack);
+  }
+}
+
 TEST_F(GLES2RendererTest, ClipInsideATargetCountsFromItsBottom) {
   Texture2D* target = Texture2D::createEmpty(4, 4);
   gl_.renderer->beginTarget(target, {0, 0, 0, 0}, true);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "app/AppMiddleLayer.h"
+
+// The platform bridge of the desktop program. It keeps the interface's
+// harmless defaults for what only a phone has (payments, sharing, push,
+// the web view) and answers what a desktop can: the device model, a network
+// that is there, and the external-storage store, kept as files in the
+// writable folder.
+class DesktopAppMiddleLayer : public AppMiddleLayer {
+ public:
+  std::string getModel() override;
+  // A desktop is on a wired or wireless network, which the game treats as
+  // Wi-Fi (0).
+  int getAPNType() override;
+  void vibrate(int milliseconds) override;
+
+  // One file per key under "sd/" in the writable folder. Keys are written
+  // hex-encoded into the file name, so no key can name a path.
+  bool save2SD(const char* key, const char* value) override;
+  std::string readFromSD(const char* key) override;
+
+  // The file a key is kept in; "" for a missing or empty key.
+  static std::string storagePathForKey(const char* key);
+};
