@@ -1,0 +1,23 @@
+#include "game/AllChows.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+AllChows* AllChows::create() {
+  auto* type = new AllChows();
+  return engine::finishCreate(type, type->init());
+}
+
+bool AllChows::init() {
+  return initPointType("平胡", 2, 44, {});
+}
+
+bool AllChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                         engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int AllChows::occurrences(const FanHand& h) {
+  return h.sequences.size() == 4 && FanHand::isCharacter(h.key(0));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 字一色 (64 fan): honours only.
+class AllHonors : public PointTypeBase {
+ public:
+  static AllHonors* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  AllHonors() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/AllPungs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+AllPungs* AllPungs::create() {
+  auto* type = new AllPungs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool AllPungs::init() {
+  return initPointType("碰碰胡", 6, 33, {});
+}
+
+bool AllPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                         engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int AllPungs::occurrences(const FanHand& h) {
+  return h.triples.size() == 4;
+}

@@ -1,0 +1,26 @@
+#include "game/AllSimples.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+AllSimples* AllSimples::create() {
+  auto* type = new AllSimples();
+  return engine::finishCreate(type, type->init());
+}
+
+bool AllSimples::init() {
+  return initPointType("断幺九", 2, 48, {});
+}
+
+bool AllSimples::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                           engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int AllSimples::occurrences(const FanHand& h) {
+  if (h.meldCount() == 7) return h.meldKeys.countIf(FanHand::isTerminalOrHonour) == 0;
+  return !FanHand::isTerminalOrHonour(h.key(0)) &&
+         h.sequences.all([](int code) { return code >= 3 && code <= 7; }) &&
+         h.triples.countIf(FanHand::isTerminalOrHonour) == 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 断幺九 (2 fan): no terminal or honour.
+class AllSimples : public PointTypeBase {
+ public:
+  static AllSimples* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  AllSimples() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,25 @@
+#include "game/AllTerminalAndHonors.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+AllTerminalAndHonors* AllTerminalAndHonors::create() {
+  auto* type = new AllTerminalAndHonors();
+  return engine::finishCreate(type, type->init());
+}
+
+bool AllTerminalAndHonors::init() {
+  return initPointType("混幺九", 32, 18, {33, 52, 38});
+}
+
+bool AllTerminalAndHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                     engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int AllTerminalAndHonors::occurrences(const FanHand& h) {
+  return FanHand::isTerminalOrHonour(h.key(0)) && h.triples.size() == 4 &&
+         h.triples.all(FanHand::isTerminalOrHonour) &&
+         h.triples.countIf([](int code) { return code == 1 || code == 9; }) > 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 大四喜 (88 fan): four wind melds beside a pair of another tile.
+class BigFourWind : public PointTypeBase {
+ public:
+  static BigFourWind* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  BigFourWind() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

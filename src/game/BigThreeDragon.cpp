@@ -1,0 +1,24 @@
+#include "game/BigThreeDragon.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+BigThreeDragon* BigThreeDragon::create() {
+  auto* type = new BigThreeDragon();
+  return engine::finishCreate(type, type->init());
+}
+
+bool BigThreeDragon::init() {
+  return initPointType("大三元", 88, 2, {10, 36, 42, 52});
+}
+
+bool BigThreeDragon::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                               engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int BigThreeDragon::occurrences(const FanHand& h) {
+  const std::size_t t = h.triples.size();
+  return (t == 3 || t == 4) && h.triples.countIf(FanHand::isDragon) == 3;
+}

@@ -1,0 +1,23 @@
+#include "game/BigThreeWinds.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+BigThreeWinds* BigThreeWinds::create() {
+  auto* type = new BigThreeWinds();
+  return engine::finishCreate(type, type->init());
+}
+
+bool BigThreeWinds::init() {
+  return initPointType("三风刻", 12, 27, {52});
+}
+
+bool BigThreeWinds::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                              engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int BigThreeWinds::occurrences(const FanHand& h) {
+  return h.triples.countIf(FanHand::isWind) == 3;
+}

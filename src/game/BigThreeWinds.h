@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 三风刻 (12 fan): three wind triples.
+class BigThreeWinds : public PointTypeBase {
+ public:
+  static BigThreeWinds* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  BigThreeWinds() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 坎张 (1 fan): winning on the middle tile of a sequence.
+class ClosedWait : public PointTypeBase {
+ public:
+  static ClosedWait* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  ClosedWait() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/ConcealedHand.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+ConcealedHand* ConcealedHand::create() {
+  auto* type = new ConcealedHand();
+  return engine::finishCreate(type, type->init());
+}
+
+bool ConcealedHand::init() {
+  return initPointType("门前清", 2, 43, {});
+}
+
+bool ConcealedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                              engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int ConcealedHand::occurrences(const FanHand& h) {
+  return !h.hasExposedMeld() && h.winType == kActionTypeChowWin;
+}

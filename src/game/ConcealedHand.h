@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 门前清 (2 fan): nothing shown, winning on a discard.
+class ConcealedHand : public PointTypeBase {
+ public:
+  static ConcealedHand* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  ConcealedHand() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/ConcealedKong.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+ConcealedKong* ConcealedKong::create() {
+  auto* type = new ConcealedKong();
+  return engine::finishCreate(type, type->init());
+}
+
+bool ConcealedKong::init() {
+  return initPointType("暗杠", 2, 47, {});
+}
+
+bool ConcealedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                              engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int ConcealedKong::occurrences(const FanHand& h) {
+  return !h.concealedKongs.empty();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 暗杠 (2 fan): a concealed kong.
+class ConcealedKong : public PointTypeBase {
+ public:
+  static ConcealedKong* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  ConcealedKong() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/DragonPung.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+DragonPung* DragonPung::create() {
+  auto* type = new DragonPung();
+  return engine::finishCreate(type, type->init());
+}
+
+bool DragonPung::init() {
+  return initPointType("箭刻", 2, 42, {});
+}
+
+bool DragonPung::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                           engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int DragonPung::occurrences(const FanHand& h) {
+  return h.triples.countIf(FanHand::isDragon) == 1;
+}

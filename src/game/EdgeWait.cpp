@@ -1,0 +1,29 @@
+#include "game/EdgeWait.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+EdgeWait* EdgeWait::create() {
+  auto* type = new EdgeWait();
+  return engine::finishCreate(type, type->init());
+}
+
+bool EdgeWait::init() {
+  return initPointType("边张", 1, 54, {});
+}
+
+bool EdgeWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                         engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int EdgeWait::occurrences(const FanHand& h) {
+  int lastBelowFive = 0;
+  int lastAboveFive = 0;
+  for (short key : h.sequences) {
+    if (key < 5) lastBelowFive = key;
+    if (key > 5) lastAboveFive = key;
+  }
+  return (h.winTile == 3 && lastBelowFive == 2) || (h.winTile == 7 && lastAboveFive == 8);
+}

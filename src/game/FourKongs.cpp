@@ -1,0 +1,23 @@
+#include "game/FourKongs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+FourKongs* FourKongs::create() {
+  auto* type = new FourKongs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool FourKongs::init() {
+  return initPointType("四杠子", 88, 5, {40, 53, 56});
+}
+
+bool FourKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                          engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int FourKongs::occurrences(const FanHand& h) {
+  return h.exposedKongs.size() + h.concealedKongs.size() == 4;
+}

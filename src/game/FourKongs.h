@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 四杠子 (88 fan): four kongs.
+class FourKongs : public PointTypeBase {
+ public:
+  static FourKongs* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  FourKongs() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 一色四步高 (32 fan): four sequences rising by one or by two.
+class FourPureShiftedChows : public PointTypeBase {
+ public:
+  static FourPureShiftedChows* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  FourPureShiftedChows() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

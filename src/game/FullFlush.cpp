@@ -1,0 +1,23 @@
+#include "game/FullFlush.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+FullFlush* FullFlush::create() {
+  auto* type = new FullFlush();
+  return engine::finishCreate(type, type->init());
+}
+
+bool FullFlush::init() {
+  return initPointType("清一色", 24, 21, {});
+}
+
+bool FullFlush::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                          engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int FullFlush::occurrences(const FanHand& h) {
+  return h.meldKeys.all(FanHand::isCharacter);
+}

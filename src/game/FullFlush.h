@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 清一色 (24 fan): characters only.
+class FullFlush : public PointTypeBase {
+ public:
+  static FullFlush* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  FullFlush() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

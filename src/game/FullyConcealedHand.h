@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 不求人 (4 fan): nothing shown and self-drawn.
+class FullyConcealedHand : public PointTypeBase {
+ public:
+  static FullyConcealedHand* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  FullyConcealedHand() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/base/Array.h"
+#include "engine/base/IntDictionary.h"
+#include "engine/base/Ref.h"
+#include "game/MahjongTile.h"
+#include "game/Meld.h"
+
+// Quick filter for a complete concealed part (3n+2 tiles): counts characters
+// together and each honour apart, and allows exactly one counter of
+// remainder 2.
+bool checkTiles(const engine::Array* tiles);
+// Quick filter for a ready concealed part (3n+1 tiles), seven pairs included.
+bool checkTilesCanTing(const engine::Array* tiles);
+
+// One decomposition of a hand into melds and a pair. Its statics are the
+// hand analysis: they compare tiles by code, never change the arrays they are
+// given and return new autoreleased objects.
+class Group : public engine::Ref {
+ public:
+  static Group* create();
+  ~Group() override;
+
+  virtual engine::Array* getMelds() const { return melds_; }
+  virtual void setMelds(engine::Array* melds) { engine::assignRetained(melds_, melds); }
+
+  // Both keep `melds` in Group order afterwards (see sortMeld).
+  void addMeld(Meld* meld);
+  void addMeldsWithArray(const engine::Array* melds);
+
+  // Pair first, then by ascending key, a triplet before a sequence on one
+  // key. Melds without a key tile stay after the others in their order.
+  static void sortMeld(engine::Array* melds);
+  static bool sortMeldAsc(const Meld* a, const Meld* b);
+  // Ascending by code; tiles of one code are interchangeable.
+  static void sortTile(engine::Array* tiles);
+  static bool sortTileAsc(const MahjongTile* a, const MahjongTile* b);
+
+  // Candidate triplets (type 10) and sequences (type 11) of a sorted part;
+  // null for fewer than 3 tiles or an element that is no tile.
+  static engine::Array* AllTripletsPos(const engine::Array* sortedTiles);
+  // The decompositions into candidates and one pair: an array of arrays of
+  // melds, possibly empty; null for fewer than 2 tiles or no candidates.
+  static engine::Array* group_normal(const engine::Array* tiles, const engine::Array* candidates,
+                                     bool stopAtFirst);
+  static Group* group7pairs(const engine::Array* sortedTiles);
+  static Group* groupOneEye(const engine::Array* sortedTiles);
+  // Every decomposition of a concealed part, seven pairs first; null only for
+  // a null or empty input.
+  static engine::Array* groupArrayWithHandTiles(const engine::Array* tiles, bool stopAtFirst);
+  static bool CanWin(const engine::Array* tiles);
+  // The tiles that complete a 3n+1 part, or null.
+  static engine::Array* WinArray(const engine::Array* tiles);
+  // Discard code -> the tiles the rest waits on, for a 3n+2 part; null when
+  // no discard leaves a ready part.
+  static engine::IntDictionary* TingDictionary(const engine::Array* sortedTiles);
+
+ protected:
+  Group() = default;
+  bool init();
+
+ private:
+  engine::Array* melds_ = nullptr;
+};

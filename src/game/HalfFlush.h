@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 混一色 (6 fan): characters and honours together.
+class HalfFlush : public PointTypeBase {
+ public:
+  static HalfFlush* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  HalfFlush() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,25 @@
+#include "game/LastTile.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+LastTile* LastTile::create() {
+  auto* type = new LastTile();
+  return engine::finishCreate(type, type->init());
+}
+
+bool LastTile::init() {
+  return initPointType("胡绝张", 4, 41, {});
+}
+
+bool LastTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                         engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int LastTile::occurrences(const FanHand& h) {
+  const int seen = h.openCount(h.winTile);
+  return (seen == 4 && h.winType == kActionTypeChowWin) ||
+         (seen == 3 && h.winType == kActionTypeDrawWin);
+}

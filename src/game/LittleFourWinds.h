@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 小四喜 (64 fan): three wind triples and a wind pair.
+class LittleFourWinds : public PointTypeBase {
+ public:
+  static LittleFourWinds* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  LittleFourWinds() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

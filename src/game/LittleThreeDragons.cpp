@@ -1,0 +1,25 @@
+#include "game/LittleThreeDragons.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+LittleThreeDragons* LittleThreeDragons::create() {
+  auto* type = new LittleThreeDragons();
+  return engine::finishCreate(type, type->init());
+}
+
+bool LittleThreeDragons::init() {
+  return initPointType("小三元", 64, 10, {36, 42, 52});
+}
+
+bool LittleThreeDragons::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                   engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int LittleThreeDragons::occurrences(const FanHand& h) {
+  const std::size_t t = h.triples.size();
+  return FanHand::isDragon(h.key(0)) && t >= 2 && t <= 4 &&
+         h.triples.countIf(FanHand::isDragon) == 2;
+}

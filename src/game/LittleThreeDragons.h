@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 小三元 (64 fan): two dragon triples and a dragon pair.
+class LittleThreeDragons : public PointTypeBase {
+ public:
+  static LittleThreeDragons* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  LittleThreeDragons() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

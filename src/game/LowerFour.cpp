@@ -1,0 +1,23 @@
+#include "game/LowerFour.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+LowerFour* LowerFour::create() {
+  auto* type = new LowerFour();
+  return engine::finishCreate(type, type->init());
+}
+
+bool LowerFour::init() {
+  return initPointType("小于五", 12, 29, {});
+}
+
+bool LowerFour::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                          engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int LowerFour::occurrences(const FanHand& h) {
+  return h.meldKeys.all([](int code) { return code >= 1 && code <= 4; });
+}

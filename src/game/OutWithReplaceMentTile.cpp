@@ -1,0 +1,23 @@
+#include "game/OutWithReplaceMentTile.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+OutWithReplaceMentTile* OutWithReplaceMentTile::create() {
+  auto* type = new OutWithReplaceMentTile();
+  return engine::finishCreate(type, type->init());
+}
+
+bool OutWithReplaceMentTile::init() {
+  return initPointType("杠上开花", 8, 32, {57});
+}
+
+bool OutWithReplaceMentTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                       engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int OutWithReplaceMentTile::occurrences(const FanHand& h) {
+  return h.winType == kActionTypeKongDrawWin;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 杠上开花 (8 fan): a self-drawn win on a replacement tile.
+class OutWithReplaceMentTile : public PointTypeBase {
+ public:
+  static OutWithReplaceMentTile* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  OutWithReplaceMentTile() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,33 @@
+#include "game/OutsideHand.h"
+
+#include "game/FanHand.h"
+#include "game/Meld.h"
+#include "game/SettlementData.h"
+
+OutsideHand* OutsideHand::create() {
+  auto* type = new OutsideHand();
+  return engine::finishCreate(type, type->init());
+}
+
+bool OutsideHand::init() {
+  return initPointType("全带幺", 4, 38, {});
+}
+
+bool OutsideHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                            engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int OutsideHand::occurrences(const FanHand& h) {
+  int passing = 0;
+  for (std::size_t i = 0; i < h.meldCount(); ++i) {
+    const int type = h.meldTypes[i];
+    const bool sequence = type == kMeldTypeChow || type == kMeldTypeConcealedChow;
+    const bool passes =
+        sequence ? (h.key(i) == 2 || h.key(i) == 8) : FanHand::isTerminalOrHonour(h.key(i));
+    if (!passes) break;
+    ++passing;
+  }
+  return passing == 5;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/base/Array.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
+#include "game/MahjongTile.h"
+
+class SettlementData;
+
+// A fan type: its title, id (0 to 57, by descending value), fan value and the
+// ids it rules out. Each of the 58 types is a class of its own that answers
+// whether a settlement record satisfies it.
+//
+// Exclusion is one-way: the scorer tests the types in registry order and a
+// matching type takes the types it excludes out of the untested candidates.
+class PointTypeBase : public engine::Ref {
+ public:
+  ~PointTypeBase() override;
+
+  virtual engine::String* getTitle() const { return title_; }
+  virtual void setTitle(engine::String* title) { engine::assignRetained(title_, title); }
+  virtual short getTypeID() const { return typeID_; }
+  virtual void setTypeID(short id) { typeID_ = id; }
+  virtual int getPoint() const { return point_; }
+  virtual void setPoint(int point) { point_ = point; }
+  virtual engine::Array* getMutex() const { return mutex_; }
+  virtual void setMutex(engine::Array* mutex) { engine::assignRetained(mutex_, mutex); }
+  // On a match: appends the type to `matched` (once, or once per occurrence
+  // for the repeating types), removes the excluded candidates, returns true.
+  virtual bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                         engine::Array* matched);
+
+  // Removes from the candidates the excluded types whose ids are above this
+  // type's own.
+  void removeMutexArray(engine::Array* candidates);
+
+  // The 58 types in test order, made once and kept for the process.
+  static engine::Array* initPointArray();
+  // Takes an int so that an id out of the 16-bit range finds nothing.
+  static PointTypeBase* getPointTypeByTypeId(int id);
+
+  static bool isWindTile(const MahjongTile* tile);
+  static bool isDragonTile(const MahjongTile* tile);
+  // Terminals and honours: codes 1, 9 and 10 to 16.
+  static bool isHonors(const MahjongTile* tile);
+
+ protected:
+  PointTypeBase() = default;
+  bool initPointType(const char* title, int point, short id, std::initializer_list<int> excludes);
+  // Records a match `times` times; false (nothing recorded) for times <= 0.
+  bool recordMatch(engine::Array* candidates, engine::Array* matched, int times);
+
+ private:
+  engine::String* title_ = nullptr;
+  short typeID_ = 0;
+  int point_ = 0;
+  engine::Array* mutex_ = nullptr;
+};

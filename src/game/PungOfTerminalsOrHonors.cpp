@@ -1,0 +1,24 @@
+#include "game/PungOfTerminalsOrHonors.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+PungOfTerminalsOrHonors* PungOfTerminalsOrHonors::create() {
+  auto* type = new PungOfTerminalsOrHonors();
+  return engine::finishCreate(type, type->init());
+}
+
+bool PungOfTerminalsOrHonors::init() {
+  return initPointType("幺九刻", 1, 52, {});
+}
+
+bool PungOfTerminalsOrHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                        engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int PungOfTerminalsOrHonors::occurrences(const FanHand& h) {
+  return h.triples.countIf(
+      [](int code) { return code == 1 || code == 9 || FanHand::isWind(code); });
+}

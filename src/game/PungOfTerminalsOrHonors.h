@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 幺九刻 (1 fan): a triple of a terminal or wind, once per triple.
+class PungOfTerminalsOrHonors : public PointTypeBase {
+ public:
+  static PungOfTerminalsOrHonors* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  PungOfTerminalsOrHonors() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

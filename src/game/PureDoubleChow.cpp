@@ -1,0 +1,27 @@
+#include "game/PureDoubleChow.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+PureDoubleChow* PureDoubleChow::create() {
+  auto* type = new PureDoubleChow();
+  return engine::finishCreate(type, type->init());
+}
+
+bool PureDoubleChow::init() {
+  return initPointType("一般高", 1, 49, {});
+}
+
+bool PureDoubleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                               engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int PureDoubleChow::occurrences(const FanHand& h) {
+  int times = 0;
+  for (std::size_t i = 1; i < h.sequences.size(); ++i) {
+    if (h.sequences[i] == h.sequences[i - 1]) ++times;
+  }
+  return times;
+}

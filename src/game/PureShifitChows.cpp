@@ -1,0 +1,25 @@
+#include "game/PureShifitChows.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+PureShifitChows* PureShifitChows::create() {
+  auto* type = new PureShifitChows();
+  return engine::finishCreate(type, type->init());
+}
+
+bool PureShifitChows::init() {
+  return initPointType("一色三步高", 16, 23, {});
+}
+
+bool PureShifitChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int PureShifitChows::occurrences(const FanHand& h) {
+  const CodeList& s = h.sequences;
+  if (s.size() == 3) return FanHand::risesEvenly(s, 0, 3);
+  return s.size() == 4 && (FanHand::risesEvenly(s, 0, 3) || FanHand::risesEvenly(s, 1, 3));
+}

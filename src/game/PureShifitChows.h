@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 一色三步高 (16 fan): three sequences rising by one or by two.
+class PureShifitChows : public PointTypeBase {
+ public:
+  static PureShifitChows* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  PureShifitChows() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

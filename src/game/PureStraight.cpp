@@ -1,0 +1,25 @@
+#include "game/PureStraight.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+PureStraight* PureStraight::create() {
+  auto* type = new PureStraight();
+  return engine::finishCreate(type, type->init());
+}
+
+bool PureStraight::init() {
+  return initPointType("清龙", 16, 24, {50, 51});
+}
+
+bool PureStraight::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                             engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int PureStraight::occurrences(const FanHand& h) {
+  const CodeList& s = h.sequences;
+  if (s.size() == 3) return s[0] == 2 && s[1] == 5 && s[2] == 8;
+  return s.size() == 4 && s[0] == 2 && s[3] == 8 && (s[1] == 5 || s[2] == 5);
+}

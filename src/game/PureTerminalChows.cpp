@@ -1,0 +1,28 @@
+#include "game/PureTerminalChows.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+PureTerminalChows* PureTerminalChows::create() {
+  auto* type = new PureTerminalChows();
+  return engine::finishCreate(type, type->init());
+}
+
+bool PureTerminalChows::init() {
+  return initPointType("一色双龙会", 64, 13, {22, 21, 44, 49, 51});
+}
+
+bool PureTerminalChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                  engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int PureTerminalChows::occurrences(const FanHand& h) {
+  const int expected[] = {5, 2, 2, 8, 8};
+  if (h.meldCount() < 5) return 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (h.key(i) != expected[i]) return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 一色三同顺 (24 fan): three identical sequences.
+class PureTripleChow : public PointTypeBase {
+ public:
+  static PureTripleChow* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  PureTripleChow() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

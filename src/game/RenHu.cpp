@@ -1,0 +1,24 @@
+#include "game/RenHu.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+RenHu* RenHu::create() {
+  auto* type = new RenHu();
+  return engine::finishCreate(type, type->init());
+}
+
+bool RenHu::init() {
+  return initPointType("人胡", 88, 8, {});
+}
+
+bool RenHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                      engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int RenHu::occurrences(const FanHand& h) {
+  return h.bankerDiscards == 1 && h.playerDiscards == 0 && h.winType == kActionTypeChowWin &&
+         64 - h.excess == 27;
+}

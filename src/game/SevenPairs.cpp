@@ -1,0 +1,23 @@
+#include "game/SevenPairs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+SevenPairs* SevenPairs::create() {
+  auto* type = new SevenPairs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool SevenPairs::init() {
+  return initPointType("七对", 24, 22, {43, 39, 56});
+}
+
+bool SevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                           engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int SevenPairs::occurrences(const FanHand& h) {
+  return h.meldCount() == 7;
+}

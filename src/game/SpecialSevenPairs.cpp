@@ -1,0 +1,27 @@
+#include "game/SpecialSevenPairs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+SpecialSevenPairs* SpecialSevenPairs::create() {
+  auto* type = new SpecialSevenPairs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool SpecialSevenPairs::init() {
+  return initPointType("七星参北斗", 168, 0, {3, 11, 22});
+}
+
+bool SpecialSevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                  engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int SpecialSevenPairs::occurrences(const FanHand& h) {
+  if (h.meldCount() != 7) return 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    if (h.key(i) != static_cast<int>(10 + i)) return 0;
+  }
+  return 1;
+}

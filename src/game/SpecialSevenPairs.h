@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 七星参北斗 (168 fan): a pair of every honour.
+class SpecialSevenPairs : public PointTypeBase {
+ public:
+  static SpecialSevenPairs* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  SpecialSevenPairs() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/ThreeConcealedPungs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+ThreeConcealedPungs* ThreeConcealedPungs::create() {
+  auto* type = new ThreeConcealedPungs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool ThreeConcealedPungs::init() {
+  return initPointType("三暗刻", 16, 25, {46});
+}
+
+bool ThreeConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                    engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int ThreeConcealedPungs::occurrences(const FanHand& h) {
+  return h.concealedPungCount() == 3;
+}

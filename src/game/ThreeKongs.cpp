@@ -1,0 +1,23 @@
+#include "game/ThreeKongs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+ThreeKongs* ThreeKongs::create() {
+  auto* type = new ThreeKongs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool ThreeKongs::init() {
+  return initPointType("三杠子", 32, 17, {40, 53});
+}
+
+bool ThreeKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                           engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int ThreeKongs::occurrences(const FanHand& h) {
+  return h.exposedKongs.size() + h.concealedKongs.size() == 3;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 天胡 (88 fan): the dealer wins on the deal.
+class TianHu : public PointTypeBase {
+ public:
+  static TianHu* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  TianHu() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/TwoConcealedKongs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+TwoConcealedKongs* TwoConcealedKongs::create() {
+  auto* type = new TwoConcealedKongs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool TwoConcealedKongs::init() {
+  return initPointType("双暗杠", 6, 37, {46, 47});
+}
+
+bool TwoConcealedKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                                  engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int TwoConcealedKongs::occurrences(const FanHand& h) {
+  return h.concealedKongs.size() == 2;
+}

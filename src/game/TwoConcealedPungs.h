@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 双暗刻 (2 fan): two concealed triples.
+class TwoConcealedPungs : public PointTypeBase {
+ public:
+  static TwoConcealedPungs* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  TwoConcealedPungs() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,23 @@
+#include "game/TwoDragonPungs.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+TwoDragonPungs* TwoDragonPungs::create() {
+  auto* type = new TwoDragonPungs();
+  return engine::finishCreate(type, type->init());
+}
+
+bool TwoDragonPungs::init() {
+  return initPointType("双箭刻", 6, 36, {42});
+}
+
+bool TwoDragonPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                               engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int TwoDragonPungs::occurrences(const FanHand& h) {
+  return h.triples.size() >= 2 && h.triples.countIf(FanHand::isDragon) == 2;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 双箭刻 (6 fan): two dragon triples.
+class TwoDragonPungs : public PointTypeBase {
+ public:
+  static TwoDragonPungs* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  TwoDragonPungs() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/PointTypeBase.h"
+
+class FanHand;
+
+// 老少副 (1 fan): 1-2-3 with 7-8-9, once per pairing.
+class TwoTerminalChows : public PointTypeBase {
+ public:
+  static TwoTerminalChows* create();
+  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                 engine::Array* matched) override;
+
+ protected:
+  TwoTerminalChows() = default;
+
+ private:
+  bool init();
+  static int occurrences(const FanHand& h);
+};

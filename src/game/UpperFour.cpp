@@ -1,0 +1,23 @@
+#include "game/UpperFour.h"
+
+#include "game/FanHand.h"
+#include "game/SettlementData.h"
+
+UpperFour* UpperFour::create() {
+  auto* type = new UpperFour();
+  return engine::finishCreate(type, type->init());
+}
+
+bool UpperFour::init() {
+  return initPointType("大于五", 12, 28, {});
+}
+
+bool UpperFour::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                          engine::Array* matched) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+}
+
+int UpperFour::occurrences(const FanHand& h) {
+  return h.meldKeys.all([](int code) { return code >= 6 && code <= 9; });
+}

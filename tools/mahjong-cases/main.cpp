@@ -1,0 +1,278 @@
+// The table-model case driver: reads cases as JSON lines on standard input
+// and writes one JSON answer line per case on standard output, in order.
+// Kinds: "hand" (hand analysis), "score" (scoring a win) and "play" (moves
+// and claim flags). A case that cannot be read gets {"kind", "error"}.
+
+#include <jansson.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/IntDictionary.h"
+#include "game/CalculateFan.h"
+#include "game/Group.h"
+#include "game/PointTypeBase.h"
+#include "game/SeatData.h"
+#include "util/ZJSON.h"
+
+namespace {
+
+// Owns one jansson reference.
+class JsonRef {
+ public:
+  explicit JsonRef(json_t* json) : json_(json) {}
+  ~JsonRef() { json_decref(json_); }
+  JsonRef(const JsonRef&) = delete;
+  JsonRef& operator=(const JsonRef&) = delete;
+  json_t* get() const { return json_; }
+  json_t* release() { return std::exchange(json_, nullptr); }
+
+ private:
+  json_t* json_;
+};
+
+// Owns the one reference ZJSON hands back.
+class EngineRef {
+ public:
+  explicit EngineRef(engine::Ref* object) : object_(object) {}
+  ~EngineRef() {
+    if (object_) object_->release();
+  }
+  EngineRef(const EngineRef&) = delete;
+  EngineRef& operator=(const EngineRef&) = delete;
+  engine::Ref* get() const { return object_; }
+
+ private:
+  engine::Ref* object_;
+};
+
+json_t* errorAnswer(const char* kind, const char* reason) {
+  return json_pack("{s:s, s:s}", "kind", kind, "error", reason);
+}
+
+json_t* codesOf(const engine::Array* tiles) {
+  json_t* codes = json_array();
+  if (!tiles) return codes;
+  for (engine::Ref* object : *tiles)
+    json_array_append_new(codes, json_integer(MahjongTile::codeOf(object)));
+  return codes;
+}
+
+// A code array of the case, as tiles; false when an element is no valid code.
+bool tilesOf(const json_t* codes, engine::Array* tiles) {
+  if (!json_is_array(codes)) return false;
+  std::size_t index;
+  json_t* value;
+  json_array_foreach(codes, index, value) {
+    MahjongTile* tile = json_is_integer(value)
+                            ? MahjongTile::creat(static_cast<int>(json_integer_value(value)))
+                            : nullptr;
+    if (!tile) return false;
+    tiles->addObject(tile);
+  }
+  return true;
+}
+
+json_t* answerHand(const json_t* input) {
+  auto* tiles = engine::Array::create();
+  if (!tilesOf(json_object_get(input, "tiles"), tiles))
+    return errorAnswer("hand", "tiles must be an array of codes 1 to 16");
+  json_t* answer = json_pack("{s:s}", "kind", "hand");
+  if (tiles->count() % 3 == 1) {
+    json_object_set_new(answer, "waits", codesOf(Group::WinArray(tiles)));
+    return answer;
+  }
+  if (tiles->count() % 3 != 2) {
+    json_decref(answer);
+    return errorAnswer("hand", "tiles must hold 3n+1 or 3n+2 codes");
+  }
+  engine::Array* groups = Group::groupArrayWithHandTiles(tiles, false);
+  json_object_set_new(answer, "canWin", json_boolean(Group::CanWin(tiles)));
+  json_object_set_new(answer, "groups",
+                      json_integer(groups ? static_cast<json_int_t>(groups->count()) : 0));
+  json_t* ting = json_object();
+  if (engine::IntDictionary* map = Group::TingDictionary(tiles)) {
+    for (const auto& [code, waits] : map->entries()) {
+      json_object_set_new(ting, std::to_string(code).c_str(),
+                          codesOf(engine::as<engine::Array>(waits)));
+    }
+  }
+  json_object_set_new(answer, "ting", ting);
+  return answer;
+}
+
+SeatData* seatOf(const json_t* input) {
+  EngineRef seat(ZJSON::objectWithJSON(json_object_get(input, "seat")));
+  return SeatData::create(engine::as<engine::Dictionary>(seat.get()));
+}
+
+void addSettlement(json_t* answer, SettlementData* settlement, bool withAmounts) {
+  if (!settlement) {
+    json_object_set_new(answer, "settlement", json_null());
+    return;
+  }
+  json_t* fans = json_array();
+  if (engine::Array* matched = settlement->getMatchPointTypeList()) {
+    for (engine::Ref* object : *matched) {
+      if (auto* type = engine::as<PointTypeBase>(object))
+        json_array_append_new(fans, json_integer(type->getTypeID()));
+    }
+  }
+  json_object_set_new(answer, "fans", fans);
+  json_object_set_new(answer, "allPoint", json_integer(settlement->getAllPoint()));
+  if (!withAmounts) return;
+  json_object_set_new(answer, "allScore", json_integer(settlement->allScore()));
+  json_object_set_new(answer, "allBlood", json_integer(settlement->allBlood()));
+  json_object_set_new(answer, "isClearAllGold", json_boolean(settlement->isClearAllGold()));
+}
+
+json_t* answerScore(const json_t* input) {
+  SeatData* seat = seatOf(input);
+  if (!seat) return errorAnswer("score", "seat must be an object");
+  if (PlayerTiles* winner = seat->getLastActionPlayerTiles()) {
+    winner->setIsKongDraw(json_is_true(json_object_get(input, "isKongDraw")));
+    auto* waits = engine::Array::create();
+    if (json_object_get(input, "canWinList") &&
+        !tilesOf(json_object_get(input, "canWinList"), waits)) {
+      return errorAnswer("score", "canWinList must be an array of codes 1 to 16");
+    }
+    winner->setCanWinList(waits);
+  }
+  json_t* answer = json_pack("{s:s}", "kind", "score");
+  addSettlement(answer, CalculateFan::calculateWithSeatData(seat), true);
+  return answer;
+}
+
+std::string flagsOf(SeatData* seat, const char* uid) {
+  PlayerTiles* tiles = seat->getPlayerTilesWithPlayerID(engine::String::create(uid));
+  if (!tiles) return "00000000";
+  const bool flags[] = {tiles->getCanDraw(), tiles->getCanKongDraw(), tiles->getCanDiscard(),
+                        tiles->getCanChow(), tiles->getCanPong(),     tiles->getCanKong(),
+                        tiles->getCanTing(), tiles->getCanWin()};
+  std::string text;
+  for (bool flag : flags) text += flag ? '1' : '0';
+  return text;
+}
+
+int intOf(const engine::Dictionary* move, const char* key) {
+  auto* value = engine::as<engine::String>(move->objectForKey(key));
+  return value ? value->intValue() : 0;
+}
+
+std::vector<int> cardsOf(const engine::Dictionary* move) {
+  std::vector<int> codes;
+  if (engine::Array* cards = move->arrayForKey("cards")) {
+    for (engine::Ref* object : *cards) {
+      if (auto* code = engine::as<engine::String>(object)) codes.push_back(code->intValue());
+    }
+  }
+  return codes;
+}
+
+Meld* chowOf(const std::vector<int>& codes) {
+  if (codes.size() != 3) return nullptr;
+  std::vector<int> sorted = codes;
+  std::sort(sorted.begin(), sorted.end());
+  return Meld::createWithChow(MahjongTile::creat(sorted[1]), MahjongTile::creat(codes[0]));
+}
+
+bool applyMove(SeatData* seat, const engine::Dictionary* move) {
+  auto* uid = engine::as<engine::String>(move->objectForKey("uid"));
+  const std::vector<int> codes = cardsOf(move);
+  MahjongTile* tile = codes.empty() ? nullptr : MahjongTile::creat(codes.front());
+  switch (intOf(move, "type")) {
+    case kActionTypeDraw:
+      return seat->draw(uid, tile);
+    case kActionTypeKongDraw:
+      return seat->kongDraw(uid, tile);
+    case kActionTypeDiscard:
+      if (tile) tile->setStatus(static_cast<MahjongTileStatus>(intOf(move, "status")));
+      return seat->discard(uid, tile);
+    case kActionTypeChow:
+      return seat->chow(uid, chowOf(codes));
+    case kActionTypePong:
+      return seat->pong(uid, tile);
+    case kActionTypeChowKong:
+      return seat->chowKong(uid, tile);
+    case kActionTypePongKong:
+      return seat->pongKong(uid, tile);
+    case kActionTypeConcealedKong:
+      return seat->concealedKong(uid, tile);
+    case kActionTypeChowWin:
+      return seat->chowWin(uid, tile);
+    case kActionTypeDrawWin:
+      return seat->drawWin(uid, tile);
+    case kActionTypeTing:
+      return seat->ting(uid);
+    case kActionTypePass:
+      return seat->pass(uid);
+    case kActionTypeConfirmWin:
+      return seat->confirmWin(uid, tile);
+    case kActionTypeRedouble:
+      return seat->redouble(uid, intOf(move, "count"));
+    default:
+      return false;
+  }
+}
+
+json_t* answerPlay(const json_t* input) {
+  SeatData* seat = seatOf(input);
+  const json_t* moves = json_object_get(input, "moves");
+  if (!seat || !json_is_array(moves)) return errorAnswer("play", "seat and moves are required");
+  json_t* steps = json_array();
+  std::size_t index;
+  json_t* value;
+  json_array_foreach(moves, index, value) {
+    EngineRef move(ZJSON::objectWithJSON(value));
+    auto* entry = engine::as<engine::Dictionary>(move.get());
+    const bool ok = entry && applyMove(seat, entry);
+    json_array_append_new(
+        steps, json_pack("{s:b, s:[s, s], s:i}", "ok", ok, "flags", flagsOf(seat, "0").c_str(),
+                         flagsOf(seat, "1").c_str(), "remain", seat->getRemainCount()));
+  }
+  json_t* answer = json_pack("{s:s}", "kind", "play");
+  json_object_set_new(answer, "steps", steps);
+  json_t* open = json_array();
+  if (engine::Array* counters = seat->getOpenTiles()) {
+    for (engine::Ref* object : *counters) {
+      auto* counter = engine::as<engine::Integer>(object);
+      json_array_append_new(open, json_integer(counter ? counter->getValue() : 0));
+    }
+  }
+  json_object_set_new(answer, "openTiles", open);
+  ActionData* last = seat->getLastAction();
+  if (last && (last->getType() == kActionTypeChowWin || last->getType() == kActionTypeDrawWin)) {
+    addSettlement(answer, CalculateFan::calculateWithSeatData(seat), false);
+  }
+  return answer;
+}
+
+json_t* answerCase(const std::string& line) {
+  json_error_t error;
+  JsonRef input(json_loads(line.c_str(), 0, &error));
+  if (!json_is_object(input.get())) return errorAnswer("", "the line is no JSON object");
+  const char* kind = json_string_value(json_object_get(input.get(), "kind"));
+  if (!kind) return errorAnswer("", "the case has no kind");
+  const std::string name = kind;
+  if (name == "hand") return answerHand(input.get());
+  if (name == "score") return answerScore(input.get());
+  if (name == "play") return answerPlay(input.get());
+  return errorAnswer(kind, "unknown kind");
+}
+
+}  // namespace
+
+int main() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    JsonRef answer(answerCase(line));
+    char* text = json_dumps(answer.get(), JSON_COMPACT | JSON_PRESERVE_ORDER);
+    std::cout << (text ? text : "{}") << '\n';
+    free(text);
+    engine::AutoreleasePool::shared().drain();
+  }
+  return 0;
+}
