@@ -6,7 +6,7 @@
   art/pictures/<name>.jpg.svg     ->  <name>.jpg
   particles/<name>.json           ->  <name>.plist
   sound/sounds.json               ->  the .mp3 files it names
-  config/...                      ->  copied as they are
+  config/... and ./*.json         ->  copied as they are
 
 Every result lands in the output folder (the build's assets/, first on the
 engine's search path); contact sheets of every sprite sheet go to its
@@ -186,7 +186,7 @@ class Build:
         contact_path = self.out_path(contact_rel)
         with self.lock:
             self.outputs.add(contact_rel)
-        if self.fresh(plist, digest, plist_path) and os.path.exists(texture_path) and os.path.exists(contact_path):
+        if os.path.exists(texture_path) and os.path.exists(contact_path) and self.fresh(plist, digest, plist_path):
             return
         places, texture_size = sheets.pack(sizes)
         layout = self.work_path("sheets", f"{sheet}.svg")
@@ -331,15 +331,24 @@ class Build:
             self.fail("sound/sounds.json", f"cannot read: {err}")
             return [], {}
         recipes = [r for r in book.get("sounds", []) if isinstance(r, dict)]
-        phrases = os.path.join(self.source, "config", "commonlanguage_01_config.plist")
-        if os.path.exists(phrases):
-            extra, problem = sounds.phrase_recipes(phrases)
-            if problem:
-                self.warn(problem)
-            recipes += extra
+        for phrases in (os.path.join(self.source, "config", sounds.PHRASE_LIST),
+                        os.path.join(self.source, sounds.PHRASE_LIST)):
+            if os.path.exists(phrases):
+                extra, problem = sounds.phrase_recipes(phrases)
+                if problem:
+                    self.warn(problem)
+                recipes += extra
+                break
         return recipes, book.get("speech", {})
 
     def config_files(self):
+        """Configuration and settings files, packaged as they are: everything
+        under config/, and the JSON and property-list files beside the
+        sources (the deployment settings)."""
+        for name in sorted(os.listdir(self.source)):
+            path = os.path.join(self.source, name)
+            if os.path.isfile(path) and name.endswith((".json", ".plist")):
+                yield path, name
         root = os.path.join(self.source, "config")
         for folder, _, files in os.walk(root):
             for name in sorted(files):

@@ -10,10 +10,13 @@ one beat per note, *n or /n to lengthen or shorten, "-" for a rest.
 """
 
 import os
+import plistlib
 import re
 import shlex
 
 RATE = "44100"
+# The table's fixed phrases; each phrase with a file name gets a voice line.
+PHRASE_LIST = "commonlanguage_01_config.plist"
 NOTE = re.compile(r"^(-|[A-G][#b]?\d)(?:([*/])(\d+(?:\.\d+)?))?$")
 
 
@@ -92,23 +95,29 @@ def encode_command(recipe, wav, mp3):
 def phrase_recipes(plist_path):
     """Voice lines for the table's fixed phrases: one recipe per phrase of the
     phrase list that names a file, spoken from its text."""
-    import plistlib
     try:
         with open(plist_path, "rb") as f:
             root = plistlib.load(f)
     except (OSError, ValueError, plistlib.InvalidFileException) as err:
         return [], f"cannot read {os.path.basename(plist_path)}: {err}"
     items = root.get("datas") if isinstance(root, dict) else None
-    recipes = []
+    recipes, refused = [], []
     for item in items if isinstance(items, list) else []:
         if not isinstance(item, dict):
             continue
         name, content = item.get("name"), item.get("content")
-        if isinstance(name, str) and isinstance(content, str) and _safe_file_name(name) and content.strip():
-            recipes.append({"file": f"sound/default/voice/{name}", "say": content})
+        if not (isinstance(name, str) and isinstance(content, str) and content.strip()):
+            continue
+        if not _safe_file_name(name):
+            refused.append(name)
+            continue
+        recipes.append({"file": f"sound/default/voice/{name}", "say": content})
+    if refused:
+        return recipes, f"{os.path.basename(plist_path)}: phrase names that are not plain mp3 file names skipped: {refused!r}"
     return recipes, None
 
 
 def _safe_file_name(name):
-    """A phrase's name becomes a file name: one plain component only."""
-    return bool(name) and "/" not in name and "\\" not in name and name not in (".", "..") and not name.startswith(".")
+    """A phrase's name becomes a file name: one plain .mp3 component only."""
+    return (name.endswith(".mp3") and len(name) > 4 and "/" not in name and "\\" not in name
+            and not name.startswith(".") and "\0" not in name)

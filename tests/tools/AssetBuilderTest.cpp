@@ -1,0 +1,158 @@
+// The asset builder run on a small source tree of its own: what it makes,
+// what it keeps on a second run, what it drops when a source goes, and how
+// it treats a phrase list from the configuration.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/core/PropertyList.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuilder =
+    std::string(MAHJONG_SOURCE_DIR) + "/tools/assetbuilder/build_assets.py";
+
+struct BuildRun {
+  int status = -1;
+  std::string output;
+};
+
+std::string frameSvg(int width, int height, const char* colour) {
+  std::ostringstream svg;
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\"><rect width=\"" << width << "\" height=\"" << height << "\" fill=\"" << colour
+      << "\"/></svg>\n";
+  return svg.str();
+}
+
+class AssetBuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "assetbuilder-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    write("src/art/sheets/small_pack/red.svg", frameSvg(30, 20, "#c00"));
+    write("src/art/sheets/small_pack/blue.svg", frameSvg(12, 40, "#00c"));
+    write("src/art/pictures/backdrop.jpg.svg", frameSvg(64, 32, "#0a4"));
+    write("src/particles/sparks.json",
+          "{\"texture\": \"red.png\", \"duration\": -1, \"life\": 1.5}");
+    write("src/sound/sounds.json",
+          "{\"sounds\": [{\"file\": \"click.mp3\", \"synth\": \"synth 0.05 sine 880\"},"
+          " {\"file\": \"sound/default/sound/pong.mp3\", \"say\": \"碰\"}]}");
+    write("src/config/game_config.json", "{\"a\": 1}");
+  }
+  void TearDown() override {
+    engine::AutoreleasePool::shared().drain();
+    fs::remove_all(root_);
+  }
+
+  void write(const std::string& rel, const std::string& text) {
+    fs::create_directories((root_ / rel).parent_path());
+    std::ofstream(root_ / rel) << text;
+  }
+  bool built(const std::string& rel) const { return fs::is_regular_file(root_ / "out" / rel); }
+
+  BuildRun build() {
+    std::string command = "python3 '" + kBuilder + "' --source '" + (root_ / "src").string() +
+                          "' --out '" + (root_ / "out").string() + "' --work '" +
+                          (root_ / "work").string() + "' --jobs 4 2>&1";
+    BuildRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(AssetBuilderTest, MakesEveryKindOfOutputAndASheetTheEngineReads) {
+  BuildRun run = build();
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* rel : {"small_pack.png", "small_pack.plist", "contact/small_pack.png",
+                          "backdrop.jpg", "sparks.plist", "click.mp3",
+                          "sound/default/sound/pong.mp3", "pong.mp3", "game_config.json"}) {
+    EXPECT_TRUE(built(rel)) << rel;
+  }
+  auto* sheet = engine::as<engine::Dictionary>(
+      engine::PropertyList::readFile((root_ / "out/small_pack.plist").string()));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->stringForKey("texture"), "small_pack.png");
+  engine::Dictionary* red = sheet->dictionaryForKey("frames")->dictionaryForKey("red.png");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->intForKey("width"), 30);
+  EXPECT_EQ(red->intForKey("height"), 20);
+  auto* sparks = engine::as<engine::Dictionary>(
+      engine::PropertyList::readFile((root_ / "out/sparks.plist").string()));
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_EQ(sparks->intForKey("duration"), -1);
+  EXPECT_FLOAT_EQ(sparks->floatForKey("life"), 1.5f);
+}
+
+TEST_F(AssetBuilderTest, SecondRunRemakesOnlyWhatChangedAndDropsWhatIsGone) {
+  ASSERT_EQ(build().status, 0);
+  BuildRun again = build();
+  EXPECT_NE(again.output.find("(0 made,"), std::string::npos) << again.output;
+
+  write("src/art/sheets/small_pack/red.svg", frameSvg(30, 20, "#e00"));
+  fs::remove(root_ / "src/art/pictures/backdrop.jpg.svg");
+  BuildRun changed = build();
+  ASSERT_EQ(changed.status, 0) << changed.output;
+  // The frame and the sheet holding it; nothing else.
+  EXPECT_NE(changed.output.find("(2 made,"), std::string::npos) << changed.output;
+  EXPECT_FALSE(built("backdrop.jpg"));
+  EXPECT_TRUE(built("small_pack.plist"));
+}
+
+TEST_F(AssetBuilderTest, BrokenSourceFailsTheBuildButNotTheOtherOutputs) {
+  write("src/art/sheets/small_pack/odd.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\"/>");
+  write("src/particles/bad.json", "[1, 2");
+  BuildRun run = build();
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(
+      run.output.find("small_pack.plist/odd.png: the SVG root needs whole-number width and height"),
+      std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("bad.plist: the source is not JSON"), std::string::npos) << run.output;
+  EXPECT_TRUE(built("click.mp3"));
+  EXPECT_TRUE(built("backdrop.jpg"));
+}
+
+TEST_F(AssetBuilderTest, PhraseListGivesVoiceLinesOnlyUnderPlainFileNames) {
+  write(
+      "src/config/commonlanguage_01_config.plist",
+      "<plist version=\"1.0\"><dict><key>datas</key><array>"
+      "<dict><key>name</key><string>hurry.mp3</string><key>content</key><string>快点吧</string></"
+      "dict>"
+      "<dict><key>name</key><string>../../escape.mp3</string><key>content</key><string>出去</"
+      "string></dict>"
+      "<dict><key>name</key><string>-v.mp3</string><key>content</key><string>--help</string></dict>"
+      "</array></dict></plist>");
+  BuildRun run = build();
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(built("sound/default/voice/hurry.mp3"));
+  EXPECT_TRUE(built("hurry.mp3"));
+  // A text that looks like an option is spoken, not obeyed.
+  EXPECT_TRUE(built("sound/default/voice/-v.mp3"));
+  EXPECT_FALSE(fs::exists(root_ / "escape.mp3"));
+  EXPECT_FALSE(fs::exists(root_ / "out" / "escape.mp3"));
+  EXPECT_NE(run.output.find("not plain mp3 file names skipped: ['../../escape.mp3']"),
+            std::string::npos)
+      << run.output;
+}
+
+}  // namespace
