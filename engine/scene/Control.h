@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -48,18 +49,22 @@ class Control : public Layer {
 
   bool init() override;
 
-  template <class T>
-  void addTargetWithActionForControlEvents(T* target, void (T::*action)(Ref*, ControlEvent),
+  template <class T, class U>
+  requires std::is_base_of_v<U, T>
+  void addTargetWithActionForControlEvents(T* target, void (U::*action)(Ref*, ControlEvent),
                                            ControlEvent events) {
+    U* receiver = target;
     addHandler(
-        target, actionKey(action),
-        [target, action](Ref* sender, ControlEvent event) { (target->*action)(sender, event); },
+        receiver, actionKey(action),
+        [receiver, action](Ref* sender, ControlEvent event) { (receiver->*action)(sender, event); },
         events);
   }
-  template <class T>
-  void removeTargetWithActionForControlEvents(T* target, void (T::*action)(Ref*, ControlEvent),
+  template <class T, class U>
+  requires std::is_base_of_v<U, T>
+  void removeTargetWithActionForControlEvents(T* target, void (U::*action)(Ref*, ControlEvent),
                                               ControlEvent events) {
-    removeHandler(target, actionKey(action), events);
+    U* receiver = target;
+    removeHandler(receiver, actionKey(action), events);
   }
   // A handler without a member function; `owner` identifies it for removal.
   void addHandler(const void* owner, ControlEvent events, Handler handler);
