@@ -62,10 +62,17 @@ def commands(recipe, speech, wav, tmp_prefix):
         say = ["espeak-ng", "-v", recipe.get("voice", speech.get("voice", "cmn")),
                "-s", str(recipe.get("speed", speech.get("speed", 150))),
                "-p", str(recipe.get("pitch", speech.get("pitch", 50))), "-w", raw, "-f", text_file]
-        shape = ["sox", raw] + base + [wav, "norm", "-1", "pad", "0.02", "0.08"]
+        # Announcements follow the move at once: the speech program's leading
+        # and trailing silence is cut.
+        shape = ["sox", raw] + base + [wav, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02",
+                                       "0.5%", "reverse", "norm", "-1", "pad", "0.02", "0.08"]
         return [say, shape], None
     if "synth" in recipe:
-        return [["sox", "-n"] + base + [wav] + shlex.split(recipe["synth"])], None
+        # A chain of segments (":") takes effects per segment, so the level is
+        # set in a pass over the whole sound.
+        raw = tmp_prefix + ".synth.wav"
+        level = str(recipe.get("level", -3))
+        return [["sox", "-n"] + base + [raw] + shlex.split(recipe["synth"]), ["sox", raw, wav, "norm", level]], None
     if "music" in recipe:
         music = recipe["music"]
         beat = float(music.get("beat", 0.5))
