@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// Scenes of known pictures whose pixels tests check in screenshots: each is
+// drawn one texel to one pixel (the design size is the surface's) from its
+// origin, over opaque black.
+//   "grey"      the 4 x 1 colour picture through the grey shader, tinted red
+//               at half opacity (which the shader ignores)
+//   "masked"    the 4 x 2 picture cut to the 4 x 2 mask, copied as it is
+//   "nineslice" the 6 x 6 picture of nine 2 x 2 regions stretched to 20 x 14
+//               with 2-texel insets
+class PixelScenes {
+ public:
+  struct Texel {
+    std::uint8_t r, g, b, a;
+  };
+  static constexpr float kOriginX = 8;
+  static constexpr float kOriginY = 8;
+
+  // Premultiplied, rows from the top.
+  static constexpr std::array<Texel, 4> kColourTexels = {
+      {{200, 100, 50, 255}, {10, 240, 30, 255}, {100, 50, 0, 128}, {20, 20, 60, 64}}};
+  static constexpr std::array<Texel, 8> kMaskPicture = {{{200, 100, 50, 255},
+                                                         {10, 240, 30, 255},
+                                                         {100, 50, 0, 128},
+                                                         {20, 20, 60, 64},
+                                                         {90, 90, 90, 255},
+                                                         {255, 0, 0, 255},
+                                                         {0, 0, 255, 255},
+                                                         {30, 60, 90, 128}}};
+  static constexpr std::array<std::uint8_t, 8> kMaskAlphas = {0, 64, 128, 255, 255, 200, 32, 0};
+  static constexpr int kSliceSource = 6;
+  static constexpr int kSliceInset = 2;
+  static constexpr float kSliceWidth = 20;
+  static constexpr float kSliceHeight = 14;
+  // Region colours, rows from the top.
+  static constexpr std::array<Texel, 9> kSliceRegions = {{{255, 0, 0, 255},
+                                                          {0, 255, 0, 255},
+                                                          {0, 0, 255, 255},
+                                                          {255, 255, 0, 255},
+                                                          {128, 128, 128, 255},
+                                                          {0, 255, 255, 255},
+                                                          {255, 0, 255, 255},
+                                                          {64, 32, 16, 255},
+                                                          {255, 255, 255, 255}}};
+
+  // Null for a name that is none of the above.
+  static engine::Scene* create(const std::string& name);
+
+ private:
+  static engine::Scene* createGrey();
+  static engine::Scene* createMasked();
+  static engine::Scene* createNineSlice();
+};
