@@ -25,7 +25,7 @@ struct pc_request_t : pc_tcp_req_t {
 pc_request_t* pc_request_new();
 void pc_request_destroy(pc_request_t* req);
 
-// Sends msg (the request takes its own reference) to route on a working
+// Sends a copy of msg (the caller keeps its value) to route on a working
 // client. -1 when the client is not working or the hand-over fails; the
 // callback is then never called.
 int pc_request(pc_client_t* client, pc_request_t* req, const char* route, json_t* msg,

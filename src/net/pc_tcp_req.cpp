@@ -17,10 +17,15 @@ int pc__async_write(pc_client_t* client, pc_tcp_req_t* req, const char* route, j
   req->route = route;
   req->client = client;
   req->transport = transport;
-  if (req->msg != msg) {
-    json_decref(req->msg);
-    req->msg = json_incref(msg);
+  // The worker gets a copy of its own: a value whose count two threads
+  // change is not safe with the JSON library's reference counting.
+  json_t* copy = msg ? json_deep_copy(msg) : nullptr;
+  if (msg && !copy) {
+    engine::log("Warning: pc__async_write: body not copied");
+    return -1;
   }
+  json_decref(req->msg);
+  req->msg = copy;
   // The worker closes the wake-up under the same lock, so a signal is never
   // sent to a closed handle and a record is never left unwritten and unfailed.
   uv_mutex_lock(&client->state_mutex);

@@ -19,7 +19,7 @@ struct pc_tcp_req_t {
   pc_transport_t* transport = nullptr;
   pc_tcp_req_type type;
   std::string route;
-  json_t* msg = nullptr;  // the record's own reference, dropped when it is destroyed
+  json_t* msg = nullptr;  // the record's own copy of the body, dropped when it is destroyed
 
  protected:
   explicit pc_tcp_req_t(pc_tcp_req_type kind) : type(kind) {}

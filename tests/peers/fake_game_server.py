@@ -223,8 +223,11 @@ def pb_decode(protos, table, data):
 
 def emit(event, **fields):
     fields["event"] = event
-    sys.stdout.write(json.dumps(fields) + "\n")
-    sys.stdout.flush()
+    try:
+        sys.stdout.write(json.dumps(fields) + "\n")
+        sys.stdout.flush()
+    except (BrokenPipeError, ValueError):
+        pass  # the test has stopped listening
 
 
 class Connection:
@@ -298,7 +301,8 @@ class Connection:
     def on_message(self, body):
         kind, msg_id, route_text, payload = decode_message(body, self.server.dictionary())
         client_protos = self.protos("client")
-        event = {"id": msg_id, "route": route_text, "body_hex": payload.hex()}
+        event = {"id": msg_id, "route": route_text, "coded": bool(body[0] & 1),
+                 "body_hex": payload.hex()}
         if payload and route_text in client_protos:
             event["body"] = pb_decode(client_protos, client_protos[route_text], payload)
         elif payload:
@@ -408,8 +412,12 @@ class Server:
             emit("closed")
 
     def on_command(self, line):
-        command = json.loads(line)
-        name = command["cmd"]
+        try:
+            command = json.loads(line)
+            name = command["cmd"]
+        except (ValueError, KeyError, TypeError):
+            emit("error", reason="unreadable command")
+            return
         if name == "quit":
             self.running = False
         elif name == "close":
