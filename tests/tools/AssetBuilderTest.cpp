@@ -83,7 +83,7 @@ TEST_F(AssetBuilderTest, MakesEveryKindOfOutputAndASheetTheEngineReads) {
   BuildRun run = build();
   ASSERT_EQ(run.status, 0) << run.output;
   for (const char* rel : {"small_pack.png", "small_pack.plist", "contact/small_pack.png",
-                          "backdrop.jpg", "sparks.plist", "click.mp3",
+                          "contact/pictures.png", "backdrop.jpg", "sparks.plist", "click.mp3",
                           "sound/default/sound/pong.mp3", "pong.mp3", "game_config.json"}) {
     EXPECT_TRUE(built(rel)) << rel;
   }

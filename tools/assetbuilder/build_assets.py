@@ -211,31 +211,52 @@ class Build:
             return []
 
     def build_picture(self, svg_path):
+        """Returns (picture name, a PNG of it) for the contact sheet, or None."""
         base = os.path.basename(svg_path)[: -len(".svg")]
         rel = base if base.endswith((".png", ".jpg")) else base + ".png"
         if not self.claim(rel):
             self.fail(rel, "made by two sources")
-            return
+            return None
         path = self.out_path(rel)
+        png = path if rel.endswith(".png") else self.work_path("pictures", rel + ".png")
         digest = digest_of(read_bytes(svg_path))
-        if self.fresh(rel, digest, path):
-            return
-        if rel.endswith(".png"):
-            if self.render(rel, svg_path, path):
-                self.stamp(rel, digest)
-            return
-        png = self.work_path("pictures", rel + ".png")
+        if self.fresh(rel, digest, path) and os.path.exists(png):
+            return rel, png
         if not self.render(rel, svg_path, png):
-            return
+            return None
+        if rel.endswith(".jpg") and not self.encode_jpeg(rel, png, path):
+            return None
+        self.stamp(rel, digest)
+        return rel, png
+
+    def encode_jpeg(self, rel, png, path):
         picture = pngfile.read_rgb(png)
         if picture is None:
             self.fail(rel, "rsvg-convert wrote a PNG the JPEG step cannot read")
-            return
+            return False
         ppm = self.work_path("pictures", rel + ".ppm")
         pngfile.write_ppm(ppm, *picture)
         tmp = path + ".tmp"
-        if self.run(rel, ["cjpeg", "-quality", "88", "-optimize", "-outfile", tmp, ppm]):
-            os.replace(tmp, path)
+        if not self.run(rel, ["cjpeg", "-quality", "88", "-optimize", "-outfile", tmp, ppm]):
+            return False
+        os.replace(tmp, path)
+        return True
+
+    def build_picture_contact(self, pictures):
+        """One contact sheet of the single pictures, at their own sizes."""
+        rel = f"{CONTACT_DIR}/pictures.png"
+        with self.lock:
+            self.outputs.add(rel)
+        sizes = {name: pngfile.size_of(png) for name, png in pictures}
+        pngs = {name: read_bytes(png) for name, png in pictures}
+        path = self.out_path(rel)
+        digest = digest_of(*(f"{n}:{hashlib.sha256(pngs[n]).hexdigest()}" for n in sorted(pngs)))
+        if self.fresh(rel, digest, path):
+            return
+        layout = self.work_path("sheets", "pictures.contact.svg")
+        with open(layout, "w", encoding="utf-8") as f:
+            f.write(sheets.contact_svg("pictures", sizes, pngs))
+        if self.render(rel, layout, path):
             self.stamp(rel, digest)
 
     # -- particles, sounds, configuration ---------------------------------------
@@ -375,7 +396,7 @@ class Build:
             # Longest first: the music loops overlap with all the pictures.
             later = [pool.submit(self.build_sound, r, speech) for r in sorted(recipes, key=lambda r: "music" not in r)]
             later += [pool.submit(self.build_particle, p) for p in self.listed("particles", suffix=".json")]
-            later += [pool.submit(self.build_picture, p) for p in self.listed("art", "pictures", suffix=".svg")]
+            picture_jobs = [pool.submit(self.build_picture, p) for p in self.listed("art", "pictures", suffix=".svg")]
             later += [pool.submit(self.copy_config, p, rel) for p, rel in self.config_files()]
             frame_jobs = {sheet: [pool.submit(self.render_frame, sheet, p) for p in paths]
                           for sheet, paths in self.sheet_sources().items()}
@@ -390,6 +411,9 @@ class Build:
                         self.warn(f"frame {name} is in both {seen_frames[name]} and {sheet}; the later sheet loaded wins")
                     seen_frames[name] = sheet
                 later.append(pool.submit(self.build_sheet, sheet, frames))
+            pictures = [f.result() for f in picture_jobs]
+            if pictures and None not in pictures:
+                later.append(pool.submit(self.build_picture_contact, pictures))
             for f in later:
                 f.result()
         self.remove_stale()
