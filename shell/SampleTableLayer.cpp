@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
@@ -79,7 +80,7 @@ void SampleTableLayer::addPanel(Size design) {
     title->setColor({255, 230, 150});
     addChild(title, 1);
   }
-  if (auto* hint = Label::create("点击牌面选牌  Esc 返回  F1 菜单", "Arial", 18)) {
+  if (auto* hint = Label::create("点击牌面选牌  Esc 退出", "Arial", 18)) {
     hint->setPosition(design.width / 2, design.height - 140);
     addChild(hint, 1);
   }
@@ -125,4 +126,18 @@ void SampleTableLayer::onTouchEnded(Touch* touch) {
     tiles_[tile]->setPositionY(tiles_[tile]->getPositionY() + (raised_[tile] ? kRaise : -kRaise));
   }
   pressed_ = -1;
+}
+
+void SampleTableLayer::onEnter() {
+  Layer::onEnter();
+  KeypadDispatcher::getInstance().addDelegate(this);
+}
+
+void SampleTableLayer::onExit() {
+  KeypadDispatcher::getInstance().removeDelegate(this);
+  Layer::onExit();
+}
+
+void SampleTableLayer::keyBackClicked() {
+  Director::getInstance()->end();
 }
