@@ -1,6 +1,6 @@
 #pragma once
 
-class AppMiddleLayer;
+#include "app/AppMiddleLayer.h"
 
 // The application of the system. For now only its process-wide holder of
 // the platform bridge; the launch and the life-cycle hooks join it with the
