@@ -1,6 +1,7 @@
 // Pixels of the GLES2 renderer against values the tests compute themselves:
 // the grey shader, the masked sprite of two blend passes and a nine-slice.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -182,7 +183,7 @@ TEST_F(MaskedSpriteTest, TargetDrawsUprightAsASprite) {
 
 TEST_F(MaskedSpriteTest, SavedTargetReadsBackAsThePicture) {
   drawMasked();
-  std::string path = ::testing::TempDir() + "masked_sprite.png";
+  std::string path = ::testing::TempDir() + "masked_sprite_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(gl_.renderer->saveTarget(target_, path));
   Image image;
   ASSERT_TRUE(image.initWithFile(path));

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "SampleScene.h"
+#include "SampleTableLayer.h"
+#include "ShellLauncher.h"
+#include "app/GameApplication.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/GLSurface.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class ShellLauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DesktopHost::Options options;
+    options.width = 640;
+    options.height = 360;
+    options.offscreen = true;
+    options.mute = true;
+    ASSERT_TRUE(launcher_.open(options));
+  }
+  void TearDown() override {
+    Director::destroyInstance();
+    launcher_.close();
+    NotificationCenter::destroyInstance();
+    AutoreleasePool::shared().drain();
+  }
+  ShellLauncher launcher_;
+};
+
+TEST_F(ShellLauncherTest, TheFirstInitialisationSetsTheDesignFromTheSurfaceShape) {
+  EXPECT_NE(GameApplication::appMiddleLayer, nullptr);
+  struct Case {
+    int width, height;
+    float designWidth;
+  };
+  // Each case is a first initialisation of its own process.
+  for (Case c : {Case{1920, 1080, 853.3333f}, Case{1024, 768, 640}}) {
+    ShellLauncher launcher;
+    DesktopHost::Options options;
+    options.offscreen = true;
+    options.mute = true;
+    ASSERT_TRUE(launcher.open(options));
+    launcher.surfaceCreated(c.width, c.height);
+    GLView* view = launcher.getHost().getView();
+    EXPECT_EQ(view->getFrameSize(), Size(float(c.width), float(c.height)));
+    EXPECT_NEAR(view->getDesignResolutionSize().width, c.designWidth, 0.001);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 480);
+    Director::destroyInstance();
+  }
+}
+
+TEST_F(ShellLauncherTest, LaterInitialisationsReloadAndComeToTheForeground) {
+  int posts = 0;
+  Ref* observer = Node::create();
+  NotificationCenter::getInstance()->addObserver(
+      observer, [&](Ref*) { ++posts; }, "event_come_to_foreground");
+  launcher_.surfaceCreated(640, 360);
+  Director::getInstance()->step(1.0f / 60);
+  Ref* firstScene = Director::getInstance()->getRunningScene();
+  ASSERT_NE(firstScene, nullptr);
+  EXPECT_EQ(posts, 0);
+
+  ASSERT_TRUE(launcher_.recreateSurface());
+  EXPECT_EQ(posts, 1);
+  launcher_.surfaceCreated(640, 360);
+  EXPECT_EQ(posts, 2);
+  Director::getInstance()->step(1.0f / 60);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), firstScene);  // no second launch
+  EXPECT_EQ(launcher_.getInitialisations(), 3);
+  auto* renderer = launcher_.getHost().getView()->getRenderer();
+  EXPECT_GT(renderer->getLastFrameStats().quads, 0u);  // it still draws
+  NotificationCenter::getInstance()->removeAllObservers(observer);
+}
+
+TEST_F(ShellLauncherTest, TheSampleRaisesATappedTileAndLeavesOnBack) {
+  launcher_.surfaceCreated(640, 360);
+  Director::getInstance()->step(1.0f / 60);
+  auto* scene = as<SampleScene>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(scene, nullptr);
+  SampleTableLayer* table = scene->getTable();
+  ASSERT_EQ(table->getTileCount(), 9u);
+  Sprite* tile = table->getTile(4);
+  Vec2 centre = tile->convertToWorldSpace(
+      {tile->getContentSize().width / 2, tile->getContentSize().height / 2});
+  float before = tile->getPositionY();
+  TouchDispatcher::getInstance().touchBegan(0, centre);
+  TouchDispatcher::getInstance().touchEnded(0, centre);
+  EXPECT_TRUE(table->isRaised(4));
+  EXPECT_FLOAT_EQ(tile->getPositionY(), before + SampleTableLayer::kRaise);
+  EXPECT_FALSE(table->isRaised(3));
+
+  KeypadDispatcher::getInstance().dispatchBack();
+  EXPECT_TRUE(Director::getInstance()->isEnding());
+}
+
+}  // namespace
