@@ -10,7 +10,9 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
+#include "engine/scene/EditBox.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/SceneStack.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ DesktopGLView::~DesktopGLView() {
   if (SceneStack::getInstance().getRenderer() == renderer_.get()) {
     SceneStack::getInstance().setRenderer(nullptr);
   }
+  if (RenderTexture::getRenderer() == renderer_.get()) RenderTexture::setRenderer(nullptr);
+  EditBox::setFocusListener(nullptr);
   // The renderer's GL objects belong to the surface's context.
   if (surface_) surface_->makeCurrent();
   renderer_.reset();
@@ -51,7 +55,35 @@ bool DesktopGLView::init(const Options& options) {
   renderer_->setSurfaceSize(surface_->getDrawableWidth(), surface_->getDrawableHeight());
   updateRendererViewport();
   SceneStack::getInstance().setRenderer(renderer_.get());
+  RenderTexture::setRenderer(renderer_.get());
+  routeTextToEditBoxes();
   return true;
+}
+
+void DesktopGLView::routeTextToEditBoxes() {
+  textInput_.insertText = [](const std::string& utf8) {
+    if (EditBox* box = EditBox::focused()) box->insertText(utf8);
+  };
+  textInput_.deleteBackward = [] {
+    if (EditBox* box = EditBox::focused()) box->deleteBackward();
+  };
+  textInput_.finish = [] {
+    if (EditBox* box = EditBox::focused()) box->submit();
+  };
+  // Text input (and a platform's input method) runs only while a box has
+  // the focus, as the phone's keyboard shows only then.
+  EditBox::setFocusListener([](EditBox* box) {
+    if (box) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  });
+  if (EditBox::focused()) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 void DesktopGLView::pollEvents() {

@@ -32,7 +32,8 @@ class Node;
 // The view hands its renderer to the scene stack, which draws the running
 // scene at the end of every step; `pollEvents` (before the next step) shows
 // that frame by swapping, and sets the renderer's viewport from the current
-// frame size and design resolution.
+// frame size and design resolution. Render textures draw with the same
+// renderer.
 class DesktopGLView : public GLView {
  public:
   struct Options {
@@ -42,7 +43,8 @@ class DesktopGLView : public GLView {
     // SDL's offscreen video driver: nothing is shown, frames can be saved.
     bool offscreen = false;
   };
-  // Where typed text goes: the focused edit box, when there is one.
+  // Where typed text goes; by default the focused edit box, when there is
+  // one (tests replace it).
   struct TextInputHandler {
     std::function<void(const std::string& utf8)> insertText;
     std::function<void()> deleteBackward;
@@ -80,6 +82,7 @@ class DesktopGLView : public GLView {
  private:
   DesktopGLView();
   bool init(const Options& options);
+  void routeTextToEditBoxes();
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
   void followSurfaceSize();

@@ -15,6 +15,7 @@
 #include "engine/platform/DesktopGLView.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
+#include "engine/scene/EditBox.h"
 
 using namespace engine;
 
@@ -164,6 +165,27 @@ TEST_F(DesktopGLViewTest, TypedTextGoesToTheTextHandler) {
   pushKey(SDLK_RETURN);
   view_->pollEvents();
   EXPECT_EQ(typed, (std::vector<std::string>{"麻将", "<backspace>", "<return>"}));
+}
+
+TEST_F(DesktopGLViewTest, TypedTextReachesTheFocusedEditBox) {
+  EditBox* box = EditBox::create({200, 40});
+  ASSERT_NE(box, nullptr);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = windowId_;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "雀");
+  SDL_PushEvent(&text);  // no box has the focus yet: dropped
+  view_->pollEvents();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  box->beginEditing();
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "麻将");
+  SDL_PushEvent(&text);
+  pushKey(SDLK_BACKSPACE);
+  view_->pollEvents();
+  EXPECT_EQ(box->getText(), "麻");
+  box->endEditing();
+  EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(DesktopGLViewTest, MinimiseAndRestoreCallTheApplicationHooksOnce) {
