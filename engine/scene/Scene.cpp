@@ -20,7 +20,7 @@ bool Scene::init() {
 }
 
 Size Scene::designSize() {
-  return {854, 480};
+  return Director::getInstance()->getWinSize();
 }
 
 }  // namespace engine

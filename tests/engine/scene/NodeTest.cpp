@@ -156,3 +156,43 @@ TEST_F(NodeTest, VisibilityOnScreenFollowsAncestorsAndZeroScale) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Draws nothing; writes its name when drawn.
+class DrawProbe : public Node {
+ public:
+  static DrawProbe* create(std::vector<std::string>* journal, std::string name) {
+    auto* node = new DrawProbe();
+    node->journal_ = journal;
+    node->name_ = std::move(name);
+    return finishCreate(node, node->init());
+  }
+  void draw(Renderer*, const AffineTransform& nodeToWorld) override {
+    journal_->push_back(name_ + "@" + std::to_string(static_cast<int>(nodeToWorld.tx)));
+  }
+
+ private:
+  std::vector<std::string>* journal_ = nullptr;
+  std::string name_;
+};
+
+TEST_F(NodeTest, VisitDrawsNegativeZChildrenThenTheNodeThenTheRestAndSkipsInvisible) {
+  std::vector<std::string> journal;
+  DrawProbe* root = DrawProbe::create(&journal, "root");
+  root->setPosition(100, 0);
+  DrawProbe* back = DrawProbe::create(&journal, "back");
+  back->setPosition(1, 0);
+  root->addChild(back, -1);
+  root->addChild(DrawProbe::create(&journal, "front"), 1);
+  DrawProbe* hidden = DrawProbe::create(&journal, "hidden");
+  hidden->addChild(DrawProbe::create(&journal, "underHidden"));
+  hidden->setVisible(false);
+  root->addChild(hidden, 0);
+  root->visit(nullptr, AffineTransform::translation(10, 0));
+  EXPECT_EQ(journal, (std::vector<std::string>{"back@111", "root@110", "front@110"}));
+}
+
+}  // namespace
+}  // namespace engine
