@@ -32,7 +32,7 @@ void releaseListeners(pc_map_t*, const char*, void* value) {
 
 void failPendingRequest(pc_map_t*, const char*, void* value) {
   auto* req = static_cast<pc_request_t*>(value);
-  if (req && req->cb) req->cb(req, -1, nullptr);
+  pc__request_done(req, -1, nullptr);
 }
 
 void closeHandle(uv_handle_t* handle) {
@@ -48,10 +48,11 @@ void onData(pc_client_t* client, const char* body, std::size_t length) {
   if (message->id != 0) {
     auto* req = static_cast<pc_request_t*>(
         pc_map_del(client->requests, std::to_string(message->id).c_str()));
-    if (!req)
+    if (req) {
+      pc__request_done(req, 0, message->msg);
+    } else {
       engine::log("Fail to get pc_request_t for request id: %u.", message->id);
-    else if (req->cb)
-      req->cb(req, 0, message->msg);
+    }
   } else if (message->route.empty()) {
     engine::log("Warning: pc_client: push without a route dropped");
   } else {
@@ -253,10 +254,11 @@ void pc_client_stop(pc_client_t* client) {
     client->state = PC_ST_CLOSED;
     return;
   }
-  if (workerClient == client)
+  if (workerClient == client) {
     pc__client_stop_now(client);
-  else
+  } else {
     signalClose(client);
+  }
 }
 
 void pc_client_destroy(pc_client_t* client) {

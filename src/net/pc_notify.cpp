@@ -5,6 +5,15 @@
 #include "engine/base/Log.h"
 #include "net/pc_client.h"
 
+void pc__notify_done(pc_notify_t* req, int status) {
+  if (!req) return;
+  if (req->cb) {
+    req->cb(req, status);
+  } else {
+    pc_notify_destroy(req);
+  }
+}
+
 pc_notify_t* pc_notify_new() {
   return new (std::nothrow) pc_notify_t;
 }

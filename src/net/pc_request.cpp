@@ -19,6 +19,15 @@ std::uint32_t pc__next_request_id() {
   return id;
 }
 
+void pc__request_done(pc_request_t* req, int status, json_t* resp) {
+  if (!req) return;
+  if (req->cb) {
+    req->cb(req, status, resp);
+  } else {
+    pc_request_destroy(req);
+  }
+}
+
 pc_request_t* pc_request_new() {
   return new (std::nothrow) pc_request_t;
 }

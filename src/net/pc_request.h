@@ -14,7 +14,8 @@ struct pc_request_t;
 using pc_request_cb = void (*)(pc_request_t* req, int status, json_t* resp);
 
 // One request. The caller owns it and releases it with pc_request_destroy,
-// normally in its callback.
+// normally in its callback; a request handed over without a callback is
+// released by the client once answered or failed.
 struct pc_request_t : pc_tcp_req_t {
   pc_request_t() : pc_tcp_req_t(PC_REQUEST) {}
 
@@ -30,6 +31,10 @@ void pc_request_destroy(pc_request_t* req);
 // callback is then never called.
 int pc_request(pc_client_t* client, pc_request_t* req, const char* route, json_t* msg,
                pc_request_cb cb);
+
+// Settles a request: its callback, or, for a request sent without one, its
+// release (nobody else would).
+void pc__request_done(pc_request_t* req, int status, json_t* resp);
 
 // The id the next request will take; ids are shared by every client of the
 // process and never 0.

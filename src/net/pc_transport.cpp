@@ -41,7 +41,7 @@ void failRequestById(pc_client_t* client, std::uint32_t id) {
   // A request answered or failed already is no longer in the map: nothing
   // is owed then.
   auto* req = static_cast<pc_request_t*>(pc_map_del(client->requests, requestKey(id).c_str()));
-  if (req && req->cb) req->cb(req, -1, nullptr);
+  pc__request_done(req, -1, nullptr);
 }
 
 void onRequestWritten(pc_write_t* write, int status) {
@@ -65,7 +65,7 @@ void onNotifyWritten(pc_write_t* write, int status) {
     engine::log("Notify error %s", uv_err_name(status));
     result = -1;
   }
-  if (notify->cb) notify->cb(notify, result);
+  pc__notify_done(notify, result);
 }
 
 void onWritten(uv_write_t* req, int status) {
@@ -196,10 +196,11 @@ bool writeTcpReq(pc_client_t* client, pc_tcp_req_t* req) {
   write->client = client;
   write->package = package;
   write->kind = isRequest ? PC_WRITE_REQUEST : PC_WRITE_NOTIFY;
-  if (isRequest)
+  if (isRequest) {
     write->request_id = request->id;
-  else
+  } else {
     write->notify = static_cast<pc_notify_t*>(req);
+  }
   if (queueWrite(write, length) != 0) return false;
   if (isRequest) pc_map_set(client->requests, requestKey(request->id).c_str(), request);
   return true;
@@ -298,9 +299,9 @@ void pc__write_pending(uv_async_t* handle) {
 void pc__fail_tcp_req(pc_tcp_req_t* req) {
   if (req->type == PC_REQUEST) {
     auto* request = static_cast<pc_request_t*>(req);
-    if (request->cb) request->cb(request, -1, nullptr);
+    pc__request_done(request, -1, nullptr);
   } else if (req->type == PC_NOTIFY) {
     auto* notify = static_cast<pc_notify_t*>(req);
-    if (notify->cb) notify->cb(notify, -1);
+    pc__notify_done(notify, -1);
   }
 }

@@ -527,6 +527,10 @@ TEST_F(PcClient, NotifyIsWrittenWithoutId) {
   EXPECT_EQ(json_integer_value(json_object_get(sent.get(), "id")), 0);
   ASSERT_TRUE(recorder_.waitUntil([&] { return !recorder_.notifies().empty(); }));
   EXPECT_EQ(recorder_.notifies()[0], 0);
+
+  // Without a callback the client releases the record itself.
+  ASSERT_EQ(pc_notify(client_, pc_notify_new(), "chat.handler.say", body.get(), nullptr), 0);
+  EXPECT_TRUE(serverEvent("notify"));
 }
 
 TEST_F(PcClient, RequestsFromSeveralThreadsAreAllAnswered) {
