@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libgles2-mesa-dev libegl-dev libgl1-mesa-dri
   openjdk-17-jdk-headless
   librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame libjpeg-turbo-progs fonts-noto-cjk
+  xvfb xauth
 )
 
 missing=()

@@ -2,8 +2,10 @@
 // frames to step, taps and keys, and saves the frames it is told to as PNG.
 //
 //   screenshot [--scene game|grey|masked|nineslice] [--size WIDTHxHEIGHT]
-//              [--out FOLDER] (--script FILE | --do "step 30; shot start.png")
+//              [--out FOLDER] [--window] (--script FILE | --do "step 30; shot start.png")
 //
+// Runs are offscreen unless --window asks for a real window on the display
+// (to compare what a desktop shows with what CI draws).
 // "game" (the default) starts the way the mahjong program does; the other
 // scenes are drawn one pixel to one design point (see PixelScenes). Scene
 // changes show from the next step, so a script starts with a step.
@@ -34,13 +36,14 @@ struct ToolOptions {
   std::string scene = "game";
   std::string out = ".";
   std::string script;
+  bool window = false;
 };
 
 int usage(const std::string& problem) {
   std::fprintf(stderr,
                "screenshot: %s\n"
                "usage: screenshot [--scene game|grey|masked|nineslice] [--size WIDTHxHEIGHT]\n"
-               "                  [--out FOLDER] (--script FILE | --do COMMANDS)\n",
+               "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
                problem.c_str());
   return 2;
 }
@@ -59,6 +62,10 @@ int parseToolOptions(const std::vector<std::string>& rest, ToolOptions& tool) {
   bool haveScript = false;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const std::string& argument = rest[i];
+    if (argument == "--window") {
+      tool.window = true;
+      continue;
+    }
     if (i + 1 >= rest.size()) return usage(argument + " wants a value, or is unknown");
     const std::string& value = rest[++i];
     if (argument == "--scene") {
@@ -149,8 +156,10 @@ int main(int argc, char** argv) {
   if (!script.parse(tool.script, error)) return usage(error);
 
   // Pictures must not depend on the display the tool happens to run under.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  options.offscreen = true;
+  if (!tool.window) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    options.offscreen = true;
+  }
   options.mute = true;
   ShellLauncher launcher;
   if (!launcher.open(options)) {
