@@ -256,6 +256,8 @@ void GLES2Renderer::drawQuads(Texture2D* texture, BlendFunc blend, Shader shader
     blend = BlendFunc::premultiplied();
   }
   unsigned glTexture = resolveTexture(texture);
+  // A picture GL cannot hold draws nothing rather than a black box.
+  if (glTexture == 0) return;
   if (!matchesBatch(texture, blend, shader)) {
     flush();
     batch_.texture = texture;

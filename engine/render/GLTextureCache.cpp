@@ -65,9 +65,26 @@ void GLTextureCache::upload(Slot& slot) {
   ++uploads_;
 }
 
+bool GLTextureCache::fitsGL(Slot& slot) {
+  Texture2D* texture = slot.texture.get();
+  if (largestSide_ == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+  if (texture->getPixelsWide() <= largestSide_ && texture->getPixelsHigh() <= largestSide_) {
+    return true;
+  }
+  if (slot.refusedGeneration != texture->getGeneration()) {
+    log("Warning: GLTextureCache::textureName: %dx%d %s is larger than GL's %d",
+        texture->getPixelsWide(), texture->getPixelsHigh(), texture->getPath().c_str(),
+        largestSide_);
+    slot.refusedGeneration = texture->getGeneration();
+  }
+  return false;
+}
+
 unsigned GLTextureCache::textureName(Texture2D* texture) {
   Slot& slot = slotFor(texture);
-  if (slot.glName == 0 || slot.generation != texture->getGeneration()) upload(slot);
+  if (slot.glName != 0 && slot.generation == texture->getGeneration()) return slot.glName;
+  if (!fitsGL(slot)) return 0;
+  upload(slot);
   return slot.glName;
 }
 
@@ -97,6 +114,7 @@ void GLTextureCache::deleteNames(Slot& slot) {
   slot.framebuffer = 0;
   slot.glName = 0;
   slot.generation = 0;
+  slot.refusedGeneration = 0;
 }
 
 std::size_t GLTextureCache::collectUnused() {
@@ -123,6 +141,7 @@ void GLTextureCache::forgetAll() {
     slot.glName = 0;
     slot.generation = 0;
   }
+  largestSide_ = 0;
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ class GLTextureCache {
   // Whether drawing the texture now would upload its pixels first.
   bool needsUpload(Texture2D* texture);
   // The GL texture holding the texture's current pixels (uploaded on demand),
-  // 0 when GL refuses it.
+  // 0 when GL refuses it (a picture larger than GL's largest texture is
+  // warned about once per generation and not drawn).
   unsigned textureName(Texture2D* texture);
   // The framebuffer object drawing into the texture, 0 when GL refuses one.
   unsigned framebufferName(Texture2D* texture);
@@ -53,17 +54,20 @@ class GLTextureCache {
     unsigned glName = 0;
     unsigned framebuffer = 0;
     std::uint64_t generation = 0;
+    std::uint64_t refusedGeneration = 0;
   };
 
   Slot& slotFor(Texture2D* texture);
   Slot* findSlot(Texture2D* texture);
   void upload(Slot& slot);
+  bool fitsGL(Slot& slot);
   void deleteNames(Slot& slot);
 
   std::vector<Slot> slots_;
   std::vector<std::size_t> freeSlots_;
   std::unordered_map<Texture2D*, std::size_t> slotOf_;
   std::size_t uploads_ = 0;
+  int largestSide_ = 0;
 };
 
 }  // namespace engine

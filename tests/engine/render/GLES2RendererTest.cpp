@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -214,6 +215,21 @@ TEST_F(GLES2RendererTest, ResourcesComeBackAfterTheContextIsRecreated) {
   expectColour(pixel(frame, 0, 0), kRed);
   expectColour(pixel(frame, 3, 1), kBlue);                 // the target's pixels survived
   expectColour(pixel(frame, 5, 0), {255, 255, 255, 255});  // white texel, tint ignored
+}
+
+TEST_F(GLES2RendererTest, APictureLargerThanGLCanHoldDrawsNothing) {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  Texture2D* huge = solidTexture(largest + 1, 1, kRed);
+  ASSERT_NE(huge, nullptr);
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(huge, Rect(0, 0, 4, 4));
+  draw(nullptr, Rect(4, 0, 1, 1), Color4B{0, 0, 255, 255});
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 1, 1), kBlack);
+  expectColour(pixel(frame, 4, 0), kBlue);
+  EXPECT_EQ(gl_.renderer->getLastFrameStats().textureUploads, 0u);
 }
 
 TEST_F(GLES2RendererTest, MisuseIsWarnedAndHarmless) {
