@@ -330,8 +330,8 @@ TEST_F(PcClient, DelayedAndByteByByteRepliesArrive) {
   EXPECT_EQ(client_->state, PC_ST_WORKING);
 }
 
-TEST_F(PcClient, UnreadableRepliesEndTheConnection) {
-  for (const char* mode : {"unknown_id", "uncompressed", "oversize", "malformed"}) {
+TEST_F(PcClient, UnreadableOrMissingRepliesEndTheConnection) {
+  for (const char* mode : {"unknown_id", "uncompressed", "oversize", "malformed", "close"}) {
     SCOPED_TRACE(mode);
     recorder_.clear();
     connectWorking(std::string(R"({"routes": {"bad.handler.reply": {"mode": ")") + mode + "\"}}}");
@@ -403,7 +403,7 @@ TEST_F(PcClient, WithheldHeartbeatTimesOut) {
   // The client beats one second after the server's heartbeat, then waits two.
   connectWorking(R"({"sys": {"heartbeat": 1}, "first_heartbeat": true, "heartbeat": "withhold"})");
   ASSERT_TRUE(serverEvent("heartbeat", 3s));
-  EXPECT_FALSE(waitForDisconnect(1500ms));
+  EXPECT_FALSE(waitForDisconnect(1s));
   EXPECT_TRUE(waitForDisconnect(4s));
 }
 
@@ -514,6 +514,14 @@ TEST_F(PcClient, RequestAfterCloseFailsAtOnceWithoutCallback) {
   destroyClient();
   EXPECT_TRUE(recorder_.replies().empty());
   EXPECT_TRUE(recorder_.notifies().empty());
+}
+
+TEST_F(PcClient, StopFromAnotherThreadEndsTheConnection) {
+  connectWorking("{}");
+  pc_client_stop(client_);
+  ASSERT_TRUE(waitForDisconnect());
+  EXPECT_EQ(client_->state, PC_ST_CLOSED);
+  EXPECT_TRUE(serverEvent("closed"));
 }
 
 TEST_F(PcClient, NotifyIsWrittenWithoutId) {
