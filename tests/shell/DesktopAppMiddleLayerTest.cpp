@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +12,8 @@ namespace {
 class DesktopAppMiddleLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / "desktop_bridge";
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("desktop_bridge_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     engine::FileUtils::getInstance()->setWritablePath(folder_.string());
   }

@@ -1,8 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -63,7 +65,7 @@ TEST_F(SdlMixerAudioBackendTest, ManyEffectsAtOnceFindChannels) {
 }
 
 TEST_F(SdlMixerAudioBackendTest, FilesThatAreNotSoundFail) {
-  std::string path = ::testing::TempDir() + "not_sound.mp3";
+  std::string path = ::testing::TempDir() + "not_sound_" + std::to_string(getpid()) + ".mp3";
   std::ofstream(path) << "this is not a sound file";
   EXPECT_FALSE(backend_->playMusic(path, true));
   EXPECT_FALSE(backend_->isMusicPlaying());

@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -226,7 +227,8 @@ TEST_F(DesktopGLViewTest, AFrameIsShownOnlyOnceDrawn) {
   EXPECT_EQ(view_->getRenderer()->getFrameCount(), 0u);
   view_->drawScene();
   EXPECT_EQ(view_->getRenderer()->getFrameCount(), 1u);
-  std::string path = ::testing::TempDir() + "desktop_view_frame.png";
+  std::string path =
+      ::testing::TempDir() + "desktop_view_frame_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(view_->saveFrame(path));
   std::remove(path.c_str());
   EXPECT_TRUE(view_->recreateContext());

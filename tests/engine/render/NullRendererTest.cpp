@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
@@ -41,7 +44,7 @@ TEST(NullRendererTest, SavesATargetAsItsPixels) {
   Texture2D* target = Texture2D::createEmpty(3, 2);
   renderer.beginTarget(target, {}, true);
   renderer.endTarget();
-  std::string path = ::testing::TempDir() + "null_target.png";
+  std::string path = ::testing::TempDir() + "null_target_" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(renderer.saveTarget(target, path));
   Image image;
   ASSERT_TRUE(image.initWithFile(path));
