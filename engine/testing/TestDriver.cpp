@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/ControlButton.h"
+#include "engine/scene/EditBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/testing/NodeFinder.h"
@@ -117,6 +118,24 @@ void TestDriver::pressBack() {
 
 void TestDriver::pressMenu() {
   KeypadDispatcher::getInstance().dispatchMenu();
+}
+
+bool TestDriver::typeText(const std::string& utf8) {
+  EditBox* box = EditBox::focused();
+  if (box) box->insertText(utf8);
+  return box != nullptr;
+}
+
+bool TestDriver::deleteBackward() {
+  EditBox* box = EditBox::focused();
+  if (box) box->deleteBackward();
+  return box != nullptr;
+}
+
+bool TestDriver::pressReturn() {
+  EditBox* box = EditBox::focused();
+  if (box) box->submit();
+  return box != nullptr;
 }
 
 std::string TestDriver::dump() const {

@@ -60,6 +60,12 @@ class TestDriver {
   void pressBack();
   void pressMenu();
 
+  // Keyboard text for the focused edit box, as the desktop host feeds it;
+  // false when no box has the focus.
+  bool typeText(const std::string& utf8);
+  bool deleteBackward();
+  bool pressReturn();
+
   // The running scene's tree as text (see TreeDump).
   std::string dump() const;
   // Finds in the running scene (see NodeFinder).
