@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "PeerProcess.h"
 #include "net/pc_client.h"
+#include "tests/support/PeerProcess.h"
 
 using namespace std::chrono_literals;
 
