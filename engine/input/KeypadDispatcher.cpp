@@ -6,9 +6,11 @@
 
 namespace engine {
 
+// Never destroyed: layers released during the process's exit still
+// unregister from it.
 KeypadDispatcher& KeypadDispatcher::getInstance() {
-  static KeypadDispatcher instance;
-  return instance;
+  static KeypadDispatcher* instance = new KeypadDispatcher();
+  return *instance;
 }
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {

@@ -8,9 +8,11 @@
 
 namespace engine {
 
+// Never destroyed: layers released during the process's exit still
+// unregister from it.
 TouchDispatcher& TouchDispatcher::getInstance() {
-  static TouchDispatcher instance;
-  return instance;
+  static TouchDispatcher* instance = new TouchDispatcher();
+  return *instance;
 }
 
 void TouchDispatcher::addTargetedHandler(TouchHandler* handler, int priority, bool swallows) {

@@ -82,10 +82,16 @@ class MenuTest : public ::testing::Test {
   Menu* menu = nullptr;
 };
 
-TEST_F(MenuTest, RegistersAtMinus128AndSwallows) {
+TEST_F(MenuTest, RegistersAtMinus128SwallowsAndTouchCanBeTurnedOff) {
   EXPECT_EQ(menu->getTouchPriority(), Menu::kDefaultPriority);
   EXPECT_TRUE(TouchDispatcher::getInstance().hasHandler(menu));
   EXPECT_TRUE(menu->isSwallowsTouches());
+  menu->setTouchEnabled(false);
+  EXPECT_FALSE(TouchDispatcher::getInstance().hasHandler(menu));
+  touch({{100, 100}});
+  EXPECT_TRUE(journal.empty());
+  menu->setTouchEnabled(true);
+  EXPECT_TRUE(TouchDispatcher::getInstance().hasHandler(menu));
 }
 
 TEST_F(MenuTest, SelectUnselectAndActivateFollowTheFinger) {
