@@ -61,6 +61,14 @@ std::size_t TouchDispatcher::handlerCount() const {
   return entries_.size();
 }
 
+void TouchDispatcher::reset() {
+  entries_.clear();
+  pending_.clear();
+  touches_.clear();
+  dispatchDepth_ = 0;
+  dispatchEvents_ = true;
+}
+
 void TouchDispatcher::setDispatchEvents(bool dispatch) {
   if (dispatchEvents_ && !dispatch) cancelAllTouches();
   dispatchEvents_ = dispatch;

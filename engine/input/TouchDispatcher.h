@@ -52,6 +52,10 @@ class TouchDispatcher {
   bool hasHandler(const TouchHandler* handler) const;
   std::size_t handlerCount() const;
 
+  // Forgets every handler and open touch without telling anyone, and turns
+  // dispatching on (between tests).
+  void reset();
+
   void setDispatchEvents(bool dispatch);
   bool isDispatchEvents() const { return dispatchEvents_; }
 

@@ -26,7 +26,7 @@ TestDriver::TestDriver(Size designSize)
   director->setOpenGLView(view);
   SceneStack::install();
   SceneStack::getInstance().setRenderer(renderer_.get());
-  TouchDispatcher::getInstance().setDispatchEvents(true);
+  TouchDispatcher::getInstance().reset();
 }
 
 TestDriver::~TestDriver() {
@@ -34,8 +34,7 @@ TestDriver::~TestDriver() {
   SceneStack::getInstance().purge();
   SceneStack::getInstance().setRenderer(nullptr);
   Director::destroyInstance();
-  TouchDispatcher::getInstance().removeAllHandlers();
-  TouchDispatcher::getInstance().setDispatchEvents(true);
+  TouchDispatcher::getInstance().reset();
   KeypadDispatcher::getInstance().removeAllDelegates();
   AutoreleasePool::shared().drain();
 }
