@@ -9,6 +9,7 @@
 #include "engine/base/String.h"
 
 struct pc_client_t;
+class PomeloCallbackArgs;
 
 // Hand-off names from the protocol client's worker to the main thread; only
 // this class posts and observes them.
@@ -79,6 +80,7 @@ class PomeloManager : public DataManager {
   ~PomeloManager() override;
 
  protected:
+  friend class DataManager;
   PomeloManager() = default;
 
  private:
@@ -93,11 +95,11 @@ class PomeloManager : public DataManager {
 
   void sendEntryRequest();
   void failConnect();
-  bool sendRequest(RequestArgsPtr);
   static bool sendHead();
   static void noteReplyTime();
   static void setNetworkStatus(int status, bool& changed);
   void destroyClients();
+  bool isCurrent(const PomeloCallbackArgs* result) const;
 
   std::string token;
   std::string uid;
