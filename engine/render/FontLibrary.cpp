@@ -84,6 +84,8 @@ FontLibrary::~FontLibrary() {
   fonts_.clear();
   for (auto& entry : faces_) FT_Done_Face(entry.second);
   if (library_) FT_Done_FreeType(library_);
+  // Nothing else in the process asks fontconfig; its caches go with us.
+  FcFini();
 }
 
 bool FontLibrary::locate(const std::string& name, Location& out) const {

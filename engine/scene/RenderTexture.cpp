@@ -29,7 +29,7 @@ Renderer* RenderTexture::getRenderer() {
 
 RenderTexture* RenderTexture::create(int width, int height) {
   auto* target = new RenderTexture();
-  return finishCreate(target, target->init(width, height));
+  return finishCreate(target, target->initWithSize(width, height));
 }
 
 RenderTexture::~RenderTexture() {
@@ -37,7 +37,7 @@ RenderTexture::~RenderTexture() {
   assignRetained(texture_, static_cast<Texture2D*>(nullptr));
 }
 
-bool RenderTexture::init(int width, int height) {
+bool RenderTexture::initWithSize(int width, int height) {
   if (!Node::init()) return false;
   Texture2D* texture = Texture2D::createEmpty(width, height);
   if (!texture) return false;

@@ -49,7 +49,7 @@ class RenderTexture : public Node {
   RenderTexture() = default;
 
  private:
-  bool init(int width, int height);
+  bool initWithSize(int width, int height);
   void startDrawing(Color4F clear, bool clearFirst);
 
   Texture2D* texture_ = nullptr;
