@@ -24,12 +24,8 @@ struct pc_write_t {
   pc_notify_t* notify = nullptr;
 };
 
-pc_transport_t* transportOf(pc_client_t* client) {
-  return client->transport;
-}
-
 bool transportWorking(pc_client_t* client) {
-  pc_transport_t* transport = transportOf(client);
+  pc_transport_t* transport = client->transport;
   return transport && transport->state == PC_TP_ST_WORKING;
 }
 
