@@ -80,6 +80,7 @@ void TableView::setViewSize(const Size& size) {
   for (auto& [idx, cell] : std::map<unsigned, TableViewCell*>(used_)) recycle(cell);
   used_.clear();
   measureRows();
+  ScrollView::setContentOffset(clampedOffset(getContentOffset()), false);
   updateVisibleCells();
 }
 

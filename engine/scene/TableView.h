@@ -27,7 +27,8 @@ enum class TableViewFillOrder { kTopDown, kBottomUp };
 // - `reloadData` asks the data source again for everything. The first
 //   load shows the start of the list (the top of a vertical list,
 //   whichever the fill order); later loads keep the offset, moved back
-//   inside the bounds when the list shrank.
+//   inside the bounds when the list shrank. A change of the view size
+//   keeps the offset too, moved inside the new bounds.
 // - Touches (claimed, not swallowed): touch-down on a row highlights it;
 //   a move beyond the drag threshold, the end and a cancellation unhighlight
 //   it; an end without such a move then reports it touched.

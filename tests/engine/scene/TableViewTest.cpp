@@ -27,6 +27,8 @@ class Rows : public TableViewDataSource, public TableViewDelegate {
   }
   unsigned numberOfCellsInTableView(TableView*) override { return unsigned(heights.size()); }
   void tableCellTouched(TableView*, TableViewCell* cell) override { note("touched", cell); }
+  void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
+  int scrolls = 0;
   void tableCellHighlight(TableView*, TableViewCell* cell) override { note("highlight", cell); }
   void tableCellUnhighlight(TableView*, TableViewCell* cell) override { note("unhighlight", cell); }
 
@@ -129,6 +131,19 @@ TEST_F(TableViewTest, TapTouchesTheRowAndDragOnlyHighlightsIt) {
   TouchDispatcher::getInstance().touchMoved(1, {50, 60});
   TouchDispatcher::getInstance().touchEnded(1, {50, 40});
   EXPECT_EQ(rows_.events, (std::vector<std::string>{"highlight 0", "unhighlight 0"}));
+}
+
+TEST_F(TableViewTest, ViewSizeChangesShowMoreRowsAndScrollsAreReported) {
+  rows_.heights = std::vector<float>(20, 20);
+  TableView* table = makeTable(TableViewFillOrder::kTopDown);
+  EXPECT_EQ(table->getContainer()->getChildrenCount(), 5u);
+  table->setViewSize({200, 200});
+  EXPECT_EQ(table->getContainer()->getChildrenCount(), 10u);
+  int before = rows_.scrolls;
+  table->setContentOffset({0, -100});
+  EXPECT_EQ(rows_.scrolls, before + 1);
+  table->setTouchPriority(-132);
+  EXPECT_EQ(table->getTouchPriority(), -132);
 }
 
 }  // namespace
