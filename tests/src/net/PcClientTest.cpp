@@ -555,3 +555,24 @@ TEST_F(PcClient, RequestsFromSeveralThreadsAreAllAnswered) {
   ASSERT_TRUE(waitForReplies(kThreads * kRequestsEach));
   for (const auto& reply : recorder_.replies()) EXPECT_EQ(reply.status, 0);
 }
+
+TEST(PcClientLifecycle, ClientsThatNeverWorkedAreDestroyedCleanly) {
+  pc_client_t* unused = pc_client_new();
+  pc_client_destroy(unused);
+
+  pc_client_t* stopped = pc_client_new();
+  pc_client_stop(stopped);
+  EXPECT_EQ(stopped->state, PC_ST_CLOSED);
+  pc_client_destroy(stopped);
+
+  pc_client_t* refused = pc_client_new();
+  EXPECT_EQ(pc_client_connect2(refused, nullptr, onConnect), -1);
+  pc_client_stop(refused);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  pc_connect_t* req = pc_connect_req_new(&address);
+  EXPECT_EQ(pc_client_connect2(refused, req, onConnect), -1);
+  pc_connect_req_destroy(req);
+  pc_client_destroy(refused);
+  EXPECT_EQ(pc_connect_req_new(nullptr), nullptr);
+}
