@@ -17,9 +17,10 @@ namespace engine {
 
 namespace {
 
-// Pictures larger than this are refused: a damaged header must not make us
-// allocate gigabytes.
-constexpr int kMaxSide = 16384;
+// Pictures larger than this are refused: a damaged or hostile header must
+// not make us allocate gigabytes. Our largest sheets are 2048 square.
+constexpr std::uint32_t kMaxSide = 8192;
+constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -37,7 +38,8 @@ std::uint32_t readBigEndian32(const std::uint8_t* p) {
 }
 
 bool plausible(std::uint32_t width, std::uint32_t height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+         std::uint64_t(width) * height <= kMaxPixels;
 }
 
 std::optional<PixelSize> pngSize(const std::uint8_t* data, std::size_t length) {

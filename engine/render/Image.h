@@ -16,6 +16,9 @@ struct PixelSize {
 // A decoded picture in RGBA8, rows top to bottom. PNG through libpng, JPEG
 // through libjpeg; the format is told by the file's first bytes, never by its
 // name, because downloaded packs do not always name their pictures well.
+//
+// Pictures beyond 8192 pixels a side or 4096 × 4096 pixels in all are
+// refused like damaged ones.
 class Image {
  public:
   // The size from the file's header alone, without decoding; empty when the

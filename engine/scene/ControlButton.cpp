@@ -120,9 +120,13 @@ void ControlButton::needsLayout() {
   titleLabel_->setColor(getTitleColorForState(state));
 
   Size labelSize = titleLabel_->getContentSize();
-  Size size = preferredSize_.width > 0 && preferredSize_.height > 0
-                  ? preferredSize_
-                  : Size(labelSize.width + 2 * marginH_, labelSize.height + 2 * marginV_);
+  bool preferred = preferredSize_.width > 0 && preferredSize_.height > 0;
+  Size backgroundSize = preferred
+                            ? preferredSize_
+                            : Size(labelSize.width + 2 * marginH_, labelSize.height + 2 * marginV_);
+  // A title wider than the preferred size still lies inside the button.
+  Size size(std::max(backgroundSize.width, labelSize.width),
+            std::max(backgroundSize.height, labelSize.height));
   setContentSize(size);
   titleLabel_->setPosition(size.width / 2, size.height / 2);
 
@@ -130,7 +134,7 @@ void ControlButton::needsLayout() {
   for (auto& entry : backgrounds_) entry.second->setVisible(entry.second == background);
   currentBackground_ = background;
   if (background) {
-    background->setPreferredSize(size);
+    background->setPreferredSize(backgroundSize);
     background->setPosition(size.width / 2, size.height / 2);
   }
   laying_ = false;

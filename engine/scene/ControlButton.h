@@ -13,10 +13,12 @@ namespace engine {
 // - Per state (normal, highlighted, disabled, selected) a title, a title
 //   colour and a background; a state without its own uses the normal
 //   state's. `getTitleForState` answers with that fallback too.
-// - Size: the preferred size when one was set (width and height above 0),
-//   else the title's size plus margins; the background of the current state
-//   is stretched to it and the title sits at the centre with its own anchor
-//   (settable with `setLabelAnchorPoint`, centre by default).
+// - Size: the background of the current state is stretched to the
+//   preferred size when one was set (width and height above 0), else to the
+//   title's size plus margins; the button is as large as its background, or
+//   as its title where the title is larger. Background and title sit at the
+//   centre, the title with its own anchor (`setLabelAnchorPoint`, centre by
+//   default).
 // - Touches (swallowed): touch-down highlights and reports kTouchDown;
 //   moving reports drag inside/outside and enter/exit, highlighted only
 //   while inside; release reports kTouchUpInside only when lifted inside

@@ -91,8 +91,12 @@ TEST_F(ImageFiles, DamagedOrForeignFilesGiveNoSizeAndNoCrash) {
   const std::string truncatedPng("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0", 18);
   const std::string hugePng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
                               std::string("\x7f\xff\xff\xff\0\0\0\x01", 8);
+  // 8000 × 8000: each side is allowed, the area is not.
+  const std::string hugeAreaPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                                  std::string("\0\0\x1f\x40\0\0\x1f\x40", 8);
   const std::string truncatedJpeg("\xff\xd8\xff\xe0\0\x10JFIF", 10);
-  for (const std::string& bytes : {std::string("GIF89a"), truncatedPng, hugePng, truncatedJpeg}) {
+  for (const std::string& bytes :
+       {std::string("GIF89a"), truncatedPng, hugePng, hugeAreaPng, truncatedJpeg}) {
     writeBytes(path("bad"), bytes);
     EXPECT_FALSE(Image::readSize(path("bad")));
     Image image;

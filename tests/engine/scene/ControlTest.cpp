@@ -56,6 +56,9 @@ TEST_F(ControlTest, ButtonSizeComesFromThePreferredSizeOrTheTitle) {
   button->setPreferredSize({std::max(120.0f, titleWidth + 20), 70});
   EXPECT_EQ(button->getContentSize(), (Size{std::max(120.0f, titleWidth + 20), 70}));
   EXPECT_EQ(button->getBackgroundSprite()->getContentSize(), button->getContentSize());
+  button->setPreferredSize({10, 10});  // a title larger than that still fits
+  EXPECT_FLOAT_EQ(button->getContentSize().width, titleWidth);
+  EXPECT_EQ(button->getBackgroundSprite()->getContentSize(), (Size{10, 10}));
   button->setLabelAnchorPoint({0, 0.5f});
   EXPECT_EQ(title->getAnchorPoint(), (Vec2{0, 0.5f}));
 }
