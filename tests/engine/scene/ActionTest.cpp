@@ -227,6 +227,31 @@ TEST_F(ActionTest, TimersAndActionsPauseWhileTheNodeIsNotRunning) {
   EXPECT_EQ(idle->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, SelectorTimersRepeatWithDelayOnceAndUnschedule) {
+  struct Ticker : Node {
+    static Ticker* create() {
+      auto* ticker = new Ticker();
+      return finishCreate(ticker, ticker->init());
+    }
+    void tick(float) { ++ticks; }
+    void once(float) { ++onces; }
+    int ticks = 0;
+    int onces = 0;
+  };
+  RefPtr<Ticker> ticker = Ticker::create();
+  ticker->onEnter();
+  ticker->schedule(&Ticker::tick, 0.5f, Scheduler::kRepeatForever, 0.25f);
+  ticker->scheduleOnce(&Ticker::once, 0.3f);
+  EXPECT_TRUE(ticker->isScheduled(&Ticker::tick));
+  steps(30);  // 3 s: first tick at 0.25 s, then every 0.5 s
+  EXPECT_EQ(ticker->ticks, 6);
+  EXPECT_EQ(ticker->onces, 1);
+  ticker->unschedule(&Ticker::tick);
+  steps(10);
+  EXPECT_EQ(ticker->ticks, 6);
+  ticker->onExit();
+}
+
 TEST_F(ActionTest, WithinAFrameTimersRunBeforeActionsInSchedulingOrder) {
   std::vector<std::string> order;
   RefPtr<Node> other = Node::create();
