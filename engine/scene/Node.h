@@ -26,15 +26,16 @@ class Touch;
 // around the anchor; layers and scenes set it by default.
 //
 // Children are kept sorted by z-order; children with the same z keep the
-// order in which they were added, and `reorderChild` moves a child behind the
-// others of its new z. A parent retains its children and releases them when
+// order in which they were added, and `reorderChild` puts a child after the
+// others of its new z (drawn over them). A parent retains its children and releases them when
 // they are removed.
 //
 // Life cycle: when a node joins a running tree it gets `onEnter` and, once
 // the scene's entering transition is over, `onEnterTransitionDidFinish`;
 // when it leaves, `onExitTransitionDidStart` and then `onExit`. Each call
-// reaches the node before its children for the entering calls and the
-// children are told too, in z-order. Overrides must call the base.
+// reaches the node first, then its children in z-order; children added or
+// removed by a life-cycle call are handled by addChild/removeChild instead.
+// Overrides must call the base.
 //
 // Timers and actions of a node run only while it is running: they are paused
 // at `onExit` and resumed at `onEnter`, and those started on a node that is
