@@ -146,10 +146,15 @@ Rect ScrollView::getViewRect() const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
-  if (touchId_ >= 0 || !isVisibleOnScreen()) return false;
+  if (touchIds_.size() >= kMaxTouches || !isVisibleOnScreen()) return false;
   if (!getViewRect().containsPoint(touch->getLocation())) return false;
+  touchIds_.push_back(touch->getId());
+  if (touchIds_.size() > 1) {
+    // A second finger pauses the drag; we do not zoom.
+    dragging_ = false;
+    return true;
+  }
   stopMotion();
-  touchId_ = touch->getId();
   dragging_ = false;
   touchMoved_ = false;
   velocity_ = {};
@@ -157,8 +162,15 @@ bool ScrollView::onTouchBegan(Touch* touch) {
   return true;
 }
 
+bool ScrollView::forgetTouch(const Touch* touch) {
+  auto found = std::find(touchIds_.begin(), touchIds_.end(), touch->getId());
+  if (found == touchIds_.end()) return false;
+  touchIds_.erase(found);
+  return true;
+}
+
 void ScrollView::onTouchMoved(Touch* touch) {
-  if (touch->getId() != touchId_) return;
+  if (touchIds_.size() != 1 || touchIds_.front() != touch->getId()) return;
   Vec2 location = touch->getLocation();
   if (!dragging_) {
     if (location.distance(touch->getStartLocation()) <= kDragThreshold) return;
@@ -175,23 +187,27 @@ void ScrollView::onTouchMoved(Touch* touch) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch) {
-  if (touch->getId() != touchId_) return;
-  touchId_ = -1;
-  if (dragging_) startGlide();
+  if (!forgetTouch(touch)) return;
+  if (touchIds_.empty()) {
+    if (dragging_) startGlide();
+  } else {
+    // The finger left on the view picks the drag up from where it is.
+    touchMoved_ = true;
+  }
   dragging_ = false;
 }
 
 void ScrollView::onTouchCancelled(Touch* touch) {
-  if (touch->getId() != touchId_) return;
-  touchId_ = -1;
+  if (!forgetTouch(touch)) return;
   dragging_ = false;
+  if (!touchIds_.empty()) return;
   Vec2 inside = clampedOffset(getContentOffset());
   if (inside != getContentOffset()) applyOffset(inside);
 }
 
 void ScrollView::onExit() {
   stopMotion();
-  touchId_ = -1;
+  touchIds_.clear();
   dragging_ = false;
   Layer::onExit();
 }

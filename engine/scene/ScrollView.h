@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/ScrollViewDelegate.h"
 
@@ -24,10 +26,11 @@ enum class ScrollViewDirection { kNone, kHorizontal, kVertical, kBoth };
 //   ScrollView are the container's. Through a plain Node pointer
 //   getContentSize gives the view size.
 // - Touches are claimed without swallowing when they go down inside the
-//   view, one at a time; they become a drag once they moved more than
-//   kDragThreshold points, and only a drag scrolls, along the direction.
-//   On release the content glides on and slows down, then settles back
-//   inside the bounds.
+//   view, two at most. A single finger becomes a drag once it moved more
+//   than kDragThreshold points, and only a drag scrolls, along the
+//   direction; a second finger pauses the drag (there is no zoom). On
+//   release the content glides on and slows down, then settles back inside
+//   the bounds.
 // - Bounce on (the default): a drag may pull the content past its bounds,
 //   and it springs back on release. Bounce off: the offset never leaves the
 //   bounds while dragging, gliding or being set from code.
@@ -65,6 +68,8 @@ class ScrollView : public Layer {
 
   bool isDragging() const { return dragging_; }
   bool isTouchMoved() const { return touchMoved_; }
+  // Fingers claimed and still down (at most kMaxTouches).
+  std::size_t getTouchCount() const { return touchIds_.size(); }
   // The view's rectangle in world space.
   Rect getViewRect() const;
 
@@ -78,6 +83,7 @@ class ScrollView : public Layer {
   std::string describe() const override;
 
   static constexpr float kDragThreshold = 7;
+  static constexpr std::size_t kMaxTouches = 2;
   static constexpr float kAnimationDuration = 0.15f;
 
  protected:
@@ -88,6 +94,7 @@ class ScrollView : public Layer {
 
  private:
   void applyOffset(const Vec2& offset);
+  bool forgetTouch(const Touch* touch);
   void startGlide();
   void glide(float dt);
   void animateTo(const Vec2& target);
@@ -100,7 +107,7 @@ class ScrollView : public Layer {
   ScrollViewDirection direction_ = ScrollViewDirection::kBoth;
   bool bounceable_ = true;
   bool clipping_ = true;
-  int touchId_ = -1;
+  std::vector<int> touchIds_;
   bool dragging_ = false;
   bool touchMoved_ = false;
   Vec2 lastLocation_;

@@ -179,6 +179,10 @@ void TableView::dropTouchedCell() {
 
 bool TableView::onTouchBegan(Touch* touch) {
   if (!ScrollView::onTouchBegan(touch)) return false;
+  if (getTouchCount() > 1) {
+    dropTouchedCell();
+    return true;
+  }
   touchedCell_ = cellAtPoint(getContainer()->convertToNodeSpace(touch->getLocation()));
   if (touchedCell_ && tableDelegate_) tableDelegate_->tableCellHighlight(this, touchedCell_);
   return true;

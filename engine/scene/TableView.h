@@ -31,7 +31,8 @@ enum class TableViewFillOrder { kTopDown, kBottomUp };
 //   keeps the offset too, moved inside the new bounds.
 // - Touches (claimed, not swallowed): touch-down on a row highlights it;
 //   a move beyond the drag threshold, the end and a cancellation unhighlight
-//   it; an end without such a move then reports it touched.
+//   it; an end without such a move then reports it touched. A second
+//   finger unhighlights it and no row is touched.
 class TableView : public ScrollView {
  public:
   static TableView* create(TableViewDataSource* dataSource, const Size& viewSize,

@@ -89,6 +89,20 @@ TEST_F(ScrollViewTest, WithoutBounceADragStopsAtTheBound) {
   EXPECT_GE(view_->getContentOffset().y, -300);
 }
 
+TEST_F(ScrollViewTest, ASecondFingerPausesTheDragAndAThirdIsRefused) {
+  TouchDispatcher& touches = TouchDispatcher::getInstance();
+  touches.touchBegan(1, {200, 110});
+  touches.touchMoved(1, {200, 130});
+  touches.touchBegan(2, {150, 150});
+  touches.touchBegan(3, {160, 150});
+  EXPECT_EQ(view_->getTouchCount(), 2u);
+  Vec2 before = view_->getContentOffset();
+  touches.touchMoved(1, {200, 180});
+  EXPECT_EQ(view_->getContentOffset(), before);
+  for (int id : {1, 2, 3}) touches.touchEnded(id, {200, 180});
+  EXPECT_EQ(view_->getTouchCount(), 0u);
+}
+
 TEST_F(ScrollViewTest, ClaimsWithoutSwallowingAndClipsToTheView) {
   ControlButton* under = ControlButton::create("x", "Arial", 20);
   under->setPreferredSize({50, 50});
