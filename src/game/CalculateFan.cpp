@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/FanHand.h"
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
 
@@ -215,6 +216,7 @@ int CalculateFan::calculateFan(SettlementData* settlement) {
   if (!settlement) return -1;
   auto* candidates = engine::Array::createWithArray(PointTypeBase::initPointArray());
   auto* matched = engine::Array::create();
+  const FanHand::Scope reading(*settlement);
   while (!candidates->empty()) {
     engine::Ref* first = candidates->firstObject();
     if (auto* type = engine::as<PointTypeBase>(first)) {

@@ -20,6 +20,8 @@ int countOf(const engine::Array* list) {
   return list ? static_cast<int>(list->count()) : 0;
 }
 
+thread_local const FanHand::Scope* currentScope = nullptr;
+
 }  // namespace
 
 FanHand::FanHand(const SettlementData& settlement)
@@ -94,4 +96,20 @@ bool FanHand::allEqual(const CodeList& keys, std::size_t first, std::size_t leng
 
 int FanHand::openCount(int code) const {
   return code >= 1 ? open[static_cast<std::size_t>(code - 1)] : 0;
+}
+
+FanHand::Scope::Scope(const SettlementData& settlement)
+    : outer_(currentScope), settlement_(&settlement), hand_(settlement) {
+  currentScope = this;
+}
+
+FanHand::Scope::~Scope() {
+  currentScope = outer_;
+}
+
+const FanHand* FanHand::scopedFor(const SettlementData& settlement) {
+  for (const Scope* scope = currentScope; scope; scope = scope->outer_) {
+    if (scope->settlement_ == &settlement) return &scope->hand_;
+  }
+  return nullptr;
 }

@@ -12,6 +12,12 @@ class FanHand {
  public:
   explicit FanHand(const SettlementData& settlement);
 
+  // While a Scope lives, the fan tests of its record share one reading of it
+  // instead of each reading the record again.
+  class Scope;
+  // The scoped reading of the record, or null outside its scope.
+  static const FanHand* scopedFor(const SettlementData& settlement);
+
   static bool isCharacter(int code) { return code >= 1 && code <= 9; }
   static bool isWind(int code) { return code >= 10 && code <= 13; }
   static bool isDragon(int code) { return code >= 14 && code <= 16; }
@@ -49,4 +55,18 @@ class FanHand {
   int playerDiscards = 0;
   int ownDiscards = 0;
   int ownFirstDiscardStatus = -1;
+};
+
+class FanHand::Scope {
+ public:
+  explicit Scope(const SettlementData& settlement);
+  ~Scope();
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+ private:
+  const Scope* outer_;
+  const SettlementData* settlement_;
+  FanHand hand_;
+  friend class FanHand;
 };

@@ -198,13 +198,53 @@ bool sevenPairsOf(const Counts& counts, std::vector<int>* pairCodes) {
   return pairs == 7;
 }
 
+// Whether the counts split into triplets and sequences only. The lowest
+// code left must start a meld, so trying it as a triplet and as a sequence
+// covers every split; this finds the same hands as the candidate search.
+bool splitsIntoMelds(Counts& counts, int from) {
+  int code = from;
+  while (code <= MahjongTile::kMaxCode && counts.ofCode[static_cast<std::size_t>(code)] == 0)
+    ++code;
+  if (code > MahjongTile::kMaxCode) return true;
+  auto& held = counts.ofCode;
+  const auto at = static_cast<std::size_t>(code);
+  if (held[at] >= 3) {
+    held[at] -= 3;
+    const bool found = splitsIntoMelds(counts, code);
+    held[at] += 3;
+    if (found) return true;
+  }
+  if (code <= 7 && held[at + 1] > 0 && held[at + 2] > 0) {
+    --held[at];
+    --held[at + 1];
+    --held[at + 2];
+    const bool found = splitsIntoMelds(counts, code);
+    ++held[at];
+    ++held[at + 1];
+    ++held[at + 2];
+    if (found) return true;
+  }
+  return false;
+}
+
+bool hasNormalDecomposition(const Counts& counts) {
+  Counts rest = counts;
+  for (int pair = MahjongTile::kMinCode; pair <= MahjongTile::kMaxCode; ++pair) {
+    const auto at = static_cast<std::size_t>(pair);
+    if (rest.ofCode[at] < 2) continue;
+    rest.ofCode[at] -= 2;
+    const bool found = splitsIntoMelds(rest, MahjongTile::kMinCode);
+    rest.ofCode[at] += 2;
+    if (found) return true;
+  }
+  return false;
+}
+
 bool canWinCounts(const Counts& counts) {
   if (counts.total == 0) return false;
   if (isOneEye(counts)) return true;
   if (sevenPairsOf(counts, nullptr)) return true;
-  if (!passesCompleteFilter(counts)) return false;
-  std::vector<Candidate> candidates = candidatesOf(counts);
-  return !NormalSearch(candidates, true).run(counts).empty();
+  return passesCompleteFilter(counts) && hasNormalDecomposition(counts);
 }
 
 Meld* meldOf(const Candidate& candidate) {

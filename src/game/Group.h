@@ -55,6 +55,20 @@ class Group : public engine::Ref {
   // no discard leaves a ready part.
   static engine::IntDictionary* TingDictionary(const engine::Array* sortedTiles);
 
+  // The computer's tile choices (GroupChoice.cpp). The pool is the tiles
+  // still to come (the wall); the avoid list the opponent's waiting tiles.
+  // The smallest leftover once candidates and then one pair are taken out;
+  // null when nothing is left.
+  static engine::Array* remainTile(const engine::Array* tiles, const engine::Array* candidates);
+  // How much the tile helps the hand; higher means keep it.
+  static int TileScore(const MahjongTile* tile, const engine::Array* hand,
+                       const engine::Array* pool, const engine::Array* candidates);
+  static MahjongTile* AIdiscardTile(const engine::Array* hand);
+  static MahjongTile* AIBestDiscardTile(const engine::Array* hand, const engine::Array* pool,
+                                        const engine::Array* avoid);
+  static MahjongTile* AIBestDrawTile(const engine::Array* hand, const engine::Array* pool,
+                                     const engine::Array* avoid);
+
  protected:
   Group() = default;
   bool init();

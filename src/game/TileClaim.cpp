@@ -15,6 +15,9 @@ bool TileClaim::init() {
 bool TileClaim::isSatisfy(SettlementData* settlement, engine::Array* candidates,
                           engine::Array* matched) {
   if (!settlement || !candidates) return false;
+  if (const FanHand* scoped = FanHand::scopedFor(*settlement)) {
+    return recordMatch(candidates, matched, occurrences(*scoped));
+  }
   return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
 }
 
