@@ -4,6 +4,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 
 namespace engine {
 
@@ -73,7 +74,18 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
   }
 }
 
+bool Menu::isInsideClippingViews(const Vec2& worldPoint) const {
+  for (const Node* node = getParent(); node; node = node->getParent()) {
+    auto* view = as<ScrollView>(node);
+    if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(worldPoint)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 MenuItem* Menu::itemForLocation(const Vec2& worldPoint) const {
+  if (!isInsideClippingViews(worldPoint)) return nullptr;
   const auto& children = getChildren();
   // Front-most first: later children draw over earlier ones.
   for (auto it = children.rbegin(); it != children.rend(); ++it) {

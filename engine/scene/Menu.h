@@ -16,7 +16,9 @@ class MenuItem;
 //   -128, unless changed, also after creation) and swallows the touches it
 //   claims. It claims a touch that goes down on a visible, enabled item
 //   (hit-tested through the item's world transform) while the menu is
-//   enabled, visible and not already following a finger.
+//   enabled, visible and not already following a finger. Within a clipping
+//   scroll or table view only the part inside the view takes touches: items
+//   scrolled out of sight cannot be hit.
 // - The item is selected on touch-down, unselected when the finger leaves
 //   it and selected again when it comes back; when the finger lifts over
 //   that same item the item is unselected and activated. Lifting elsewhere,
@@ -56,6 +58,8 @@ class Menu : public Layer {
 
   // The item under a world point, or null.
   MenuItem* itemForLocation(const Vec2& worldPoint) const;
+  // False when the point lies outside a clipping view the menu sits in.
+  bool isInsideClippingViews(const Vec2& worldPoint) const;
   MenuItem* getSelectedItem() const { return selectedItem_; }
 
   bool onTouchBegan(Touch* touch) override;

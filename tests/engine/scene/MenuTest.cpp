@@ -14,6 +14,7 @@
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -189,6 +190,22 @@ TEST_F(MenuTest, AnEmptyItemWithASizeBlocksTouchesBehindIt) {
   touch({{100, 100}});
   EXPECT_TRUE(journal.empty());
   cover->onExit();
+}
+
+TEST_F(MenuTest, ItemsScrolledOutOfAClippingViewTakeNoTouch) {
+  menu->onExit();
+  ScrollView* view = ScrollView::create({150, 150});
+  view->addChild(menu);  // into the container: item a in view, b outside
+  view->onEnter();
+  touch({{200, 100}});
+  touch({{100, 100}});
+  EXPECT_EQ(journal, (Journal{"a.selected", "a.unselected", "a.activate"}));
+  view->setClippingToBounds(false);
+  touch({{200, 100}});
+  EXPECT_EQ(journal.back(), "b.activate");
+  view->onExit();
+  menu->removeFromParent();
+  menu->onEnter();
 }
 
 TEST(MenuItemKindsTest, SpriteItemShowsTheNodeOfItsState) {
