@@ -68,7 +68,14 @@ TEST_F(ControlTest, StateTitlesAndColoursFallBackToNormal) {
   button->setTitleForState("off", ControlState::kDisabled);
   button->setTitleColorForState({28, 28, 28}, ControlState::kNormal);
   EXPECT_EQ(button->getTitleForState(ControlState::kHighlighted), "go");
+  Scale9Sprite* normal = button->getBackgroundSprite();
+  Scale9Sprite* disabled = Scale9Sprite::create();
+  button->setBackgroundSpriteForState(disabled, ControlState::kDisabled);
+  EXPECT_EQ(button->getBackgroundSprite(), normal);
   button->setEnabled(false);
+  EXPECT_EQ(button->getBackgroundSprite(), disabled);
+  EXPECT_TRUE(disabled->isVisible());
+  EXPECT_FALSE(normal->isVisible());
   auto* title = dynamic_cast<Label*>(button->getTitleLabel());
   EXPECT_EQ(title->getString(), "off");
   EXPECT_EQ(title->getColor(), (Color3B{28, 28, 28}));

@@ -96,7 +96,12 @@ TEST_F(TableViewTest, ScrollingRecyclesCellsThatCarryTheirNewIndex) {
   unsigned made = rows_.made;
   EXPECT_LE(made, 6u);
   table->setContentOffset({0, -500});
-  EXPECT_EQ(rows_.made, made);  // all reused
+  EXPECT_EQ(rows_.made, made);                       // all reused
+  table->setViewSize({200, 40});                     // fewer rows shown: cells wait for reuse
+  EXPECT_EQ(table->dequeueCell("header"), nullptr);  // only "row" cells wait
+  EXPECT_NE(table->dequeueCell("row"), nullptr);
+  table->setViewSize({200, 100});
+  table->setContentOffset({0, -500});
   TableViewCell* cell = table->cellAtIndex(22);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->getIdx(), 22u);
