@@ -1,5 +1,7 @@
 #include "game/ActionData.h"
 
+#include "engine/base/Log.h"
+
 ActionData* ActionData::create(engine::String* uid, ActionType type, engine::Array* tiles) {
   auto* action = new ActionData();
   return engine::finishCreate(action, action->initWithData(uid, type, tiles));
@@ -31,8 +33,12 @@ bool ActionData::initWithDictionary(engine::Dictionary* dictionary) {
   auto* tiles = engine::Array::create();
   if (engine::Array* cards = dictionary->arrayForKey("cards")) {
     for (engine::Ref* object : *cards) {
-      if (auto* code = engine::as<engine::String>(object)) {
-        tiles->addObject(MahjongTile::creat(code->intValue()));
+      auto* code = engine::as<engine::String>(object);
+      if (!code) continue;
+      if (MahjongTile* tile = MahjongTile::creat(code->intValue())) {
+        tiles->addObject(tile);
+      } else {
+        engine::log("Warning: ActionData::create: tile with an invalid code dropped");
       }
     }
   }

@@ -1,7 +1,6 @@
 #include "game/Meld.h"
 
-#include <vector>
-
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 
 namespace {
@@ -103,7 +102,10 @@ bool Meld::initWithDictionary(engine::Dictionary* dictionary) {
   }
   engine::Array* cards = dictionary->arrayForKey("cards");
   if (!cards) return true;
-  if (cards->empty()) return false;
+  if (cards->empty()) {
+    engine::log("Warning: Meld::create: a meld without cards is dropped");
+    return false;
+  }
   long long sum = 0;
   int first = 0;
   for (engine::Ref* object : *cards) {
@@ -114,7 +116,10 @@ bool Meld::initWithDictionary(engine::Dictionary* dictionary) {
     sum += value;
   }
   auto count = static_cast<long long>(cards->count());
-  if (sum % count != 0) return false;
+  if (sum % count != 0) {
+    engine::log("Warning: Meld::create: cards that form no meld are dropped");
+    return false;
+  }
   long long average = sum / count;
   if (MahjongTile::isValidCode(static_cast<int>(average)) && average == static_cast<int>(average)) {
     setTile(MahjongTile::creat(static_cast<int>(average)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Integer.h"
+#include "engine/base/Log.h"
 #include "game/Group.h"
 
 namespace {
@@ -77,7 +78,9 @@ bool PlayerTiles::initWithDictionary(engine::Dictionary* dictionary) {
   if (engine::Array* hand = dictionary->arrayForKey("handCards")) {
     for (engine::Ref* object : *hand) {
       auto* code = engine::as<engine::String>(object);
-      if (code) insertHandTile(MahjongTile::creat(code->intValue()));
+      if (code && !insertHandTile(MahjongTile::creat(code->intValue()))) {
+        engine::log("Warning: PlayerTiles::create: hand tile dropped (invalid code or fifth copy)");
+      }
     }
   }
   if (engine::Array* discards = dictionary->arrayForKey("holdCards")) {
@@ -85,7 +88,10 @@ bool PlayerTiles::initWithDictionary(engine::Dictionary* dictionary) {
       auto* entry = engine::as<engine::Dictionary>(object);
       if (!entry || !stringAt(entry, "index") || !stringAt(entry, "status")) continue;
       MahjongTile* tile = MahjongTile::creat(stringAt(entry, "index")->intValue());
-      if (!tile) continue;
+      if (!tile) {
+        engine::log("Warning: PlayerTiles::create: discard with an invalid code dropped");
+        continue;
+      }
       tile->setStatus(static_cast<MahjongTileStatus>(stringAt(entry, "status")->intValue()));
       addOutTile(tile);
     }

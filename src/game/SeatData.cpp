@@ -199,7 +199,10 @@ void SeatData::readPlayers(engine::Dictionary* players) {
   for (const auto& [key, value] : players->entries()) {
     if (key.empty()) continue;
     PlayerData* player = PlayerData::create(engine::as<engine::Dictionary>(value));
-    if (!player || !addPlayer(player)) continue;
+    if (!player || !addPlayer(player)) {
+      engine::log("Warning: SeatData::create: player record without uid skipped");
+      continue;
+    }
     if (isLocalKey(key)) {
       setA(player);
     } else {
