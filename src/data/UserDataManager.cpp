@@ -53,9 +53,11 @@ int channelId() {
   return bridge() ? bridge()->getChannelID() : 0;
 }
 
-long now() {
-  return static_cast<long>(std::time(nullptr));
-}
+long systemClock() { return static_cast<long>(std::time(nullptr)); }
+
+UserDataManager::Clock tokenClock = systemClock;
+
+long now() { return tokenClock(); }
 
 std::string textAt(const engine::Dictionary* dictionary, const char* key) {
   auto* text = engine::as<engine::String>(dictionary->objectForKey(key));
@@ -143,6 +145,10 @@ void UserDataManager::loadSensitiveWords() {
     }
   }
   setSensitiveWords(wordsOf(text));
+}
+
+void UserDataManager::setClock(Clock replacement) {
+  tokenClock = replacement ? replacement : systemClock;
 }
 
 std::string UserDataManager::backOfficeAddress() {

@@ -105,6 +105,11 @@ class UserDataManager : public DataManager {
   // The back office's base address: "default_IP", else the deployment's.
   static std::string backOfficeAddress();
 
+  // Seconds since the epoch, for the token's life; null goes back to the
+  // system clock (tests step a clock of their own).
+  using Clock = long (*)();
+  static void setClock(Clock clock);
+
   ~UserDataManager() override;
 
  protected:

@@ -16,6 +16,9 @@ with --config:
   first_heartbeat  true: send one heartbeat right after the acknowledgement
   routes      route -> reply rule (see Rule below)
   codec       {"server", "client"} protobuf tables used without announcing them
+  secret      the back office's token secret: the entry checks tokens and
+              binds the session (see game_routes_account.py)
+  profile     members laid over the profile route's player
   lifetime    seconds before the server gives up (default 30)
 
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
@@ -52,9 +55,11 @@ def route(name):
     return register
 
 
-@route("connector.entryHandler.entry")
-def entry(server, request):
-    return {"code": 200}
+# The entry (token check with "secret"), the profile and the refusal of
+# requests for another player: game_routes_account.py.
+import game_routes_account  # noqa: E402
+
+HANDLERS.update(game_routes_account.HANDLERS)
 
 
 # ---- wire format ---------------------------------------------------------
@@ -316,6 +321,9 @@ class Connection:
 
     def answer_request(self, msg_id, route_text, body):
         rule = dict(self.server.config.get("routes", {}).get(route_text, {}))
+        refused = game_routes_account.refusal(self.server, route_text, body)
+        if refused is not None:
+            rule = {"body": refused}
         mode = rule.get("mode", "reply")
         if "body" not in rule and route_text in HANDLERS:
             rule["body"] = HANDLERS[route_text](self.server, {"id": msg_id, "body": body})
