@@ -44,9 +44,9 @@ void putNumber(engine::Dictionary* dictionary, const char* key, int value) {
 ItemData* ownedItem(engine::Dictionary* element) {
   ItemData* item = ItemData::create(element);
   if (!item) return nullptr;
-  if (ItemData* definition = ItemDataManager::sharedManager()->itemDataWithID(item->getId())) {
-    item->initWithData(definition, element);
-  }
+  ItemDataManager* catalogue = ItemDataManager::sharedManager();
+  ItemData* definition = catalogue ? catalogue->itemDataWithID(item->getId()) : nullptr;
+  if (definition) item->initWithData(definition, element);
   return item;
 }
 
