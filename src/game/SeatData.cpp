@@ -200,7 +200,7 @@ void SeatData::readPlayers(engine::Dictionary* players) {
     if (key.empty()) continue;
     PlayerData* player = PlayerData::create(engine::as<engine::Dictionary>(value));
     if (!player || !addPlayer(player)) {
-      engine::log("Warning: SeatData::create: player record without uid skipped");
+      engine::log("Warning: SeatData::create: unreadable player record or one without uid skipped");
       continue;
     }
     if (isLocalKey(key)) {

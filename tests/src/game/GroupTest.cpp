@@ -138,3 +138,30 @@ TEST(GroupTest, MeldOrderPairFirstThenKeyThenType) {
   EXPECT_EQ(order,
             (std::vector<std::pair<int, int>>{{P, 9}, {kMeldTypePong, 2}, {T, 4}, {S, 4}, {T, 0}}));
 }
+
+TEST(GroupTest, QuickWinTestAgreesWithTheFullSearch) {
+  game_test::PoolDrain drain;
+  // Deterministic pseudo-random hands of 2 to 14 tiles, at most four of a code.
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const int size = 3 * static_cast<int>(next() % 5) + 2;
+    int held[17] = {};
+    std::vector<int> hand;
+    while (static_cast<int>(hand.size()) < size) {
+      // Mostly characters, so that many hands are complete.
+      const int code =
+          next() % 4 == 0 ? 10 + static_cast<int>(next() % 7) : 1 + static_cast<int>(next() % 9);
+      if (held[code] == 4) continue;
+      ++held[code];
+      hand.push_back(code);
+    }
+    engine::Array* tiles = game_test::tiles(hand);
+    engine::Array* groups = Group::groupArrayWithHandTiles(tiles, false);
+    EXPECT_EQ(Group::CanWin(tiles), groups && groups->count() > 0) << "round " << round;
+    if (round % 256 == 0) engine::AutoreleasePool::shared().drain();
+  }
+}
