@@ -2,7 +2,7 @@
 
 #include "SampleScene.h"
 #include "app/GameApplication.h"
-#include "engine/core/Director.h"
+#include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
@@ -34,11 +34,8 @@ void ShellLauncher::surfaceCreated(int width, int height) {
     return;
   }
   view->setFrameSize(float(width), float(height));
-  Director* director = Director::getInstance();
-  director->setAnimationInterval(1.0 / 60);
-  view->setDesignResolutionSize(float(width) * kDesignHeight / float(height), kDesignHeight,
-                                ResolutionPolicy::kNoBorder);
-  director->runWithScene(createFirstScene());
+  application_ = std::make_unique<ShellApplication>();
+  if (application_->run() != 0) log("Warning: ShellLauncher::surfaceCreated: the launch failed");
 }
 
 bool ShellLauncher::recreateSurface() {
@@ -58,6 +55,7 @@ int ShellLauncher::run() {
 }
 
 void ShellLauncher::close() {
+  application_.reset();
   host_.close();
   if (GameApplication::appMiddleLayer == middleLayer_.get())
     GameApplication::appMiddleLayer = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DesktopAppMiddleLayer.h"
+#include "ShellApplication.h"
 #include "engine/platform/DesktopHost.h"
 
 namespace engine {
@@ -14,17 +15,17 @@ class Scene;
 // surface, hands the platform bridge to the system, calls the renderer's
 // native initialisation with the surface size, and runs the loop.
 //
-// The first initialisation of the process sets the frame size and starts
-// what the program shows (the sample scene until the launch screen exists):
-// the design resolution is 480 points high and as wide as the surface's
-// shape asks (frame width × 480 / frame height), with the no-border policy,
-// at 60 frames a second. Every later one, after the GL context was lost and
-// made again, reloads the renderer's shaders and textures and posts
-// "event_come_to_foreground".
+// The first initialisation of the process sets the frame size, makes the
+// application and runs it; its launch starts what the program shows (the
+// sample scene until the launch screen exists): the design resolution is 480
+// points high and as wide as the surface's shape asks (frame width × 480 /
+// frame height), with the no-border policy, at 60 frames a second. The
+// application lives as long as the launcher is open, so minimising the
+// window reaches its background and foreground hooks. Every later
+// initialisation, after the GL context was lost and made again, reloads the
+// renderer's shaders and textures and posts "event_come_to_foreground".
 class ShellLauncher {
  public:
-  static constexpr float kDesignHeight = 480;
-
   ShellLauncher() = default;
   ShellLauncher(const ShellLauncher&) = delete;
   ShellLauncher& operator=(const ShellLauncher&) = delete;
@@ -43,6 +44,8 @@ class ShellLauncher {
 
   engine::DesktopHost& getHost() { return host_; }
   int getInitialisations() const { return initialisations_; }
+  // Null until the first initialisation.
+  ShellApplication* getApplication() const { return application_.get(); }
 
   // The scene shown at the start: the sample scene for now.
   static engine::Scene* createFirstScene();
@@ -50,5 +53,6 @@ class ShellLauncher {
  private:
   engine::DesktopHost host_;
   std::unique_ptr<DesktopAppMiddleLayer> middleLayer_;
+  std::unique_ptr<ShellApplication> application_;
   int initialisations_ = 0;
 };

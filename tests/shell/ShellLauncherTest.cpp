@@ -1,11 +1,21 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
 
 #include "SampleScene.h"
 #include "SampleTableLayer.h"
 #include "ShellLauncher.h"
 #include "app/GameApplication.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -79,6 +89,45 @@ TEST_F(ShellLauncherTest, LaterInitialisationsReloadAndComeToTheForeground) {
   auto* renderer = launcher_.getHost().getView()->getRenderer();
   EXPECT_GT(renderer->getLastFrameStats().quads, 0u);  // it still draws
   NotificationCenter::getInstance()->removeAllObservers(observer);
+}
+
+TEST_F(ShellLauncherTest, MinimisingTheWindowStopsTheLoopAndTheSoundUntilRestored) {
+  auto backend = std::make_unique<NullAudioBackend>();
+  NullAudioBackend* sound = backend.get();
+  AudioEngine::getInstance()->setBackend(std::move(backend));
+  std::string music = ::testing::TempDir() + "shell_music_" + std::to_string(getpid()) + ".mp3";
+  ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("not decoded", music));
+  launcher_.surfaceCreated(640, 360);
+  ASSERT_NE(Application::getInstance(), nullptr);
+  AudioEngine::getInstance()->playBackgroundMusic(music);
+  sound->clearCalls();
+  DesktopGLView* view = launcher_.getHost().getView();
+  auto sendWindowEvent = [&](SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(view->getSurface()->getWindow());
+    event.window.event = what;
+    SDL_PushEvent(&event);
+    view->pollEvents();
+  };
+
+  sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(Director::getInstance()->isPaused());
+  auto frames = Director::getInstance()->getTotalFrames();
+  Director::getInstance()->step(1.0f / 60);
+  EXPECT_EQ(Director::getInstance()->getTotalFrames(), frames);
+  EXPECT_EQ(sound->getOperations(), (std::vector<std::string>{"pauseMusic", "pauseAllEffects"}));
+
+  sound->clearCalls();
+  sendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_FALSE(Director::getInstance()->isPaused());
+  EXPECT_EQ(sound->getOperations(), (std::vector<std::string>{"resumeMusic", "resumeAllEffects"}));
+  EXPECT_TRUE(AudioEngine::getInstance()->isBackgroundMusicPlaying());
+
+  launcher_.close();
+  EXPECT_EQ(Application::getInstance(), nullptr);
+  AudioEngine::getInstance()->setBackend(nullptr);
+  std::remove(music.c_str());
 }
 
 TEST_F(ShellLauncherTest, TheSampleRaisesATappedTileAndLeavesOnBack) {
