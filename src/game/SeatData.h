@@ -138,6 +138,52 @@ class SeatData : public engine::Ref {
   bool cancelHost(engine::String* uid);
   bool completeTask(engine::String* uid);
 
+  // Single-player hands (SeatDataDealer.cpp): the local deal, the tile a
+  // local draw takes (a copy; the draw move removes it from the wall) and
+  // the booking of a won hand in the single-player currency.
+  bool startAloneGame();
+  MahjongTile* drawTile(MahjongTile* preferred);
+  bool settlement(engine::String* winnerUid, engine::String* loserUid, std::int64_t amount);
+
+  // The computer opponent (SeatDataAI.cpp): proposed moves that change
+  // nothing; `isA` picks the side's decision family from `AILevel`.
+  bool isNeedNextAI();
+  ActionData* nextAIAction();
+  ActionData* drawAIAction(engine::String* uid, bool isA);
+  ActionData* kongDrawAIAction(engine::String* uid, bool isA);
+  ActionData* chowConfirmAIAction(engine::String* uid, MahjongTile* discard, bool isA);
+  ActionData* discardConfirmAIAction(engine::String* uid, bool isA);
+  ActionData* chowWinAIAction(engine::String* uid, MahjongTile* tile, bool isA);
+  ActionData* drawWinAIAction(engine::String* uid, MahjongTile* tile, bool isA);
+  int chowWinPointWithPlayerAndTile(engine::String* uid, MahjongTile* tile);
+  int drawWinPointWithPlayerAndTile(engine::String* uid, MahjongTile* tile);
+  ActionData* normalDrawAIAction(engine::String* uid);
+  ActionData* normalChowConfirmAIAction(engine::String* uid, MahjongTile* discard);
+  ActionData* normalDiscardConfirmAIAction(engine::String* uid);
+  ActionData* normalChowWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* normalDrawWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* bestDrawAIAction(engine::String* uid);
+  ActionData* bestChowConfirmAIAction(engine::String* uid, MahjongTile* discard);
+  ActionData* bestDiscardConfirmAIAction(engine::String* uid);
+  ActionData* bestChowWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* bestDrawWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* AIBestDiscard(engine::String* uid);
+  ActionData* worstDrawAIAction(engine::String* uid);
+  ActionData* worstChowConfirmAIAction(engine::String* uid, MahjongTile* discard);
+  ActionData* worstDiscardConfirmAIAction(engine::String* uid);
+  ActionData* worstChowWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* worstDrawWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* betterDrawAIAction(engine::String* uid);
+  ActionData* betterChowConfirmAIAction(engine::String* uid, MahjongTile* discard);
+  ActionData* betterDiscardConfirmAIAction(engine::String* uid);
+  ActionData* betterChowWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* betterDrawWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* worseDrawAIAction(engine::String* uid);
+  ActionData* worseChowConfirmAIAction(engine::String* uid, MahjongTile* discard);
+  ActionData* worseDiscardConfirmAIAction(engine::String* uid);
+  ActionData* worseChowWinAIAction(engine::String* uid, MahjongTile* tile);
+  ActionData* worseDrawWinAIAction(engine::String* uid, MahjongTile* tile);
+
  protected:
   SeatData() = default;
 

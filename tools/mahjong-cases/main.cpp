@@ -1,7 +1,8 @@
 // The table-model case driver: reads cases as JSON lines on standard input
 // and writes one JSON answer line per case on standard output, in order.
-// Kinds: "hand" (hand analysis), "score" (scoring a win) and "play" (moves
-// and claim flags). A case that cannot be read gets {"kind", "error"}.
+// Kinds: "hand" (hand analysis), "score" (scoring a win), "play" (moves and
+// claim flags) and "choice" (the computer's tile choice). A case that cannot
+// be read gets {"kind", "error"}.
 
 #include <jansson.h>
 
@@ -249,6 +250,22 @@ json_t* answerPlay(const json_t* input) {
   return answer;
 }
 
+int codeOrZero(const MahjongTile* tile) { return tile ? tile->getTile() : 0; }
+
+json_t* answerChoice(const json_t* input) {
+  auto* hand = engine::Array::create();
+  auto* pool = engine::Array::create();
+  auto* avoid = engine::Array::create();
+  if (!tilesOf(json_object_get(input, "hand"), hand) ||
+      !tilesOf(json_object_get(input, "pool"), pool) ||
+      !tilesOf(json_object_get(input, "avoid"), avoid))
+    return errorAnswer("choice", "hand, pool and avoid must be arrays of codes 1 to 16");
+  return json_pack("{s:s, s:i, s:i, s:i}", "kind", "choice", "discard",
+                   codeOrZero(Group::AIdiscardTile(hand)), "bestDiscard",
+                   codeOrZero(Group::AIBestDiscardTile(hand, pool, avoid)), "bestDraw",
+                   codeOrZero(Group::AIBestDrawTile(hand, pool, avoid)));
+}
+
 json_t* answerCase(const std::string& line) {
   json_error_t error;
   JsonRef input(json_loads(line.c_str(), 0, &error));
@@ -259,6 +276,7 @@ json_t* answerCase(const std::string& line) {
   if (name == "hand") return answerHand(input.get());
   if (name == "score") return answerScore(input.get());
   if (name == "play") return answerPlay(input.get());
+  if (name == "choice") return answerChoice(input.get());
   return errorAnswer(kind, "unknown kind");
 }
 
