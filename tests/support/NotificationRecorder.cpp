@@ -16,7 +16,7 @@ void NotificationRecorder::observe(const std::vector<std::string>& names) {
     engine::NotificationCenter::getInstance()->addObserver(
         this,
         [this, name](engine::Ref* object) {
-          seen_.push_back({name, object});
+          seen_.push_back({name, object, std::this_thread::get_id()});
         },
         name);
   }
@@ -39,4 +39,11 @@ std::vector<std::string> NotificationRecorder::names() const {
   std::vector<std::string> result;
   for (const Seen& entry : seen_) result.push_back(entry.name);
   return result;
+}
+
+bool NotificationRecorder::allOnThread(std::thread::id thread) const {
+  for (const Seen& entry : seen_) {
+    if (entry.thread != thread) return false;
+  }
+  return true;
 }

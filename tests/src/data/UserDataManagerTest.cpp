@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/UserDataManager.h"
@@ -337,6 +338,7 @@ TEST_F(UserDataManagerTest, LoginConnectsEntersAndFetchesTheProfileOnTheMainThre
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->getUid()->getString(), "20001");
   EXPECT_EQ(manager->getData(), profile);
+  EXPECT_TRUE(recorder->allOnThread(std::this_thread::get_id()));
   EXPECT_EQ(profile->getName()->getString(), "爱丽丝");
   EXPECT_TRUE(manager->getIsLogin());
   EXPECT_TRUE(UserDataManager::IsSelf("20001"));
