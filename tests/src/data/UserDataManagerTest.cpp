@@ -360,6 +360,49 @@ TEST_F(UserDataManagerTest, LoginConnectsEntersAndFetchesTheProfileOnTheMainThre
   EXPECT_FALSE(gameServer.waitFor("acquire_relief", 300ms)) << "asked twice";
 }
 
+TEST_F(UserDataManagerTest, AccountRoutesAnswerAsTheScreensExpect) {
+  startGameServer();
+  startBackOffice({}, gameServer.port());
+  recorder->observe({"kDidSetPasswordKey", "kDidGetSystemMessage"});
+  manager->loginWithUserIDAndPassword("alice", "p&w=1 x");
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidGetProfile") > 0; }));
+
+  EXPECT_FALSE(manager->requestChangePassWord("old", nullptr));
+  EXPECT_FALSE(manager->requestEditUserInfo("", "1"));
+  EXPECT_FALSE(manager->requestSetAchievementName(""));
+  ASSERT_TRUE(manager->requestChangePassWord("p&w=1 x", "n3w"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidSetPasswordKey"); }));
+  ASSERT_NE(bridge.last("onEvent"), nullptr);
+  EXPECT_EQ(bridge.last("onEvent")->arguments.front(), "info_changepsw");
+
+  auto newestMessage = [] {
+    auto* first = engine::as<engine::Dictionary>(PomeloManager::SystemNotifys->firstObject());
+    return first ? first->stringForKey("msg") : std::string();
+  };
+  int profiles = recorder->count("kDidGetProfile");
+  ASSERT_TRUE(manager->requestEditUserInfo("新名字", "0"));
+  ASSERT_TRUE(
+      MainThreadPump::stepUntil([&] { return recorder->count("kDidGetProfile") > profiles; }));
+  EXPECT_EQ(newestMessage(), "您保存信息成功！");
+
+  profiles = recorder->count("kDidGetProfile");
+  ASSERT_TRUE(manager->requestSetAchievementName("12"));
+  ASSERT_TRUE(
+      MainThreadPump::stepUntil([&] { return recorder->count("kDidGetProfile") > profiles; }));
+  EXPECT_EQ(newestMessage(), "您设置称号成功！");
+  auto titled = gameServer.waitFor("modify_achievement", 5s);
+  ASSERT_TRUE(titled);
+  EXPECT_NE(titled->find("\"achievement_id\": \"12\""), std::string::npos);
+
+  // A lost connection forgets the session's state until the next login.
+  ASSERT_TRUE(gameServer.send(R"({"cmd": "close"})"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidDisconnectServer"); }));
+  EXPECT_FALSE(manager->getIsLogin());
+  EXPECT_EQ(manager->getData(), nullptr);
+  EXPECT_EQ(manager->getUid(), "");
+  EXPECT_EQ(manager->getUnreadCount(), 0);
+}
+
 TEST_F(UserDataManagerTest, ForgedTokenIsRefusedByTheGameServer) {
   startGameServer();
   recorder->observe({"kRequestTokenInvalid"});
