@@ -311,8 +311,10 @@ bool SeatDataManager::localDraw(engine::String* uid, MahjongTile* preferred, boo
   if (!data_) return false;
   MahjongTile* tile = data_->drawTile(preferred);
   if (!tile) {
-    if (data_->flow()) post("kDidFlow");
-    return false;
+    // An empty wall ends the hand drawn; the request is then served.
+    const bool flowed = data_->flow();
+    if (flowed) post("kDidFlow");
+    return flowed;
   }
   bool ok = fromKong ? data_->kongDraw(uid, tile) : data_->draw(uid, tile);
   // The screens redraw after every local draw that found a tile, applied

@@ -1,0 +1,331 @@
+// Whole single-player hands played through the table manager to their end,
+// both sides chosen by the computer opponent, over many seeds.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/AloneDataManager.h"
+#include "data/RoomData.h"
+#include "data/RoomDataManager.h"
+#include "data/SettingDataManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "game/RandomSource.h"
+#include "game/SeatData.h"
+#include "game/SeatDataManager.h"
+#include "game/SettlementData.h"
+#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using game_test::dict;
+using game_test::str;
+
+constexpr int kHands = 2000;
+constexpr int kMoveLimit = 400;
+
+// A private writable folder and fresh managers for each test.
+class AloneTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    // Best mode from the settings for a rich player, and the robot names.
+    folder.write("config_normal/config.json",
+                 R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6",)"
+                 R"( "alone_best_per": "0.5"})");
+    folder.write("config_normal/alone_name_config.json", R"(["阿甲", "阿乙", "阿丙"])");
+    engine::UserDefault::destroyInstance();
+    manager = SeatDataManager::sharedManager();
+    alone = AloneDataManager::sharedManager();
+    room = RoomData::create(dict({{"hallId", str("3")},
+                                  {"id", str("1")},
+                                  {"name", str("新手场")},
+                                  {"base", str("100")},
+                                  {"point", str("1")}}));
+    room->retain();
+  }
+
+  void TearDown() override {
+    room->release();
+    SeatDataManager::ExitManager();
+    AloneDataManager::ExitManager();
+    SettingDataManager::ExitManager();
+    RoomDataManager::ExitManager();
+    engine::NotificationCenter::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+  }
+
+  SeatData* newTable() {
+    SeatData* seat = alone->createAloneSeat(room);
+    manager->setData(seat);
+    manager->setType(3);
+    return seat;
+  }
+
+  TempFolder folder;
+  SeatDataManager* manager = nullptr;
+  AloneDataManager* alone = nullptr;
+  RoomData* room = nullptr;
+};
+
+PlayerTiles* tilesOf(SeatData* seat, engine::String* uid) {
+  return seat->getPlayerTilesWithPlayerID(uid);
+}
+
+// A's own move where the screens would ask the player: the same choices the
+// computer makes, played with the table's level for A.
+ActionData* moveOfA(SeatData* seat) {
+  engine::String* uid = seat->getA()->getUid();
+  PlayerTiles* mine = seat->getATiles();
+  PlayerTiles* theirs = seat->getBTiles();
+  ActionData* last = seat->getLastAction();
+  if (last && last->getType() == kActionTypeConfirmWin && last->isBy(uid)) {
+    if (mine->getDrawTile()) return seat->drawWinAIAction(uid, mine->getDrawTile(), true);
+    return seat->chowWinAIAction(uid, theirs->getDiscardTile(), true);
+  }
+  if (mine->getCanDraw()) return seat->chowConfirmAIAction(uid, theirs->getDiscardTile(), true);
+  if (mine->getCanKongDraw()) return seat->kongDrawAIAction(uid, true);
+  if (mine->getCanDiscard()) return seat->discardConfirmAIAction(uid, true);
+  return nullptr;
+}
+
+bool holdsKong(const engine::Array* kongs, int code) {
+  if (!kongs) return false;
+  for (engine::Ref* object : *kongs) {
+    auto* kong = engine::as<Meld>(object);
+    if (kong && kong->keyCode() == code) return true;
+  }
+  return false;
+}
+
+bool holdsChow(const engine::Array* chows, const engine::Array* tiles) {
+  if (!chows || !tiles || tiles->count() != 3) return false;
+  int sum = 0;
+  for (engine::Ref* object : *tiles) sum += MahjongTile::codeOf(object);
+  for (engine::Ref* object : *chows) {
+    auto* chow = engine::as<Meld>(object);
+    if (chow && chow->keyCode() == sum / 3) return true;
+  }
+  return false;
+}
+
+// Whether the actor's flags offered the move before it was made.
+bool offered(SeatData* seat, ActionData* move) {
+  PlayerTiles* tiles = tilesOf(seat, move->getID());
+  if (!tiles) return false;
+  const int code = MahjongTile::codeOf(move->firstTile());
+  ActionData* last = seat->getLastAction();
+  const bool afterOwnClaim =
+      last && last->getType() == kActionTypeConfirmWin && last->isBy(move->getID());
+  switch (move->getType()) {
+    case kActionTypeDraw:
+      return tiles->getCanDraw();
+    case kActionTypeKongDraw:
+      return tiles->getCanKongDraw();
+    case kActionTypeDiscard:
+      return tiles->getCanDiscard() && tiles->handCount(code) > 0;
+    case kActionTypeChow:
+      return tiles->getCanChow() && holdsChow(tiles->getCanChowList(), move->getTiles());
+    case kActionTypePong:
+      return tiles->getCanPong();
+    case kActionTypeChowKong:
+      return tiles->getCanKong() && tiles->canChowKong(move->firstTile());
+    case kActionTypePongKong:
+    case kActionTypeConcealedKong:
+      return tiles->getCanKong() && holdsKong(tiles->getCanKongList(), code);
+    case kActionTypeTing:
+      return tiles->getCanTing() && tiles->getCanTingMap() && tiles->getCanTingMap()->hasKey(code);
+    case kActionTypeConfirmWin:
+      return tiles->getCanWin();
+    case kActionTypeChowWin:
+    case kActionTypeDrawWin:
+    case kActionTypeRedouble:
+      return afterOwnClaim;
+    default:
+      return false;
+  }
+}
+
+void countMeld(std::array<int, 17>& counts, const Meld* meld) {
+  const int key = meld->keyCode();
+  switch (meld->getType()) {
+    case kMeldTypeChow:
+      for (int code = key - 1; code <= key + 1; ++code) ++counts[static_cast<std::size_t>(code)];
+      // The claimed tile is still in the discarder's row.
+      if (meld->getChowTile()) --counts[static_cast<std::size_t>(meld->getChowTile()->getTile())];
+      break;
+    case kMeldTypePong:
+      counts[static_cast<std::size_t>(key)] += 2;
+      break;
+    case kMeldTypeExposedKong:
+      counts[static_cast<std::size_t>(key)] += 3;
+      break;
+    case kMeldTypeConcealedKong:
+      counts[static_cast<std::size_t>(key)] += 4;
+      break;
+    default:
+      break;
+  }
+}
+
+void countTiles(std::array<int, 17>& counts, const engine::Array* tiles) {
+  if (!tiles) return;
+  for (engine::Ref* object : *tiles)
+    ++counts[static_cast<std::size_t>(MahjongTile::codeOf(object))];
+}
+
+// Every code is four times somewhere: hands, discard rows, melds, wall.
+bool tilesConserved(SeatData* seat, std::string& detail) {
+  std::array<int, 17> counts{};
+  countTiles(counts, seat->getRemainTiles());
+  for (PlayerTiles* tiles : {seat->getATiles(), seat->getBTiles()}) {
+    countTiles(counts, tiles->getHandTiles());
+    countTiles(counts, tiles->getDiscardTiles());
+    if (!tiles->getMeldDatas()) continue;
+    for (engine::Ref* object : *tiles->getMeldDatas()) countMeld(counts, engine::as<Meld>(object));
+  }
+  for (int code = 1; code <= 16; ++code) {
+    if (counts[static_cast<std::size_t>(code)] != 4) {
+      detail = "code " + std::to_string(code) + " counted " +
+               std::to_string(counts[static_cast<std::size_t>(code)]);
+      return false;
+    }
+  }
+  return counts[0] == 0;
+}
+
+// The settlement record of the last local win, as posted.
+struct WinRecorder {
+  explicit WinRecorder(engine::Ref* owner) : owner(owner) {
+    auto keep = [this](engine::Ref* object) { last = engine::as<SettlementData>(object); };
+    engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidChowWin");
+    engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidDrawWin");
+  }
+  ~WinRecorder() { engine::NotificationCenter::getInstance()->removeAllObservers(owner); }
+  engine::Ref* owner;
+  engine::RefPtr<SettlementData> last;
+};
+
+struct HandResult {
+  bool won = false;
+  bool flowed = false;
+  int moves = 0;
+  std::string fault;
+};
+
+HandResult playHand(SeatDataManager* manager, SeatData* seat, WinRecorder& wins) {
+  HandResult result;
+  const std::int64_t goldBefore = seat->getA()->getGold() + seat->getB()->getGold();
+  const std::int64_t aBefore = seat->getA()->getGold();
+  const std::int64_t bBefore = seat->getB()->getGold();
+  const std::string bUidBefore = seat->getB()->getUid()->getString();
+  wins.last = nullptr;
+  for (; result.moves < kMoveLimit && seat->getIsPlaying(); ++result.moves) {
+    ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : moveOfA(seat);
+    if (!move) {
+      result.fault = "no move proposed";
+      return result;
+    }
+    if (!offered(seat, move)) {
+      result.fault = "a move the flags did not offer, type " + std::to_string(move->getType());
+      return result;
+    }
+    engine::RefPtr<ActionData> keep = move;
+    if (!manager->requestWithAction(move)) {
+      result.fault = "a refused move, type " + std::to_string(move->getType());
+      return result;
+    }
+    if (!tilesConserved(seat, result.fault)) return result;
+    engine::AutoreleasePool::shared().drain();
+  }
+  if (seat->getIsPlaying()) {
+    result.fault = "the hand did not end";
+    return result;
+  }
+  ActionData* last = seat->getLastAction();
+  result.won =
+      last && (last->getType() == kActionTypeChowWin || last->getType() == kActionTypeDrawWin);
+  result.flowed = !result.won;
+  if (result.flowed) {
+    if (seat->getA()->getGold() != aBefore) result.fault = "a drawn hand moved gold";
+    return result;
+  }
+  if (!wins.last) {
+    result.fault = "a win without settlement";
+    return result;
+  }
+  const bool aWon = wins.last->getWinPlayerID()->isEqual(seat->getA()->getUid());
+  const std::int64_t loserBefore = aWon ? bBefore : aBefore;
+  const std::int64_t expected = std::min(wins.last->pointProduct(), loserBefore);
+  const std::int64_t aDelta = seat->getA()->getGold() - aBefore;
+  if (aDelta != (aWon ? expected : -expected)) result.fault = "A's gold moved by the wrong amount";
+  const bool bReplaced = seat->getB()->getUid()->getString() != bUidBefore;
+  if (!bReplaced && seat->getA()->getGold() + seat->getB()->getGold() != goldBefore) {
+    result.fault = "gold was made or lost";
+  }
+  return result;
+}
+
+}  // namespace
+
+TEST_F(AloneTable, ComputerAgainstComputerHandsEndInAWinOrADrawnGame) {
+  WinRecorder wins(room);
+  int won = 0;
+  int flowed = 0;
+  int replaced = 0;
+  for (int hand = 0; hand < kHands; ++hand) {
+    RandomSource::shared().seed(hand);
+    // A poor opponent now and then, so that wipe-outs happen.
+    if (hand % 7 == 0) alone->setRobotGold(150);
+    if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
+    SeatData* seat = newTable();
+    ASSERT_TRUE(manager->requestStartGame(nullptr));
+    seat->setAILevel(static_cast<MJAILevel>(hand % 5));
+    const std::string bUid = seat->getB()->getUid()->getString();
+    HandResult result = playHand(manager, seat, wins);
+    ASSERT_TRUE(result.fault.empty()) << "seed " << hand << ": " << result.fault;
+    won += result.won;
+    flowed += result.flowed;
+    if (seat->getB()->getUid()->getString() != bUid) {
+      ++replaced;
+      const int number = std::stoi(bUid) + 1;
+      EXPECT_EQ(seat->getB()->getGold(), number * kRobotGold) << "seed " << hand;
+    }
+    engine::AutoreleasePool::shared().drain();
+  }
+  EXPECT_EQ(won + flowed, kHands);
+  EXPECT_GT(won, 0);
+  EXPECT_GT(replaced, 0);
+}
+
+TEST_F(AloneTable, ASeedReplaysTheSameDeal) {
+  auto deal = [this](long seed) {
+    RandomSource::shared().seed(seed);
+    SeatData* seat = newTable();
+    manager->requestStartGame(nullptr);
+    return std::vector<std::vector<int>>{{seat->getDice1(), seat->getDice2()},
+                                         game_test::codes(seat->getATiles()->getHandTiles()),
+                                         game_test::codes(seat->getBTiles()->getHandTiles()),
+                                         game_test::codes(seat->getRemainTiles())};
+  };
+  EXPECT_EQ(deal(42), deal(42));
+  EXPECT_NE(deal(42), deal(43));
+}
+
+TEST_F(AloneTable, TwoDealsWithoutASeedDiffer) {
+  // The generator keeps running between deals instead of restarting from the
+  // clock's second.
+  SeatData* first = newTable();
+  manager->requestStartGame(nullptr);
+  std::vector<int> firstWall = game_test::codes(first->getRemainTiles());
+  SeatData* second = newTable();
+  manager->requestStartGame(nullptr);
+  EXPECT_NE(firstWall, game_test::codes(second->getRemainTiles()));
+}
