@@ -3,23 +3,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "PixelScenes.h"
 #include "engine/render/Image.h"
+#include "tests/engine/render/PixelModel.h"
+
+using namespace engine::testing_support;
 
 namespace {
 
 constexpr int kWidth = 64;
 constexpr int kHeight = 32;
-
-struct Rgba {
-  int r = 0, g = 0, b = 0, a = 0;
-};
+const Rgba kBlack{0, 0, 0, 255};
 
 class ScreenshotPixelTest : public ::testing::Test {
  protected:
@@ -47,14 +45,6 @@ class ScreenshotPixelTest : public ::testing::Test {
     return {p[offset], p[offset + 1], p[offset + 2], p[offset + 3]};
   }
 
-  static void expectNear(const Rgba& actual, const Rgba& expected, int tolerance,
-                         const std::string& where) {
-    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
-    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
-    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
-    EXPECT_NEAR(actual.a, expected.a, tolerance) << where;
-  }
-
   engine::Image image_;
   std::string path_;
 };
@@ -65,10 +55,9 @@ const int kY = int(PixelScenes::kOriginY);
 TEST_F(ScreenshotPixelTest, GreyShaderOverBlack) {
   ASSERT_TRUE(shoot("grey"));
   for (int i = 0; i < 4; ++i) {
-    const auto& t = PixelScenes::kColourTexels[i];
-    int grey = int(std::lround(0.299 * t.r + 0.587 * t.g + 0.114 * t.b));
     // Premultiplied grey over opaque black: the grey itself, opaque.
-    expectNear(at(kX + i, kY), {grey, grey, grey, 255}, 2, "texel " + std::to_string(i));
+    Rgba expected = overOpaque(greyOf(rgbaOf(PixelScenes::kColourTexels[i])), kBlack);
+    expectNear(at(kX + i, kY), expected, 2, "texel " + std::to_string(i));
   }
   expectNear(at(kX + 4, kY), {0, 0, 0, 255}, 0, "beside the sprite");
 }
@@ -76,10 +65,7 @@ TEST_F(ScreenshotPixelTest, GreyShaderOverBlack) {
 TEST_F(ScreenshotPixelTest, MaskedSpriteIsThePictureTimesTheMaskAlpha) {
   ASSERT_TRUE(shoot("masked"));
   for (int i = 0; i < 8; ++i) {
-    const auto& p = PixelScenes::kMaskPicture[i];
-    double mask = PixelScenes::kMaskAlphas[i] / 255.0;
-    Rgba expected{int(std::lround(p.r * mask)), int(std::lround(p.g * mask)),
-                  int(std::lround(p.b * mask)), int(std::lround(p.a * mask))};
+    Rgba expected = maskedBy(rgbaOf(PixelScenes::kMaskPicture[i]), PixelScenes::kMaskAlphas[i]);
     int column = i % 4, rowFromTop = i / 4;
     Rgba actual = at(kX + column, kY + 1 - rowFromTop);
     // The file keeps straight alpha: faint pixels lose colour precision.
@@ -88,44 +74,14 @@ TEST_F(ScreenshotPixelTest, MaskedSpriteIsThePictureTimesTheMaskAlpha) {
   }
 }
 
-// Source coordinate (texels) of a destination coordinate along one axis of
-// the nine-slice, from the caps and the stretched centre.
-float sliceSource(float dest, float length) {
-  const float source = PixelScenes::kSliceSource, inset = PixelScenes::kSliceInset;
-  if (dest < inset) return dest;
-  if (dest >= length - inset) return source - (length - dest);
-  return inset + (dest - inset) * (source - 2 * inset) / (length - 2 * inset);
-}
-
-Rgba sliceTexel(int x, int y) {
-  const int last = PixelScenes::kSliceSource - 1;
-  x = std::clamp(x, 0, last);
-  y = std::clamp(y, 0, last);
-  const auto& c = PixelScenes::kSliceRegions[(y / 2) * 3 + x / 2];
-  return {c.r, c.g, c.b, c.a};
-}
-
-Rgba bilinear(float sx, float sy) {
-  float fx = sx - 0.5f, fy = sy - 0.5f;
-  int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-  float wx = fx - x0, wy = fy - y0;
-  auto mix = [&](int Rgba::*channel) {
-    double top = sliceTexel(x0, y0).*channel * (1 - wx) + sliceTexel(x0 + 1, y0).*channel * wx;
-    double bottom =
-        sliceTexel(x0, y0 + 1).*channel * (1 - wx) + sliceTexel(x0 + 1, y0 + 1).*channel * wx;
-    return int(std::lround(top * (1 - wy) + bottom * wy));
-  };
-  return {mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), mix(&Rgba::a)};
-}
-
 TEST_F(ScreenshotPixelTest, NineSliceKeepsCornersAndStretchesTheRest) {
   ASSERT_TRUE(shoot("nineslice"));
   const int width = int(PixelScenes::kSliceWidth), height = int(PixelScenes::kSliceHeight);
   for (int row = 0; row < height; ++row) {  // from the top of the box
     for (int column = 0; column < width; ++column) {
-      float sx = sliceSource(column + 0.5f, PixelScenes::kSliceWidth);
-      float sy = sliceSource(row + 0.5f, PixelScenes::kSliceHeight);
-      expectNear(at(kX + column, kY + height - 1 - row), bilinear(sx, sy), 2,
+      // The sprite blends premultiplied over the opaque black frame.
+      expectNear(at(kX + column, kY + height - 1 - row),
+                 overOpaque(nineSlicePixel(column, row), kBlack), 2,
                  std::to_string(column) + "," + std::to_string(row));
     }
   }

@@ -1,7 +1,5 @@
 #include "PixelScenes.h"
 
-#include <vector>
-
 #include "MaskedSpriteNode.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -12,29 +10,6 @@
 using namespace engine;
 
 namespace {
-
-template <std::size_t N>
-Texture2D* textureOf(int width, int height, const std::array<PixelScenes::Texel, N>& texels) {
-  std::vector<std::uint8_t> bytes;
-  for (const auto& t : texels) bytes.insert(bytes.end(), {t.r, t.g, t.b, t.a});
-  return Texture2D::createWithPixels(width, height, bytes);
-}
-
-Texture2D* maskTexture() {
-  std::vector<std::uint8_t> bytes;
-  for (std::uint8_t a : PixelScenes::kMaskAlphas) bytes.insert(bytes.end(), {a, a, a, a});
-  return Texture2D::createWithPixels(4, 2, bytes);
-}
-
-Texture2D* sliceTexture() {
-  const int side = PixelScenes::kSliceSource;
-  std::array<PixelScenes::Texel, side * side> texels{};
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x)
-      texels[y * side + x] = PixelScenes::kSliceRegions[(y / 2) * 3 + x / 2];
-  }
-  return textureOf(side, side, texels);
-}
 
 void placeAtOrigin(Node* node) {
   node->setAnchorPoint({0, 0});
@@ -52,7 +27,8 @@ Scene* PixelScenes::create(const std::string& name) {
 
 Scene* PixelScenes::createGrey() {
   Scene* scene = Scene::create();
-  Sprite* sprite = Sprite::createWithTexture(textureOf(4, 1, kColourTexels));
+  Sprite* sprite =
+      Sprite::createWithTexture(Texture2D::createWithPixels(4, 1, bytesOf(kColourTexels)));
   if (!scene || !sprite) return nullptr;
   sprite->setGrey(true);
   sprite->setColor({255, 0, 0});
@@ -64,7 +40,9 @@ Scene* PixelScenes::createGrey() {
 
 Scene* PixelScenes::createMasked() {
   Scene* scene = Scene::create();
-  MaskedSpriteNode* node = MaskedSpriteNode::create(textureOf(4, 2, kMaskPicture), maskTexture());
+  MaskedSpriteNode* node = MaskedSpriteNode::create(
+      Texture2D::createWithPixels(kMaskWidth, kMaskHeight, bytesOf(kMaskPicture)),
+      Texture2D::createWithPixels(kMaskWidth, kMaskHeight, maskBytes()));
   if (!scene || !node) return nullptr;
   node->setBlendFunc(BlendFunc::disabled());
   placeAtOrigin(node);
@@ -74,7 +52,9 @@ Scene* PixelScenes::createMasked() {
 
 Scene* PixelScenes::createNineSlice() {
   Scene* scene = Scene::create();
-  SpriteFrame* frame = SpriteFrame::create(sliceTexture(), Rect(0, 0, kSliceSource, kSliceSource));
+  SpriteFrame* frame =
+      SpriteFrame::create(Texture2D::createWithPixels(kSliceSource, kSliceSource, sliceBytes()),
+                          Rect(0, 0, kSliceSource, kSliceSource));
   const float centre = kSliceSource - 2 * kSliceInset;
   Scale9Sprite* slice =
       Scale9Sprite::createWithSpriteFrame(frame, Rect(kSliceInset, kSliceInset, centre, centre));

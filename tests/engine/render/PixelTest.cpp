@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -13,7 +12,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/render/PixelModel.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tools/screenshot/PixelScenes.h"
 
 using namespace engine;
 using namespace engine::testing_support;
@@ -23,19 +24,11 @@ namespace {
 constexpr int kTolerance = 2;
 
 void expectNear(const Rgba& actual, const Rgba& expected, const std::string& where) {
-  EXPECT_NEAR(actual.r, expected.r, kTolerance) << where;
-  EXPECT_NEAR(actual.g, expected.g, kTolerance) << where;
-  EXPECT_NEAR(actual.b, expected.b, kTolerance) << where;
-  EXPECT_NEAR(actual.a, expected.a, kTolerance) << where;
+  engine::testing_support::expectNear(actual, expected, kTolerance, where);
 }
 
-Texture2D* textureOf(int width, int height, const std::vector<Rgba>& texels) {
-  std::vector<std::uint8_t> bytes;
-  for (const Rgba& t : texels) {
-    bytes.insert(bytes.end(),
-                 {std::uint8_t(t.r), std::uint8_t(t.g), std::uint8_t(t.b), std::uint8_t(t.a)});
-  }
-  return Texture2D::createWithPixels(width, height, bytes);
+Texture2D* colourTexture() {
+  return Texture2D::createWithPixels(4, 1, PixelScenes::bytesOf(PixelScenes::kColourTexels));
 }
 
 class PixelTest : public ::testing::Test {
@@ -64,17 +57,10 @@ class PixelTest : public ::testing::Test {
 };
 
 // Premultiplied texels, alpha from opaque to nearly clear.
-const std::vector<Rgba> kColourTexels = {
-    {200, 100, 50, 255}, {10, 240, 30, 255}, {100, 50, 0, 128}, {20, 20, 60, 64}};
-
-Rgba greyOf(const Rgba& texel) {
-  double grey = 0.299 * texel.r + 0.587 * texel.g + 0.114 * texel.b;
-  int level = int(std::lround(grey));
-  return {level, level, level, texel.a};
-}
+const std::vector<Rgba> kColourTexels = rgbaOf(PixelScenes::kColourTexels);
 
 TEST_F(PixelTest, GreyShaderWeighsTheTexelAndKeepsItsAlpha) {
-  Texture2D* texture = textureOf(4, 1, kColourTexels);
+  Texture2D* texture = colourTexture();
   // A red, half-transparent tint that the grey shader must ignore.
   std::vector<Quad> quads = {makeQuad(Rect(0, 0, 4, 1), Color4B{255, 0, 0, 128})};
   auto pixels = drawFrame(texture, BlendFunc::disabled(), Shader::kGrey, quads, {0, 0, 0, 0});
@@ -84,22 +70,18 @@ TEST_F(PixelTest, GreyShaderWeighsTheTexelAndKeepsItsAlpha) {
 }
 
 TEST_F(PixelTest, GreyOverABackgroundBlendsAsPremultiplied) {
-  Texture2D* texture = textureOf(4, 1, kColourTexels);
+  Texture2D* texture = colourTexture();
   std::vector<Quad> quads = {makeQuad(Rect(0, 0, 4, 1))};
   const Rgba background{0, 0, 255, 255};
   auto pixels = drawFrame(texture, BlendFunc::premultiplied(), Shader::kGrey, quads, {0, 0, 1, 1});
   for (int x = 0; x < 4; ++x) {
-    Rgba grey = greyOf(kColourTexels[x]);
-    double keep = 1.0 - grey.a / 255.0;
-    Rgba expected{int(std::lround(grey.r + background.r * keep)),
-                  int(std::lround(grey.g + background.g * keep)),
-                  int(std::lround(grey.b + background.b * keep)), 255};
-    expectNear(framePixel(pixels, x, 0), expected, "texel " + std::to_string(x));
+    expectNear(framePixel(pixels, x, 0), overOpaque(greyOf(kColourTexels[x]), background),
+               "texel " + std::to_string(x));
   }
 }
 
 TEST_F(PixelTest, TextureColourShaderTintsByTheVertexColour) {
-  Texture2D* texture = textureOf(4, 1, kColourTexels);
+  Texture2D* texture = colourTexture();
   const Color4B tint{128, 255, 64, 128};  // premultiplied half opacity
   std::vector<Quad> quads = {makeQuad(Rect(0, 0, 4, 1), tint)};
   auto pixels =
@@ -116,21 +98,16 @@ TEST_F(PixelTest, TextureColourShaderTintsByTheVertexColour) {
 // (DST_ALPHA, ZERO) into a target of the mask's size.
 class MaskedSpriteTest : public PixelTest {
  protected:
-  static constexpr int kWidth = 4;
-  static constexpr int kHeight = 2;
+  static constexpr int kWidth = PixelScenes::kMaskWidth;
+  static constexpr int kHeight = PixelScenes::kMaskHeight;
 
   void SetUp() override {
     PixelTest::SetUp();
     // White premultiplied mask whose alpha differs on every texel; the top
     // row (first in memory) differs from the bottom one, so a flip shows.
-    const int alphas[kWidth * kHeight] = {0, 64, 128, 255, 255, 200, 32, 0};
-    std::vector<Rgba> maskTexels;
-    for (int a : alphas) maskTexels.push_back({a, a, a, a});
-    maskTexels_ = maskTexels;
-    pictureTexels_ = kColourTexels;
-    pictureTexels_.insert(pictureTexels_.end(), kColourTexels.rbegin(), kColourTexels.rend());
-    mask_ = textureOf(kWidth, kHeight, maskTexels_);
-    picture_ = textureOf(kWidth, kHeight, pictureTexels_);
+    mask_ = Texture2D::createWithPixels(kWidth, kHeight, PixelScenes::maskBytes());
+    picture_ = Texture2D::createWithPixels(kWidth, kHeight,
+                                           PixelScenes::bytesOf(PixelScenes::kMaskPicture));
     target_ = Texture2D::createEmpty(kWidth, kHeight);
     ASSERT_NE(target_, nullptr);
   }
@@ -147,14 +124,9 @@ class MaskedSpriteTest : public PixelTest {
 
   // Row-major from the top-left, like the texels.
   Rgba expectedAt(int index) const {
-    const Rgba& p = pictureTexels_[index];
-    double maskAlpha = maskTexels_[index].a / 255.0;
-    return {int(std::lround(p.r * maskAlpha)), int(std::lround(p.g * maskAlpha)),
-            int(std::lround(p.b * maskAlpha)), int(std::lround(p.a * maskAlpha))};
+    return maskedBy(rgbaOf(PixelScenes::kMaskPicture[index]), PixelScenes::kMaskAlphas[index]);
   }
 
-  std::vector<Rgba> maskTexels_;
-  std::vector<Rgba> pictureTexels_;
   Texture2D* mask_ = nullptr;
   Texture2D* picture_ = nullptr;
   Texture2D* target_ = nullptr;
@@ -207,30 +179,17 @@ TEST_F(MaskedSpriteTest, SavedTargetReadsBackAsThePicture) {
 // the texture coordinate each pixel centre gets from its slice.
 class NineSliceTest : public PixelTest {
  protected:
-  static constexpr int kSource = 6;
-  static constexpr int kInset = 2;
-  static constexpr float kDestWidth = 20;
-  static constexpr float kDestHeight = 14;
+  static constexpr int kSource = PixelScenes::kSliceSource;
+  static constexpr int kInset = PixelScenes::kSliceInset;
+  static constexpr float kDestWidth = PixelScenes::kSliceWidth;
+  static constexpr float kDestHeight = PixelScenes::kSliceHeight;
 
   static Rgba regionColour(int column, int row) {
-    static const std::array<Rgba, 9> colours = {{{255, 0, 0, 255},
-                                                 {0, 255, 0, 255},
-                                                 {0, 0, 255, 255},
-                                                 {255, 255, 0, 255},
-                                                 {128, 128, 128, 128},
-                                                 {0, 255, 255, 255},
-                                                 {255, 0, 255, 255},
-                                                 {64, 32, 16, 255},
-                                                 {255, 255, 255, 255}}};
-    return colours[row * 3 + column];
+    return rgbaOf(PixelScenes::kSliceRegions[row * 3 + column]);
   }
 
-  static std::vector<Rgba> sourceTexels() {
-    std::vector<Rgba> texels;
-    for (int y = 0; y < kSource; ++y) {
-      for (int x = 0; x < kSource; ++x) texels.push_back(regionColour(x / 2, y / 2));
-    }
-    return texels;
+  static Texture2D* sliceTexture() {
+    return Texture2D::createWithPixels(kSource, kSource, PixelScenes::sliceBytes());
   }
 
   // Edges of the three columns (or rows) in the source and the destination;
@@ -257,48 +216,18 @@ class NineSliceTest : public PixelTest {
     }
     return quads;
   }
-
-  // Source coordinate (in texels) of a destination coordinate along one axis.
-  static float sourceCoordinate(float dest, float length) {
-    auto src = sourceEdges();
-    auto dst = destEdges(length);
-    int slice = dest < dst[1] ? 0 : (dest < dst[2] ? 1 : 2);
-    float t = (dest - dst[slice]) / (dst[slice + 1] - dst[slice]);
-    return src[slice] + t * (src[slice + 1] - src[slice]);
-  }
-
-  static Rgba bilinear(const std::vector<Rgba>& texels, float sx, float sy) {
-    float fx = sx - 0.5f, fy = sy - 0.5f;
-    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-    float wx = fx - x0, wy = fy - y0;
-    auto at = [&](int x, int y) {
-      x = std::clamp(x, 0, kSource - 1);
-      y = std::clamp(y, 0, kSource - 1);
-      return texels[y * kSource + x];
-    };
-    auto mix = [&](auto channel) {
-      double top = channel(at(x0, y0)) * (1 - wx) + channel(at(x0 + 1, y0)) * wx;
-      double bottom = channel(at(x0, y0 + 1)) * (1 - wx) + channel(at(x0 + 1, y0 + 1)) * wx;
-      return int(std::lround(top * (1 - wy) + bottom * wy));
-    };
-    return {mix([](const Rgba& c) { return c.r; }), mix([](const Rgba& c) { return c.g; }),
-            mix([](const Rgba& c) { return c.b; }), mix([](const Rgba& c) { return c.a; })};
-  }
 };
 
 TEST_F(NineSliceTest, CornersKeepTheirSizeAndEdgesStretch) {
-  auto texels = sourceTexels();
-  Texture2D* texture = textureOf(kSource, kSource, texels);
+  Texture2D* texture = sliceTexture();
   const Vec2 origin(3, 4);
   auto pixels = drawFrame(texture, BlendFunc::disabled(), Shader::kTextureColor, sliceQuads(origin),
                           {0, 0, 0, 0});
   for (int row = 0; row < int(kDestHeight); ++row) {  // from the top of the box
     for (int column = 0; column < int(kDestWidth); ++column) {
-      float sx = sourceCoordinate(column + 0.5f, kDestWidth);
-      float sy = sourceCoordinate(row + 0.5f, kDestHeight);
       Rgba actual =
           framePixel(pixels, int(origin.x) + column, int(origin.y + kDestHeight) - 1 - row);
-      expectNear(actual, bilinear(texels, sx, sy),
+      expectNear(actual, nineSlicePixel(column, row),
                  "pixel " + std::to_string(column) + "," + std::to_string(row));
     }
   }
@@ -308,7 +237,7 @@ TEST_F(NineSliceTest, CornersKeepTheirSizeAndEdgesStretch) {
 }
 
 TEST_F(NineSliceTest, CornerPixelsAreTheCornerColoursExactly) {
-  Texture2D* texture = textureOf(kSource, kSource, sourceTexels());
+  Texture2D* texture = sliceTexture();
   auto pixels = drawFrame(texture, BlendFunc::disabled(), Shader::kTextureColor, sliceQuads({0, 0}),
                           {0, 0, 0, 0});
   const int right = int(kDestWidth) - 1, top = int(kDestHeight) - 1;
