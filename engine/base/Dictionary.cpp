@@ -5,61 +5,33 @@
 
 namespace engine {
 
-namespace {
-constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
-}
-
 Dictionary* Dictionary::create() { return finishCreate(new Dictionary(), true); }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 
-std::size_t Dictionary::indexOf(std::string_view key) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].first == key) return i;
-  }
-  return kMissing;
-}
-
 Ref* Dictionary::objectForKey(std::string_view key) const {
-  std::size_t index = indexOf(key);
-  return index == kMissing ? nullptr : entries_[index].second;
+  return map_.find(key);
 }
 
-bool Dictionary::hasKey(std::string_view key) const { return indexOf(key) != kMissing; }
+bool Dictionary::hasKey(std::string_view key) const {
+  return map_.contains(key);
+}
 
 void Dictionary::setObject(Ref* object, std::string_view key) {
-  if (!object) {
-    removeObjectForKey(key);
-    return;
-  }
-  object->retain();
-  std::size_t index = indexOf(key);
-  if (index == kMissing) {
-    entries_.emplace_back(std::string(key), object);
-    return;
-  }
-  Ref* old = entries_[index].second;
-  entries_[index].second = object;
-  old->release();
+  map_.set(object, key);
 }
 
 void Dictionary::removeObjectForKey(std::string_view key) {
-  std::size_t index = indexOf(key);
-  if (index == kMissing) return;
-  Ref* old = entries_[index].second;
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-  old->release();
+  map_.erase(key);
 }
 
 void Dictionary::removeAllObjects() {
-  std::vector<std::pair<std::string, Ref*>> removed;
-  removed.swap(entries_);
-  for (auto& entry : removed) entry.second->release();
+  map_.clear();
 }
 
 Array* Dictionary::allKeys() const {
-  Array* keys = Array::createWithCapacity(entries_.size());
-  for (const auto& entry : entries_) keys->addObject(String::create(entry.first));
+  Array* keys = Array::createWithCapacity(map_.size());
+  for (const auto& entry : map_.entries()) keys->addObject(String::create(entry.first));
   return keys;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/OrderedRefMap.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
   static Dictionary* create();
   ~Dictionary() override;
 
-  std::size_t count() const { return entries_.size(); }
+  std::size_t count() const { return map_.size(); }
   Ref* objectForKey(std::string_view key) const;
   bool hasKey(std::string_view key) const;
 
@@ -33,7 +34,7 @@ public:
 
   // The keys as an autoreleased array of String, in key order.
   Array* allKeys() const;
-  const std::vector<std::pair<std::string, Ref*>>& entries() const { return entries_; }
+  const std::vector<std::pair<std::string, Ref*>>& entries() const { return map_.entries(); }
 
   // Readings of a String value.
   std::string stringForKey(std::string_view key, std::string_view fallback = {}) const;
@@ -50,8 +51,7 @@ protected:
   Dictionary() = default;
 
 private:
-  std::size_t indexOf(std::string_view key) const;
-  std::vector<std::pair<std::string, Ref*>> entries_;
+  OrderedRefMap<std::string> map_;
 };
 
 }  // namespace engine

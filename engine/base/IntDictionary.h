@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/OrderedRefMap.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -17,21 +18,20 @@ public:
   static IntDictionary* create();
   ~IntDictionary() override;
 
-  std::size_t count() const { return entries_.size(); }
+  std::size_t count() const { return map_.size(); }
   Ref* objectForKey(std::intptr_t key) const;
   bool hasKey(std::intptr_t key) const;
   void setObject(Ref* object, std::intptr_t key);
   void removeObjectForKey(std::intptr_t key);
   void removeAllObjects();
   std::vector<std::intptr_t> allKeys() const;
-  const std::vector<std::pair<std::intptr_t, Ref*>>& entries() const { return entries_; }
+  const std::vector<std::pair<std::intptr_t, Ref*>>& entries() const { return map_.entries(); }
 
 protected:
   IntDictionary() = default;
 
 private:
-  std::size_t indexOf(std::intptr_t key) const;
-  std::vector<std::pair<std::intptr_t, Ref*>> entries_;
+  OrderedRefMap<std::intptr_t> map_;
 };
 
 }  // namespace engine
