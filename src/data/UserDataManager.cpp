@@ -53,11 +53,15 @@ int channelId() {
   return bridge() ? bridge()->getChannelID() : 0;
 }
 
-long systemClock() { return static_cast<long>(std::time(nullptr)); }
+long systemClock() {
+  return static_cast<long>(std::time(nullptr));
+}
 
 UserDataManager::Clock tokenClock = systemClock;
 
-long now() { return tokenClock(); }
+long now() {
+  return tokenClock();
+}
 
 std::string textAt(const engine::Dictionary* dictionary, const char* key) {
   auto* text = engine::as<engine::String>(dictionary->objectForKey(key));
