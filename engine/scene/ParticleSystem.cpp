@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 
 #include "engine/base/Dictionary.h"
@@ -19,23 +20,49 @@ namespace engine {
 
 namespace {
 
-float number(Dictionary* dictionary, const char* key, float fallback) {
-  if (!dictionary->hasKey(key)) return fallback;
-  float value = dictionary->floatForKey(key, fallback);
-  return std::isfinite(value) ? value : fallback;
-}
+// Reads the numbers and colours of a particle file, bringing each into its
+// range and remembering whether any had to be.
+class ConfigReader {
+ public:
+  explicit ConfigReader(Dictionary* dictionary) : dictionary_(dictionary) {}
 
-Color4F color(Dictionary* dictionary, const char* key, Color4F fallback) {
-  std::string text = dictionary->stringForKey(key);
-  Color4F parsed;
-  if (std::sscanf(text.c_str(), "%f %f %f %f", &parsed.r, &parsed.g, &parsed.b, &parsed.a) != 4) {
+  float any(const char* key, float fallback) {
+    if (!dictionary_->hasKey(key)) return fallback;
+    float value = dictionary_->floatForKey(key, fallback);
+    if (std::isfinite(value)) return value;
+    adjusted_ = true;
     return fallback;
   }
-  for (float* c : {&parsed.r, &parsed.g, &parsed.b, &parsed.a}) {
-    *c = std::isfinite(*c) ? std::clamp(*c, 0.0f, 1.0f) : 0.0f;
+  float within(const char* key, float fallback, float low, float high) {
+    float value = any(key, fallback);
+    float kept = std::clamp(value, low, high);
+    adjusted_ = adjusted_ || kept != value;
+    return kept;
   }
-  return parsed;
-}
+  float atLeastZero(const char* key, float fallback) {
+    return within(key, fallback, 0, std::numeric_limits<float>::max());
+  }
+  Color4F color(const char* key, Color4F fallback) {
+    if (!dictionary_->hasKey(key)) return fallback;
+    std::string text = dictionary_->stringForKey(key);
+    Color4F parsed;
+    if (std::sscanf(text.c_str(), "%f %f %f %f", &parsed.r, &parsed.g, &parsed.b, &parsed.a) != 4) {
+      adjusted_ = true;
+      return fallback;
+    }
+    for (float* c : {&parsed.r, &parsed.g, &parsed.b, &parsed.a}) {
+      float kept = std::isfinite(*c) ? std::clamp(*c, 0.0f, 1.0f) : 0.0f;
+      adjusted_ = adjusted_ || kept != *c;
+      *c = kept;
+    }
+    return parsed;
+  }
+  bool adjusted() const { return adjusted_; }
+
+ private:
+  Dictionary* dictionary_;
+  bool adjusted_ = false;
+};
 
 bool isInsideFolder(const std::string& name) {
   std::filesystem::path path(name);
@@ -49,30 +76,31 @@ std::uint8_t channel(float value) {
 
 }  // namespace
 
-bool ParticleSystem::readConfig(Dictionary* d, ParticleConfig& c) {
+bool ParticleSystem::readConfig(Dictionary* d, ParticleConfig& c, bool* adjusted) {
   if (!d) return false;
+  ConfigReader read(d);
   c.texture = d->stringForKey("texture");
-  c.maxParticles =
-      int(std::clamp(number(d, "maxParticles", float(c.maxParticles)), 0.0f, float(kMaxParticles)));
-  c.duration = number(d, "duration", c.duration);
+  c.maxParticles = int(read.within("maxParticles", float(c.maxParticles), 0, float(kMaxParticles)));
+  c.duration = read.any("duration", c.duration);
   if (c.duration < 0) c.duration = -1;
-  c.emissionRate = std::max(0.0f, number(d, "emissionRate", c.emissionRate));
-  c.life = std::max(0.0f, number(d, "life", c.life));
-  c.lifeVariance = std::max(0.0f, number(d, "lifeVariance", c.lifeVariance));
-  c.startSize = std::max(0.0f, number(d, "startSize", c.startSize));
-  c.startSizeVariance = std::max(0.0f, number(d, "startSizeVariance", c.startSizeVariance));
-  c.endSize = number(d, "endSize", c.endSize);
-  c.speed = number(d, "speed", c.speed);
-  c.speedVariance = std::max(0.0f, number(d, "speedVariance", c.speedVariance));
-  c.angle = number(d, "angle", c.angle);
-  c.angleVariance = std::max(0.0f, number(d, "angleVariance", c.angleVariance));
-  c.gravityX = number(d, "gravityX", c.gravityX);
-  c.gravityY = number(d, "gravityY", c.gravityY);
-  c.positionVarianceX = std::max(0.0f, number(d, "positionVarianceX", c.positionVarianceX));
-  c.positionVarianceY = std::max(0.0f, number(d, "positionVarianceY", c.positionVarianceY));
-  c.startColor = color(d, "startColor", c.startColor);
-  c.endColor = color(d, "endColor", c.endColor);
+  c.emissionRate = read.atLeastZero("emissionRate", c.emissionRate);
+  c.life = read.atLeastZero("life", c.life);
+  c.lifeVariance = read.atLeastZero("lifeVariance", c.lifeVariance);
+  c.startSize = read.atLeastZero("startSize", c.startSize);
+  c.startSizeVariance = read.atLeastZero("startSizeVariance", c.startSizeVariance);
+  c.endSize = read.any("endSize", c.endSize);
+  c.speed = read.any("speed", c.speed);
+  c.speedVariance = read.atLeastZero("speedVariance", c.speedVariance);
+  c.angle = read.any("angle", c.angle);
+  c.angleVariance = read.atLeastZero("angleVariance", c.angleVariance);
+  c.gravityX = read.any("gravityX", c.gravityX);
+  c.gravityY = read.any("gravityY", c.gravityY);
+  c.positionVarianceX = read.atLeastZero("positionVarianceX", c.positionVarianceX);
+  c.positionVarianceY = read.atLeastZero("positionVarianceY", c.positionVarianceY);
+  c.startColor = read.color("startColor", c.startColor);
+  c.endColor = read.color("endColor", c.endColor);
   c.additive = d->stringForKey("additive") == "1";
+  if (adjusted) *adjusted = read.adjusted();
   return true;
 }
 
@@ -80,9 +108,14 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
   std::string path = FileUtils::getInstance()->fullPathForFilename(plistFile);
   auto* dictionary = as<Dictionary>(PropertyList::readFile(path.empty() ? plistFile : path));
   ParticleConfig config;
-  if (!readConfig(dictionary, config)) {
+  bool adjusted = false;
+  if (!readConfig(dictionary, config, &adjusted)) {
     log("Warning: ParticleSystem::create: cannot read %s", plistFile.c_str());
     return nullptr;
+  }
+  if (adjusted) {
+    log("Warning: ParticleSystem::create: values of %s out of range were brought into it",
+        plistFile.c_str());
   }
   auto* system = new ParticleSystem();
   std::string folder = std::filesystem::path(path.empty() ? plistFile : path).parent_path();

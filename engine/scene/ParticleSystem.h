@@ -35,9 +35,10 @@ struct ParticleConfig {
 //
 // - Loaded from a particle file; a missing or unreadable file gives null.
 //   Numbers out of range are brought into it (at most kMaxParticles, no
-//   negative lives, sizes or rates). The texture is a frame name of the
-//   frame cache or a picture file beside the particle file (or on the
-//   search paths); without one the particles are drawn as plain squares.
+//   negative lives, sizes or rates; colour components 0 to 1), with one
+//   warning line. The texture is a frame name of the frame cache or a
+//   picture file beside the particle file (or on the search paths); without
+//   one the particles are drawn as plain squares.
 // - It simulates on its per-frame update, which runs while it is running
 //   (scheduled at onEnter): particles are emitted at the emission rate, up to
 //   the maximum, for the duration, move with their speed and the gravity,
@@ -54,7 +55,9 @@ class ParticleSystem : public Node {
   ~ParticleSystem() override;
 
   static constexpr int kMaxParticles = 10000;
-  static bool readConfig(Dictionary* dictionary, ParticleConfig& config);
+  // False for a null dictionary; `adjusted` tells whether values had to be
+  // brought into their range.
+  static bool readConfig(Dictionary* dictionary, ParticleConfig& config, bool* adjusted = nullptr);
 
   const ParticleConfig& getConfig() const { return config_; }
   void resetSystem();
