@@ -9,7 +9,9 @@
 // A platform bridge that records every call and answers from fields the
 // test sets. The answers start as the interface's defaults (version "1.0",
 // needConfirm, showAd and isDoubleQuickCharge true, everything else false,
-// 0 or empty), except that the external store keeps what is saved.
+// 0 or empty), except that the external store keeps what is saved and the
+// service number starts empty rather than as the deployment's: a test that
+// needs one sets it.
 //
 // onEvent: only the fullest overload is overridden, so the shorter ones
 // arrive through the interface's forwarding and are recorded as
