@@ -2,7 +2,6 @@
 // sprite made of widgets, as the interface kit makes it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/render/PixelModel.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -60,12 +60,8 @@ TEST_F(RenderTextureOnGLTest, MaskThenPictureGivesThePictureTimesTheMaskAlpha) {
 
   const auto& pixels = target->getTexture()->getPixels();
   for (int i = 0; i < 4; ++i) {
-    double alpha = maskAlphas[i] / 255.0;
-    Rgba actual = pixelAt(pixels, 2, i % 2, i / 2);
-    EXPECT_NEAR(actual.r, std::lround(picture[i].r * alpha), 2) << i;
-    EXPECT_NEAR(actual.g, std::lround(picture[i].g * alpha), 2) << i;
-    EXPECT_NEAR(actual.b, std::lround(picture[i].b * alpha), 2) << i;
-    EXPECT_NEAR(actual.a, std::lround(picture[i].a * alpha), 2) << i;
+    expectNear(pixelAt(pixels, 2, i % 2, i / 2), maskedBy(picture[i], maskAlphas[i]), 2,
+               "texel " + std::to_string(i));
   }
 }
 
