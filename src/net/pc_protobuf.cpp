@@ -166,12 +166,15 @@ class Encoder {
       return true;
     }
     if (!json_is_number(value)) return false;
-    number(out, field.type, value);
-    return true;
+    return number(out, field.type, value);
   }
 
-  static void number(Writer& out, FieldType type, json_t* value) {
+  // False for a real that no 64-bit integer holds, given to a varint type:
+  // converting it is undefined and would put an arbitrary number on the wire.
+  static bool number(Writer& out, FieldType type, json_t* value) {
     double real = json_number_value(value);
+    bool varint = wireTypeOf(type) == kWireVarint;
+    if (varint && !json_is_integer(value) && !(real >= -0x1p63 && real < 0x1p63)) return false;
     std::int64_t integer =
         json_is_integer(value) ? json_integer_value(value) : static_cast<std::int64_t>(real);
     switch (type) {
@@ -189,6 +192,7 @@ class Encoder {
         out.fixed(std::bit_cast<std::uint64_t>(real), 8);
         break;
     }
+    return true;
   }
 
   json_t* protos_;

@@ -112,9 +112,12 @@ TEST(PcProtobuf, EncodingFailsOnWhatTheTableDoesNotAllow) {
   Json protos = protosWith(R"({"n": {"option": "required", "type": "uInt32", "tag": 1},
                                 "m": {"option": "required", "type": "Missing", "tag": 2},
                                 "__tags": {"1": "n", "2": "m"}})");
-  for (const char* message : {R"({"undefined": 1})", R"({"n": "text"})", R"({"m": {}})"}) {
+  // Reals too large for any 64-bit integer have no varint to become.
+  for (const char* message : {R"({"undefined": 1})", R"({"n": "text"})", R"({"m": {}})",
+                              R"({"n": 1e19})", R"({"n": -1e300})"}) {
     EXPECT_EQ(encode(protos.get(), message), "<failed>") << message;
   }
+  EXPECT_EQ(encode(protos.get(), R"({"n": 2.5})"), std::string("\x08\x02", 2));
 }
 
 TEST(PcProtobuf, LargeBodiesAreNeverDroppedForWantOfBuffer) {
