@@ -13,6 +13,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "game/SeatData.h"
 #include "net/PomeloManager.h"
 #include "util/KyUtil.h"
 #include "util/ZJSON.h"
@@ -119,6 +120,8 @@ bool UserDataManager::init() {
   resetFields();
   loadSensitiveWords();
   unreadCount_ = engine::UserDefault::getInstance()->getIntegerForKey(kUnreadKey, -1);
+  // The table model tells the local player apart by this account's uid.
+  SeatData::setLocalUidProvider([] { return UserDataManager::sharedManager()->getUid(); });
   return true;
 }
 

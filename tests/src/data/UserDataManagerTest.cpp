@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/UserDataManager.h"
+#include "game/SeatData.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
@@ -416,3 +417,8 @@ TEST_F(UserDataManagerTest, ForgedTokenIsRefusedByTheGameServer) {
 }
 
 }  // namespace
+
+TEST_F(UserDataManagerTest, TheTableModelKnowsTheLocalPlayerByTheAccountsUid) {
+  manager->setUid("20001");
+  EXPECT_EQ(SeatData::localUid(), "20001");
+}
