@@ -64,10 +64,14 @@ class FileUtils {
   // the writable folder; "" when refused.
   std::string writablePathFor(const std::string& path) const;
 
+  // True when no component of the name is "..", so that the name appended
+  // to a folder stays inside it (whether it is absolute is the caller's
+  // test). Also for names the system takes from downloads and server data.
+  static bool isSafeRelativeName(const std::string& name);
+
  private:
   FileUtils();
   static std::string withSlash(std::string path);
-  static bool isSafeRelativeName(const std::string& name);
   std::string readablePathFor(const std::string& path) const;
 
   std::string writablePath_;

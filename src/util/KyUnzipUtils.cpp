@@ -6,11 +6,11 @@
 #include <atomic>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "util/KyUtil.h"
 
 namespace {
@@ -130,14 +130,7 @@ bool isSymbolicLink(const unz_file_info64& info) {
 bool isSafeName(const std::string& name) {
   if (name.empty() || name.front() == '/') return false;
   if (name.find('\\') != std::string::npos) return false;
-  std::string_view rest(name);
-  while (!rest.empty()) {
-    std::size_t slash = rest.find('/');
-    if (rest.substr(0, slash) == "..") return false;
-    if (slash == std::string_view::npos) break;
-    rest.remove_prefix(slash + 1);
-  }
-  return true;
+  return engine::FileUtils::isSafeRelativeName(name);
 }
 
 // The current entry's header; the name's bytes exactly as stored.

@@ -84,14 +84,8 @@ bool writeWhole(const std::string& path, const unsigned char* bytes, std::size_t
 // Names come from configuration files and server data: one that climbs out of
 // its folder or is absolute would read files outside the resource folders.
 bool isResourceName(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  while (!name.empty()) {
-    std::size_t slash = name.find('/');
-    if (name.substr(0, slash) == "..") return false;
-    if (slash == std::string_view::npos) break;
-    name.remove_prefix(slash + 1);
-  }
-  return true;
+  return !name.empty() && name.front() != '/' &&
+         engine::FileUtils::isSafeRelativeName(std::string(name));
 }
 
 engine::String* downloadedOrPackaged(const char* name, const std::string& folder) {

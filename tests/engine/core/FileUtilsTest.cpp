@@ -136,6 +136,20 @@ TEST_F(FileUtilsTest, NamesLeavingTheirFolderAreRefused) {
   EXPECT_TRUE(fs::exists(root / "secret.txt"));
 }
 
+TEST_F(FileUtilsTest, SafeRelativeNamesHaveNoParentComponent) {
+  struct Case {
+    const char* name;
+    bool safe;
+  } cases[] = {
+      {"a.txt", true}, {"a/b/c.mp3", true}, {"a//b", true},     {"...", true},
+      {"..a/b", true}, {"a/..b", true},     {"..", false},      {"../a", false},
+      {"a/..", false}, {"a/../b", false},   {"a//../b", false}, {"a/b/../../..", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileUtils::isSafeRelativeName(c.name), c.safe) << c.name;
+  }
+}
+
 TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile) {
   FileUtils* files = FileUtils::getInstance();
   files->setWritablePath((root / "writable").string());
