@@ -68,23 +68,11 @@ def package(kind, body=b""):
     return bytes([kind]) + struct.pack(">I", len(body))[1:] + body
 
 
-def encode_id(value):
-    out = bytearray()
-    while True:
-        group = value & 0x7F
-        value >>= 7
-        if value:
-            out.append(group | 0x80)
-        else:
-            out.append(group)
-            return bytes(out)
-
-
 def encode_message(kind, msg_id=0, route_text=None, route_code=None, body=b""):
     flag = (kind << 1) | (1 if route_code is not None else 0)
     out = bytearray([flag])
     if kind in (MSG_REQUEST, MSG_RESPONSE):
-        out += encode_id(msg_id)
+        out += varint(msg_id)  # ids take the base-128 form of protobuf numbers
     if kind != MSG_RESPONSE:
         if route_code is not None:
             out += struct.pack(">H", route_code)
@@ -99,14 +87,7 @@ def decode_message(data, dictionary):
     kind, coded = flag >> 1, flag & 1
     offset, msg_id = 1, 0
     if kind in (MSG_REQUEST, MSG_RESPONSE):
-        shift = 0
-        while True:
-            byte = data[offset]
-            offset += 1
-            msg_id |= (byte & 0x7F) << shift
-            shift += 7
-            if not byte & 0x80:
-                break
+        msg_id, offset = read_varint(data, offset)
     route_text = None
     if kind != MSG_RESPONSE:
         if coded:
