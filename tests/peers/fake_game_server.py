@@ -26,6 +26,19 @@ A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (answer when told with the reply command), "unknown_id", "close",
 "uncompressed", "oversize", "malformed", "split" (byte by byte).
 
+Commands, each answered with the event "done" once carried out:
+
+  push        {"route" or "code", "body"}, or "message_hex" (a whole message);
+              "pad_to": N blank-pads the message to N bytes, "compress": false
+              sends it uncompressed
+  kick, heartbeat
+  raw         {"hex"}: bytes written as they are
+  reply       {"id", "body"}: answers a request held by the "hold" mode
+  batch       {"commands"}: the bytes of several commands in one write
+  set         its other members are laid over the config
+  close       drops the connection; quit ends the server
+Any command may carry "split": true to be written byte by byte.
+
 Further routes are added as Python handlers with @route(name): a handler gets
 (server, request) and returns the reply body, or None for no reply.
 """
@@ -60,6 +73,11 @@ def route(name):
 import game_routes_account  # noqa: E402
 
 HANDLERS.update(game_routes_account.HANDLERS)
+
+# The simple table of the table protocol's tests: game_routes_table.py.
+import game_routes_table  # noqa: E402
+
+HANDLERS.update(game_routes_table.HANDLERS)
 
 
 # ---- wire format ---------------------------------------------------------
