@@ -64,8 +64,7 @@ bool PlayerTiles::init() {
   setIsTing(false);
   setTaskStatus(false);
   setTileCountArray(nullptr);
-  setFlags(false, false, false, false, false, false, false, false);
-  clearLists();
+  clearAllFlags();
   setCanWinList(nullptr);
   return true;
 }
@@ -449,6 +448,11 @@ void PlayerTiles::clearLists() {
   setCanTingMap(nullptr);
 }
 
+void PlayerTiles::clearAllFlags() {
+  setFlags(false, false, false, false, false, false, false, false);
+  clearLists();
+}
+
 // Win, chow, pong, kong and ready-hand chances off; the turn flags stay.
 void PlayerTiles::clearClaims() {
   canWin_ = canChow_ = canPong_ = canKong_ = canTing_ = false;
@@ -514,8 +518,7 @@ void PlayerTiles::applyOwnerFlags(const ActionData* action) {
       applyAfterDrawFlags();
       break;
     case kActionTypeDiscard:
-      setFlags(false, false, false, false, false, false, false, false);
-      clearLists();
+      clearAllFlags();
       break;
     case kActionTypeChow:
     case kActionTypePong:
@@ -526,24 +529,14 @@ void PlayerTiles::applyOwnerFlags(const ActionData* action) {
     case kActionTypeChowKong:
     case kActionTypePongKong:
     case kActionTypeConcealedKong:
-      setFlags(false, true, false, false, false, false, false, false);
-      clearLists();
-      break;
-    case kActionTypeChowWin:
-    case kActionTypeDrawWin:
-    case kActionTypeKongDrawWin:
-      setFlags(false, false, false, false, false, false, false, false);
-      clearLists();
+      clearAllFlags();
+      canKongDraw_ = true;
       break;
     case kActionTypeTing:
       clearClaims();
       break;
     case kActionTypePass:
       applyOwnerPass();
-      break;
-    case kActionTypeConfirmWin:
-      canWin_ = true;
-      canDraw_ = canKongDraw_ = canDiscard_ = false;
       break;
     case kActionTypeRedouble:
       canWin_ = false;
@@ -561,18 +554,8 @@ void PlayerTiles::applyOtherFlags(const ActionData* action) {
     case kActionTypeDiscard:
       offerClaimsOn(action->firstTile());
       break;
-    case kActionTypeChowWin:
-    case kActionTypeDrawWin:
-    case kActionTypeKongDrawWin:
-      setFlags(false, false, false, false, false, false, false, false);
-      clearLists();
-      break;
     case kActionTypePass:
       clearClaims();
-      break;
-    case kActionTypeConfirmWin:
-      canWin_ = true;
-      canDraw_ = canKongDraw_ = canDiscard_ = false;
       break;
     case kActionTypeRedouble:
       canWin_ = false;
@@ -582,8 +565,26 @@ void PlayerTiles::applyOtherFlags(const ActionData* action) {
   }
 }
 
+// Wins end the hand for both players, and a win claim holds both until it
+// is settled: these moves treat the owner and the other alike.
+bool PlayerTiles::applySharedFlags(const ActionData* action) {
+  switch (action->getType()) {
+    case kActionTypeChowWin:
+    case kActionTypeDrawWin:
+    case kActionTypeKongDrawWin:
+      clearAllFlags();
+      return true;
+    case kActionTypeConfirmWin:
+      canWin_ = true;
+      canDraw_ = canKongDraw_ = canDiscard_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void PlayerTiles::resetStatusWithActionData(const ActionData* action) {
-  if (!action) return;
+  if (!action || applySharedFlags(action)) return;
   if (ID_ && action->isBy(ID_)) {
     applyOwnerFlags(action);
   } else {

@@ -142,8 +142,10 @@ class PlayerTiles : public engine::Ref {
   void setFlags(bool draw, bool kongDraw, bool discard, bool chow, bool pong, bool kong, bool ting,
                 bool win);
   void clearLists();
+  void clearAllFlags();
   void clearClaims();
   void applyAfterDrawFlags();
+  bool applySharedFlags(const ActionData* action);
   void applyOwnerFlags(const ActionData* action);
   void applyOtherFlags(const ActionData* action);
   void offerClaimsOn(const MahjongTile* tile);

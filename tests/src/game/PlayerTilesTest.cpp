@@ -151,3 +151,93 @@ TEST(PlayerTilesTest, ClaimThatEmptiesTheHandLeavesNoDrawTile) {
   EXPECT_EQ(tiles->handSize(), 0);
   EXPECT_EQ(tiles->getDrawTile(), nullptr);
 }
+
+namespace {
+
+// One row of the claim-flag rules for the moves whose outcome does not depend
+// on the tiles: the flags before and after, in the order draw, kongDraw,
+// discard, chow, pong, kong, ting, win.
+struct FlagRuleCase {
+  int type;
+  bool byOwner;
+  bool holdsDrawTile;
+  const char* before;
+  const char* after;
+  bool listsKept;
+};
+
+void setFlags(PlayerTiles* tiles, const std::string& text) {
+  tiles->setCanDraw(text[0] == '1');
+  tiles->setCanKongDraw(text[1] == '1');
+  tiles->setCanDiscard(text[2] == '1');
+  tiles->setCanChow(text[3] == '1');
+  tiles->setCanPong(text[4] == '1');
+  tiles->setCanKong(text[5] == '1');
+  tiles->setCanTing(text[6] == '1');
+  tiles->setCanWin(text[7] == '1');
+}
+
+std::string flagsOf(const PlayerTiles* tiles) {
+  const bool values[] = {tiles->getCanDraw(), tiles->getCanKongDraw(), tiles->getCanDiscard(),
+                         tiles->getCanChow(), tiles->getCanPong(),     tiles->getCanKong(),
+                         tiles->getCanTing(), tiles->getCanWin()};
+  std::string text;
+  for (bool value : values) text += value ? '1' : '0';
+  return text;
+}
+
+}  // namespace
+
+TEST(PlayerTilesTest, ClaimFlagRulesByMoveType) {
+  game_test::PoolDrain drain;
+  const FlagRuleCase cases[] = {
+      {kActionTypeDiscard, true, false, "11111111", "00000000", false},
+      {kActionTypeChow, false, false, "11111111", "11111111", true},
+      {kActionTypePong, false, false, "11111111", "11111111", true},
+      {kActionTypeKong, true, false, "10111111", "01000000", false},
+      {kActionTypeChowKong, true, false, "10111111", "01000000", false},
+      {kActionTypePongKong, true, true, "10111111", "01000000", false},
+      {kActionTypeConcealedKong, true, true, "10111111", "01000000", false},
+      {kActionTypeConcealedKong, false, false, "11111111", "11111111", true},
+      {kActionTypeKongDraw, false, false, "11111111", "11111111", true},
+      {kActionTypeChowWin, true, false, "11111111", "00000000", false},
+      {kActionTypeChowWin, false, false, "11111111", "00000000", false},
+      {kActionTypeDrawWin, false, false, "11111111", "00000000", false},
+      {kActionTypeKongDrawWin, true, true, "11111111", "00000000", false},
+      {kActionTypeTing, true, true, "11111111", "11100000", false},
+      {kActionTypeTing, false, false, "11111111", "11111111", true},
+      // A pass on a win chance gives the turn back; on a claim it drops them.
+      {kActionTypePass, true, true, "00000001", "00100000", true},
+      {kActionTypePass, true, false, "00000001", "10000000", true},
+      {kActionTypePass, true, true, "11111110", "11100000", false},
+      {kActionTypePass, false, false, "11111111", "11100000", false},
+      {kActionTypeConfirmWin, true, true, "11111110", "00011111", true},
+      {kActionTypeConfirmWin, false, false, "11111110", "00011111", true},
+      {kActionTypeRedouble, true, true, "11011111", "00111110", true},
+      {kActionTypeRedouble, true, false, "01111111", "10011110", true},
+      {kActionTypeRedouble, false, false, "11111111", "11111110", true},
+      {0, true, false, "10101011", "10101011", true},
+      {13, true, false, "10101011", "10101011", true},
+      {18, false, false, "10101011", "10101011", true},
+  };
+  for (const FlagRuleCase& c : cases) {
+    PlayerTiles* tiles = handOf({"2", "2", "5", "8"});
+    if (c.holdsDrawTile)
+      tiles->setDrawTile(engine::as<MahjongTile>(tiles->getHandTiles()->lastObject()));
+    setFlags(tiles, c.before);
+    tiles->setCanChowList(engine::Array::create());
+    tiles->setCanKongList(engine::Array::create());
+    tiles->setCanTingMap(engine::IntDictionary::create());
+    engine::Array* waits = game_test::tiles({3});
+    tiles->setCanWinList(waits);
+    tiles->resetStatusWithActionData(ActionData::create(
+        str(c.byOwner ? "7" : "8"), static_cast<ActionType>(c.type), game_test::tiles({2})));
+    const std::string row =
+        std::to_string(c.type) + (c.byOwner ? " by the owner" : " by the other");
+    EXPECT_EQ(flagsOf(tiles), c.after) << row;
+    EXPECT_EQ(tiles->getCanChowList() != nullptr, c.listsKept) << row;
+    EXPECT_EQ(tiles->getCanKongList() != nullptr, c.listsKept) << row;
+    EXPECT_EQ(tiles->getCanTingMap() != nullptr, c.listsKept) << row;
+    EXPECT_EQ(tiles->getCanWinList(), waits) << row << ": only a discard sets the waits";
+  }
+}
