@@ -378,6 +378,15 @@ PlayerTiles* SeatData::opponentOf(const PlayerTiles* owner) const {
   return owner == ATiles_ ? BTiles_ : ATiles_;
 }
 
+// A claim is checked on the discarder before the claimer changes anything,
+// so a refused claim leaves both records as they were.
+PlayerTiles* SeatData::discarderOf(const PlayerTiles* claimer, const MahjongTile* tile) const {
+  if (!claimer) return nullptr;
+  PlayerTiles* opponent = opponentOf(claimer);
+  if (!opponent || opponent == claimer || !opponent->canBeClaimed(tile)) return nullptr;
+  return opponent;
+}
+
 engine::Array* SeatData::copyOf(MahjongTile* tile) const {
   auto* tiles = engine::Array::create();
   if (tile) tiles->addObject(MahjongTile::creat(tile));
@@ -451,12 +460,11 @@ bool SeatData::discard(engine::String* uid, MahjongTile* tile) {
 }
 
 bool SeatData::chow(engine::String* uid, Meld* meld) {
+  if (!meld) return false;
   PlayerTiles* owner = getPlayerTilesWithPlayerID(uid);
-  if (!owner || !meld) return false;
-  PlayerTiles* opponent = opponentOf(owner);
-  if (!opponent || opponent == owner || !opponent->canBeClaimed(meld->getChowTile())) return false;
-  if (!owner->chow(meld)) return false;
-  opponent->beChow(meld->getChowTile());
+  PlayerTiles* discarder = discarderOf(owner, meld->getChowTile());
+  if (!discarder || !owner->chow(meld)) return false;
+  discarder->beChow(meld->getChowTile());
   engine::Array* shown = meld->array();
   logMove(uid, kActionTypeChow, shown);
   addOpenTiles(MahjongTile::codeOf(shown->objectAtIndex(1)), 1);
@@ -466,11 +474,9 @@ bool SeatData::chow(engine::String* uid, Meld* meld) {
 
 bool SeatData::pong(engine::String* uid, MahjongTile* tile) {
   PlayerTiles* owner = getPlayerTilesWithPlayerID(uid);
-  if (!owner) return false;
-  PlayerTiles* opponent = opponentOf(owner);
-  if (!opponent || opponent == owner || !opponent->canBeClaimed(tile)) return false;
-  if (!owner->pong(tile)) return false;
-  opponent->bePong(tile);
+  PlayerTiles* discarder = discarderOf(owner, tile);
+  if (!discarder || !owner->pong(tile)) return false;
+  discarder->bePong(tile);
   logMove(uid, kActionTypePong, copyOf(tile));
   addOpenTiles(tile->getTile(), 2);
   return true;
@@ -478,11 +484,9 @@ bool SeatData::pong(engine::String* uid, MahjongTile* tile) {
 
 bool SeatData::chowKong(engine::String* uid, MahjongTile* tile) {
   PlayerTiles* owner = getPlayerTilesWithPlayerID(uid);
-  if (!owner) return false;
-  PlayerTiles* opponent = opponentOf(owner);
-  if (!opponent || opponent == owner || !opponent->canBeClaimed(tile)) return false;
-  if (!owner->chowKong(tile)) return false;
-  opponent->beChowKong(tile);
+  PlayerTiles* discarder = discarderOf(owner, tile);
+  if (!discarder || !owner->chowKong(tile)) return false;
+  discarder->beChowKong(tile);
   logMove(uid, kActionTypeChowKong, copyOf(tile));
   addOpenTiles(tile->getTile(), 3);
   return true;
@@ -505,11 +509,10 @@ bool SeatData::concealedKong(engine::String* uid, MahjongTile* tile) {
 
 bool SeatData::chowWin(engine::String* uid, MahjongTile* tile) {
   PlayerTiles* winner = getPlayerTilesWithPlayerID(uid);
-  if (!winner || !tile) return false;
-  PlayerTiles* opponent = opponentOf(winner);
-  if (!opponent || opponent == winner || !opponent->canBeClaimed(tile)) return false;
+  PlayerTiles* discarder = discarderOf(winner, tile);
+  if (!discarder) return false;
   winner->chowWin(tile);
-  opponent->beChowWin(tile);
+  discarder->beChowWin(tile);
   setIsPlaying(false);
   recordScores();
   logMove(uid, kActionTypeChowWin, copyOf(tile));

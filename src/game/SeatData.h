@@ -195,6 +195,8 @@ class SeatData : public engine::Ref {
   bool isLocalKey(const std::string& key) const;
 
   PlayerTiles* opponentOf(const PlayerTiles* owner) const;
+  // The opponent whose latest discard is the claimed tile; null otherwise.
+  PlayerTiles* discarderOf(const PlayerTiles* claimer, const MahjongTile* tile) const;
   bool drawFromWall(engine::String* uid, MahjongTile* tile, bool fromKong);
   void takeFromWall(const MahjongTile* tile);
   void logMove(engine::String* uid, ActionType type, engine::Array* tiles);
