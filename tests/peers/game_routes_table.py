@@ -1,0 +1,251 @@
+"""The simple table of the fake game server (standard library only).
+
+One two-player table for the one connected client. The table deals from its
+own shuffled wall, answers the draws from it and relays every move. The
+"table" member of the server's --config sets it up:
+
+  opponent  "robot" (default): the opponent is a robot seat whose moves the
+            client sends itself, with "bc" 1; every move is answered by its
+            echo carrying "bc" 1, and nothing is pushed.
+            "person": every move is relayed as its push event (the reply is a
+            bare {"code": 200}), and the table plays the opponent itself:
+            after each discard of the client's player it draws and discards
+            the tile it drew, until the wall runs out (then "onFlow").
+  seed      seed of the shuffle (default 1)
+  uid       the client's uid (default "10001"); the opponent is "20002"
+
+Scalars are sent as strings, as the real server sends them.
+fake_game_server.py takes the handlers from HANDLERS.
+"""
+
+import random
+
+OPPONENT_UID = "20002"
+
+HANDLERS = {}
+
+
+def route(name):
+    def register(handler):
+        HANDLERS[name] = handler
+        return handler
+    return register
+
+
+class Table:
+    def __init__(self, config):
+        settings = config.get("table", {})
+        self.robot = settings.get("opponent", "robot") == "robot"
+        self.uid = settings.get("uid", "10001")
+        self.rng = random.Random(settings.get("seed", 1))
+        self.wall = []
+        self.seat = None
+
+    def deal(self):
+        wall = [code for code in range(1, 17) for _ in range(4)]
+        self.rng.shuffle(wall)
+        mine, theirs = wall[:14], wall[14:27]
+        self.wall = wall[27:]
+        drawn = mine[-1]
+
+        def player(uid, name, robot):
+            return {"uid": uid, "nickName": name, "gold": "100000", "robot": "1" if robot else "0",
+                    "win": "5", "maxDouble": "3"}
+
+        def cards(uid, hand, push):
+            record = {"id": uid, "handCards": [str(c) for c in sorted(hand)], "holdCards": [],
+                      "paired": [], "redouble": "0"}
+            if push:
+                record["pushCard"] = str(push)
+            return record
+
+        self.seat = {
+            "id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
+            "min": "0", "max": "-1", "name": "新手场", "dealer": self.uid, "points": ["3", "4"],
+            "players": {self.uid: player(self.uid, "玩家", False),
+                        OPPONENT_UID: player(OPPONENT_UID, "对手", self.robot)},
+            "playerCards": {self.uid: cards(self.uid, mine, drawn),
+                            OPPONENT_UID: cards(OPPONENT_UID, theirs, 0)},
+            "lastAction": {"uid": self.uid, "type": "1", "cards": [str(drawn)]},
+            "cardPool": [str(c) for c in self.wall],
+            "a": {"level": "0", "line": "0"},
+        }
+        return self.seat
+
+    def take(self, wanted):
+        """A tile from the wall: the wanted code when the wall holds it."""
+        if not self.wall:
+            return 0
+        code = wanted if wanted in self.wall else self.rng.choice(self.wall)
+        self.wall.remove(code)
+        return code
+
+
+def push(server, event, body):
+    if server.connection:
+        server.connection.send(server.connection.push_bytes({"route": event, "body": body}))
+
+
+def table_of(server):
+    if not hasattr(server, "table"):
+        server.table = Table(server.config)
+    return server.table
+
+
+def card_of(body):
+    try:
+        return int((body or {}).get("card", 0))
+    except (TypeError, ValueError):
+        return 0
+
+
+def play_opponent(server, table):
+    """The person opponent's turn after a discard: draw, then discard it."""
+    code = table.take(0)
+    if not code:
+        push(server, "onFlow", {})
+        return
+    push(server, "onDraw", {"player": OPPONENT_UID, "card": str(code), "len": str(len(table.wall))})
+    push(server, "onPop", {"player": OPPONENT_UID, "card": str(code), "type": "0"})
+
+
+def answer(server, event, move, after=None):
+    """The robot table echoes the move with "bc" 1; the person table pushes it."""
+    table = table_of(server)
+    if table.robot:
+        return dict(move, code=200, bc=1)
+    push(server, event, move)
+    if after:
+        after(server, table)
+    return {"code": 200}
+
+
+def body_of(request):
+    return request.get("body") or {}
+
+
+def draw_route(event, chosen):
+    def handler(server, request):
+        body = body_of(request)
+        table = table_of(server)
+        code = table.take(card_of(body) if chosen else 0)
+        move = {"player": body.get("player", ""), "card": str(code), "len": str(len(table.wall))}
+        if not code:
+            if table.robot:
+                return dict(move, code=200, bc=1)
+            push(server, "onFlow", {})
+            return {"code": 200}
+        return answer(server, event, move)
+    return handler
+
+
+def tile_route(event):
+    def handler(server, request):
+        body = body_of(request)
+        move = {"player": body.get("player", ""), "card": str(card_of(body)), "achieve": "0"}
+        return answer(server, event, move)
+    return handler
+
+
+def win_route(event):
+    def handler(server, request):
+        body = body_of(request)
+        move = {"player": body.get("winner", ""), "card": str(card_of(body)), "achieve": "0"}
+        return answer(server, event, move)
+    return handler
+
+
+@route("game.mahJongHandler.startGame")
+def start_game(server, request):
+    server.table = Table(server.config)
+    return {"code": 200, "seat": server.table.deal()}
+
+
+@route("game.mahJongHandler.ready_game")
+def ready_game(server, request):
+    return answer(server, "onReady", {"player": body_of(request).get("player", "")})
+
+
+@route("game.mahJongHandler.restore_seat")
+def restore_seat(server, request):
+    return {"code": 200}
+
+
+route("game.mahJongExHandler.drawCard")(draw_route("onDraw", False))
+route("game.mahJongExHandler.self_draw")(draw_route("onDraw", True))
+route("game.mahJongExHandler.kong_draw")(draw_route("onKongDraw", False))
+route("game.mahJongExHandler.self_kong_draw")(draw_route("onKongDraw", True))
+route("game.mahJongExHandler.pong_card")(tile_route("onPong"))
+route("game.mahJongExHandler.pong_kong")(tile_route("onPongKong"))
+route("game.mahJongExHandler.chow_kong")(tile_route("onChowKong"))
+route("game.mahJongExHandler.concealed_card")(tile_route("onConcealedKong"))
+route("game.mahJongExHandler.confirm_win")(tile_route("onConfirmWin"))
+route("game.mahJongExHandler.chow_hucard")(win_route("onChowHu"))
+route("game.mahJongExHandler.hucard")(win_route("onDrawHu"))
+
+
+@route("game.mahJongExHandler.popcard")
+def popcard(server, request):
+    body = body_of(request)
+    move = {"player": body.get("player", ""), "card": str(card_of(body)),
+            "type": str(body.get("type", 0))}
+    mine = body.get("player") == table_of(server).uid
+    return answer(server, "onPop", move, play_opponent if mine else None)
+
+
+@route("game.mahJongExHandler.chow_card")
+def chow_card(server, request):
+    body = body_of(request)
+    move = {"player": body.get("player", ""), "cards": [str(c) for c in body.get("cards", [])],
+            "achieve": "0"}
+    return answer(server, "onChow", move)
+
+
+@route("game.mahJongExHandler.discard")
+def pass_move(server, request):
+    return answer(server, "onDiscard", {"player": body_of(request).get("player", "")})
+
+
+@route("game.mahJongExHandler.ting_card")
+def ting_card(server, request):
+    body = body_of(request)
+    table = table_of(server)
+    move = {"player": body.get("player", ""), "card": str(card_of(body)), "type": "2",
+            "achieve": "0"}
+    if table.robot:
+        return dict(move, code=200, bc=1)
+    push(server, "onTing", {"player": move["player"], "achieve": "0"})
+    push(server, "onPop", move)
+    if move["player"] == table.uid:
+        play_opponent(server, table)
+    return {"code": 200}
+
+
+@route("game.mahJongExHandler.redouble_win")
+def redouble_win(server, request):
+    body = body_of(request)
+    move = {"player": body.get("player", ""), "redouble": str(body.get("redouble", 0)),
+            "achieve": "0"}
+    return answer(server, "onRedouble", move)
+
+
+@route("game.seatHandler.winner_settlement")
+def winner_settlement(server, request):
+    body = body_of(request)
+    return {"code": 200, "winner": body.get("winner", ""), "point": str(body.get("point", 0))}
+
+
+@route("game.robotHandler.need_robot")
+def need_robot(server, request):
+    return {"code": 200, "bc": 1, "result": True,
+            "player": {"uid": OPPONENT_UID, "nickName": "机器人", "robot": "1", "gold": "100000"}}
+
+
+@route("game.seatHandler.leaveSeat")
+def leave_seat(server, request):
+    return {"code": 200, "player": body_of(request).get("player", "")}
+
+
+route("game.seatHandler.forcedLeaveSeat")(leave_seat)
+route("game.seatHandler.player_hosting")(lambda server, request: {"code": 200})
+route("game.seatHandler.cancel_hosting")(lambda server, request: {"code": 200})

@@ -1,0 +1,149 @@
+// A hand at an online table against the fake game server's simple table,
+// through the real request manager over loopback TCP.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "game/SeatData.h"
+#include "game/SeatDataManager.h"
+#include "net/PomeloManager.h"
+#include "tests/src/game/HandDriver.h"
+#include "tests/support/MainThreadPump.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/PeerProcess.h"
+#include "tests/support/TempFolder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kOwnUid = "10001";
+constexpr int kMoveLimit = 400;
+
+class OnlineHand : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    engine::UserDefault::destroyInstance();
+    MainThreadPump::installQueueDrain();
+    SeatData::setLocalUidProvider([] { return std::string(kOwnUid); });
+    recorder = NotificationRecorder::create();
+    recorder->observe({"kDidStartServer", "kDidStartGame", "kDidChowWin", "kDidDrawWin", "kDidFlow",
+                       "kDidSettlementGame", "kDidRestore"});
+  }
+
+  void TearDown() override {
+    SeatDataManager::ExitManager();
+    PomeloManager::ExitManager(false);
+    recorder = nullptr;
+    engine::Director::destroyInstance();
+    engine::NotificationCenter::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    SeatData::setLocalUidProvider(nullptr);
+  }
+
+  // Connects to a fresh fake server whose table has the given opponent and
+  // starts a hand on it.
+  void startHand(const std::string& opponent) {
+    std::string config = R"({"table": {"opponent": ")" + opponent + R"(", "seed": 5}})";
+    ASSERT_TRUE(peer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
+                           {"--config", config}));
+    PomeloManager* pomelo = PomeloManager::sharedManger();
+    pomelo->setToken("10001.token");
+    pomelo->setUid(kOwnUid);
+    pomelo->setHost("127.0.0.1");
+    pomelo->setPort(std::to_string(peer.port()));
+    manager = SeatDataManager::sharedManager();
+    ASSERT_TRUE(pomelo->startConnector());
+    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer"); }));
+    manager->setType(1);
+    manager->setData(SeatData::create());
+    manager->startOnEvent();
+    ASSERT_TRUE(manager->requestStartGame(nullptr));
+    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartGame"); }));
+    ASSERT_NE(manager->getData(), nullptr);
+    ASSERT_TRUE(manager->getData()->getIsPlaying());
+  }
+
+  // Plays the client's side until the hand ends: the computer's choices for
+  // A and, at a robot table, for the robot seat too.
+  void playToTheEnd() {
+    SeatData* seat = manager->getData();
+    for (int step = 0; step < kMoveLimit && seat->getIsPlaying(); ++step) {
+      const std::size_t logged = seat->getActionList()->count();
+      auto moved = [&] {
+        return manager->getData() != seat || !seat->getIsPlaying() ||
+               seat->getActionList()->count() > logged;
+      };
+      ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+      if (move) {
+        ASSERT_TRUE(hand_driver::offered(seat, move)) << "type " << move->getType();
+        engine::RefPtr<ActionData> keep = move;
+        ASSERT_TRUE(manager->requestWithAction(move)) << "type " << move->getType();
+      }
+      // The move comes back as its echo or its push; the opponent's moves
+      // arrive on their own.
+      ASSERT_TRUE(MainThreadPump::stepUntil(moved, 5s)) << "step " << step;
+      ASSERT_EQ(manager->getData(), seat) << "the table was replaced by a restore";
+      std::string detail;
+      ASSERT_TRUE(hand_driver::tilesConserved(seat, detail)) << detail;
+    }
+    ASSERT_FALSE(seat->getIsPlaying());
+  }
+
+  // Whether a request carried "bc" 1; the peer logs every request it got.
+  bool sawRobotFlag() {
+    while (peer.readLine(200ms)) {
+    }
+    for (const std::string& line : peer.lines()) {
+      if (line.find("\"event\": \"request\"") != std::string::npos &&
+          line.find("\"bc\": 1") != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void settleAWin() {
+    SeatData* seat = manager->getData();
+    ActionData* last = seat->getLastAction();
+    const bool won = recorder->count("kDidChowWin") + recorder->count("kDidDrawWin") == 1;
+    ASSERT_TRUE(won || recorder->count("kDidFlow") == 1);
+    if (!won) return;
+    EXPECT_TRUE(manager->getWaitingWinResult());
+    ASSERT_TRUE(manager->requestSettlement(last->getID(), 8, 1));
+    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidSettlementGame"); }));
+    EXPECT_FALSE(manager->getWaitingWinResult());
+  }
+
+  TempFolder folder;
+  PeerProcess peer;
+  engine::RefPtr<NotificationRecorder> recorder;
+  SeatDataManager* manager = nullptr;
+};
+
+TEST_F(OnlineHand, ARobotSeatsMovesAreSentByTheClientAndAppliedFromTheirEchoes) {
+  startHand("robot");
+  ASSERT_TRUE(manager->getData()->getB()->getRobot());
+  playToTheEnd();
+  EXPECT_TRUE(sawRobotFlag());
+  settleAWin();
+  EXPECT_EQ(recorder->count("kDidRestore"), 0);
+}
+
+TEST_F(OnlineHand, APersonsMovesArriveAsPushes) {
+  startHand("person");
+  ASSERT_FALSE(manager->getData()->getB()->getRobot());
+  playToTheEnd();
+  EXPECT_FALSE(sawRobotFlag());
+  settleAWin();
+  EXPECT_EQ(recorder->count("kDidRestore"), 0);
+}
+
+}  // namespace
