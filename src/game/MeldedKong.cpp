@@ -14,11 +14,7 @@ bool MeldedKong::init() {
 
 bool MeldedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,
                            engine::Array* matched) {
-  if (!settlement || !candidates) return false;
-  if (const FanHand* scoped = FanHand::scopedFor(*settlement)) {
-    return recordMatch(candidates, matched, occurrences(*scoped));
-  }
-  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int MeldedKong::occurrences(const FanHand& h) {

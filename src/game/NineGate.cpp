@@ -16,10 +16,7 @@ bool NineGate::isSatisfy(SettlementData* settlement, engine::Array* candidates,
                          engine::Array* matched) {
   // The only test that needs no candidates list.
   if (!settlement) return false;
-  if (const FanHand* scoped = FanHand::scopedFor(*settlement)) {
-    return recordMatch(candidates, matched, occurrences(*scoped));
-  }
-  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+  return recordMatch(candidates, matched, occurrencesIn(*settlement, occurrences));
 }
 
 int NineGate::occurrences(const FanHand& h) {

@@ -15,11 +15,7 @@ bool OutsideHand::init() {
 
 bool OutsideHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
                             engine::Array* matched) {
-  if (!settlement || !candidates) return false;
-  if (const FanHand* scoped = FanHand::scopedFor(*settlement)) {
-    return recordMatch(candidates, matched, occurrences(*scoped));
-  }
-  return recordMatch(candidates, matched, occurrences(FanHand(*settlement)));
+  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int OutsideHand::occurrences(const FanHand& h) {

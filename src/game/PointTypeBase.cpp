@@ -15,6 +15,7 @@
 #include "game/DiHu.h"
 #include "game/DragonPung.h"
 #include "game/EdgeWait.h"
+#include "game/FanHand.h"
 #include "game/FourConcealedPungs.h"
 #include "game/FourKongs.h"
 #include "game/FourPureShiftedChows.h"
@@ -98,6 +99,17 @@ bool PointTypeBase::recordMatch(engine::Array* candidates, engine::Array* matche
   }
   removeMutexArray(candidates);
   return true;
+}
+
+int PointTypeBase::occurrencesIn(const SettlementData& settlement, Occurrences occurrences) {
+  if (const FanHand* scoped = FanHand::scopedFor(settlement)) return occurrences(*scoped);
+  return occurrences(FanHand(settlement));
+}
+
+bool PointTypeBase::satisfyWith(SettlementData* settlement, engine::Array* candidates,
+                                engine::Array* matched, Occurrences occurrences) {
+  if (!settlement || !candidates) return false;
+  return recordMatch(candidates, matched, occurrencesIn(*settlement, occurrences));
 }
 
 void PointTypeBase::removeMutexArray(engine::Array* candidates) {

@@ -7,6 +7,7 @@
 #include "engine/base/String.h"
 #include "game/MahjongTile.h"
 
+class FanHand;
 class SettlementData;
 
 // A fan type: its title, id (0 to 57, by descending value), fan value and the
@@ -51,6 +52,15 @@ class PointTypeBase : public engine::Ref {
   bool initPointType(const char* title, int point, short id, std::initializer_list<int> excludes);
   // Records a match `times` times; false (nothing recorded) for times <= 0.
   bool recordMatch(engine::Array* candidates, engine::Array* matched, int times);
+  // How often a type's condition holds in one reading of a record.
+  using Occurrences = int (*)(const FanHand& hand);
+  // The count in the scorer's shared reading of the record, or in a reading
+  // of its own outside the scorer.
+  static int occurrencesIn(const SettlementData& settlement, Occurrences occurrences);
+  // The test every type but nine gates makes: false for a null record or
+  // candidates list, otherwise the occurrences recorded.
+  bool satisfyWith(SettlementData* settlement, engine::Array* candidates, engine::Array* matched,
+                   Occurrences occurrences);
 
  private:
   engine::String* title_ = nullptr;
