@@ -6,7 +6,9 @@
 #include "engine/base/String.h"
 #include "game/MahjongTile.h"
 
-enum ActionType {
+// Held in an int, so that a type the server sends that has no name here is
+// still a value of the type, kept as it came.
+enum ActionType : int {
   kActionTypeDraw = 1,
   kActionTypeDiscard = 2,
   kActionTypeChow = 3,

@@ -4,7 +4,9 @@
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 
-enum MahjongTileStatus {
+// Held in an int: a discard status from the server stays a defined value
+// even when it has no name here.
+enum MahjongTileStatus : int {
   kTileStatusNormal = 0,
   kTileStatusClaimed = 1,
   kTileStatusTingDiscard = 2,

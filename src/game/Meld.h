@@ -7,7 +7,7 @@
 
 // Values 12 and 13 are never made; tile removal treats them as a kong and a
 // triplet, and 0 is a meld of unknown kind read from the server.
-enum MeldType {
+enum MeldType : int {
   kMeldTypeChow = 3,
   kMeldTypePong = 4,
   kMeldTypeExposedKong = 5,

@@ -5,7 +5,8 @@
 #include "engine/base/String.h"
 #include "game/MahjongTile.h"
 
-enum SeatTaskAction {
+// Both held in an int, so that any value the server sends is a defined one.
+enum SeatTaskAction : int {
   kSeatTaskActionChow = 1,
   kSeatTaskActionPong = 2,
   kSeatTaskActionKong = 3,
@@ -13,7 +14,7 @@ enum SeatTaskAction {
   kSeatTaskActionRedouble = 6,
 };
 
-enum TaskValueType {
+enum TaskValueType : int {
   kTaskValueTypeTile = 1,
   kTaskValueTypePoint = 2,
   kTaskValueTypeRedouble = 3,

@@ -241,3 +241,22 @@ TEST(PlayerTilesTest, ClaimFlagRulesByMoveType) {
     EXPECT_EQ(tiles->getCanWinList(), waits) << row << ": only a discard sets the waits";
   }
 }
+
+TEST(PlayerTilesTest, ServerValuesWithoutANameAreKeptAsTheyCame) {
+  game_test::PoolDrain drain;
+  ActionData* unknown = ActionData::create(dict({{"uid", str("7")}, {"type", str("99")}}));
+  EXPECT_EQ(static_cast<int>(unknown->getType()), 99);
+  EXPECT_EQ(unknown->dictionary()->stringForKey("type"), "99");
+  PlayerTiles* tiles = handOf({"1", "2"});
+  tiles->setCanDraw(true);
+  tiles->resetStatusWithActionData(unknown);
+  EXPECT_TRUE(tiles->getCanDraw());
+
+  auto* discards = engine::Array::create();
+  discards->addObject(dict({{"index", str("9")}, {"status", str("7")}}));
+  PlayerTiles* read = PlayerTiles::create(dict({{"id", str("3")}, {"holdCards", discards}}));
+  EXPECT_EQ(static_cast<int>(read->getDiscardTile()->getStatus()), 7);
+  auto* written =
+      engine::as<engine::Dictionary>(read->dictionary()->arrayForKey("holdCards")->firstObject());
+  EXPECT_EQ(written->stringForKey("status"), "7");
+}
