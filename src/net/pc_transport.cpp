@@ -102,7 +102,11 @@ int queueWrite(pc_write_t* write, std::size_t length) {
       uv_write(&write->req, reinterpret_cast<uv_stream_t*>(&write->client->transport->socket),
                &buffer, 1, onWritten);
   if (status < 0) {
-    engine::log("Send message error %s", uv_err_name(status));
+    if (write->kind == PC_WRITE_HANDSHAKE_ACK) {
+      engine::log("Fail to write handshake ack pakcage, %s", uv_err_name(status));
+    } else {
+      engine::log("Send message error %s", uv_err_name(status));
+    }
     std::free(write->package);
     delete write;
     return -1;
