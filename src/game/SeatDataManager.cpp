@@ -633,7 +633,10 @@ void SeatDataManager::observe(const char* name, Handler handler) {
   engine::NotificationCenter::getInstance()->addObserver(
       this,
       [this, handler](engine::Ref* object) {
-        if (auto* body = engine::as<engine::Dictionary>(object)) (this->*handler)(body);
+        // A push without a body still counts ("onStartGame", "onFlow"); the
+        // handlers of the others find their keys missing.
+        auto* body = engine::as<engine::Dictionary>(object);
+        (this->*handler)(body ? body : engine::Dictionary::create());
       },
       name);
 }

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/AloneDataManager.h"
+#include "data/RoomData.h"
+#include "data/RoomDataManager.h"
+#include "data/SettingDataManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "game/RandomSource.h"
+#include "game/SeatDataManager.h"
+#include "net/PomeloManager.h"
+#include "tests/src/game/GameTestSupport.h"
+#include "tests/src/game/TableBuilder.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using game_test::codes;
+using game_test::dict;
+using game_test::str;
+using game_test::strings;
+
+class TableManager : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    engine::UserDefault::destroyInstance();
+    folder.write("config_normal/room_config.json",
+                 R"([{"hallId": "3", "id": "1", "name": "练习场", "base": "100"}])");
+    folder.write("config_normal/config.json", "{}");
+    manager = SeatDataManager::sharedManager();
+    recorder = NotificationRecorder::create();
+    recorder->observe({"kRequestLeaveInvalid", "kDidExitSeat", "kDidForceExitSeat", "kDidFlow",
+                       "kDidRestore", "kDidTing", "kDidDiscard", "kDidChow", "kDidLeavePlayer",
+                       "kDidAchieveTask", "kDidPong", "kDidStartGame", "kDidAddPlayer",
+                       "kDidOnStartGame"});
+  }
+  void TearDown() override {
+    recorder = nullptr;
+    SeatDataManager::ExitManager();
+    AloneDataManager::ExitManager();
+    RoomDataManager::ExitManager();
+    SettingDataManager::ExitManager();
+    PomeloManager::ExitManager(false);
+    engine::NotificationCenter::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+  }
+
+  SeatData* aloneHand() {
+    RandomSource::shared().seed(7);
+    RoomData* room = RoomDataManager::sharedManager()->roomDataWithID("3", "1");
+    manager->setData(AloneDataManager::sharedManager()->createAloneSeat(room));
+    manager->setType(3);
+    manager->requestStartGame(nullptr);
+    return manager->getData();
+  }
+
+  // An online table against a person, as a start or restore leaves it.
+  SeatData* onlineTable(const TableBuilder& table) {
+    manager->setData(table.build());
+    manager->setType(1);
+    return manager->getData();
+  }
+
+  static void post(const char* name, engine::Ref* body) {
+    engine::NotificationCenter::getInstance()->postNotification(name, body);
+  }
+
+  TempFolder folder;
+  SeatDataManager* manager = nullptr;
+  engine::RefPtr<NotificationRecorder> recorder;
+};
+
+// A discarded a 3; B, a person, holds 2 and 4.
+TableBuilder bMayChowOnThree() {
+  TableBuilder table;
+  table.a.hand = {1, 1, 1, 5, 6, 7, 9, 9, 9, 13, 13, 14, 14};
+  table.a.discards = {3};
+  table.b.hand = {2, 4, 6, 7, 8, 10, 10, 10, 11, 11, 11, 12, 12};
+  table.b.robot = false;
+  table.wall = {15, 16, 15, 16};
+  table.lastUid = "0";
+  table.lastType = kActionTypeDiscard;
+  table.lastCards = {3};
+  return table;
+}
+
+TEST_F(TableManager, LeavingASinglePlayerHand) {
+  SeatData* seat = aloneHand();
+  const std::int64_t gold = seat->getA()->getGold();
+  EXPECT_TRUE(manager->requestExitSeat(nullptr));
+  EXPECT_EQ(recorder->count("kRequestLeaveInvalid"), 1);
+  EXPECT_TRUE(seat->getIsPlaying());
+  EXPECT_EQ(seat->getA()->getGold(), gold);
+  EXPECT_TRUE(manager->requestForceExitSeat(nullptr));
+  EXPECT_EQ(recorder->count("kDidForceExitSeat"), 1);
+  EXPECT_EQ(seat->getA()->getGold(), gold - 600);
+  seat->flow();
+  manager->requestExitSeat(nullptr);
+  EXPECT_EQ(recorder->count("kDidExitSeat"), 1);
+}
+
+TEST_F(TableManager, AKongDrawOnAnEmptyWallEndsTheHandDrawn) {
+  SeatData* seat = aloneHand();
+  seat->getRemainTiles()->removeAllObjects();
+  EXPECT_TRUE(manager->requestKongDraw(seat->getA()->getUid()));
+  EXPECT_FALSE(seat->getIsPlaying());
+  EXPECT_EQ(seat->getA()->getDrawGamesCount(), 1);
+  EXPECT_EQ(seat->getB()->getDrawGamesCount(), 1);
+  EXPECT_EQ(recorder->count("kDidFlow"), 1);
+}
+
+TEST_F(TableManager, ARestoreKeepsAPlayingTableAndRenewsAFinishedOne) {
+  SeatData* seat = aloneHand();
+  EXPECT_TRUE(manager->requestRestore());
+  EXPECT_EQ(manager->getData(), seat);
+  EXPECT_EQ(recorder->count("kDidRestore"), 1);
+  seat->flow();
+  manager->requestRestore();
+  EXPECT_NE(manager->getData(), seat);
+  EXPECT_FALSE(manager->getData()->getIsPlaying());
+  EXPECT_EQ(manager->getData()->getRoomID()->getString(), "1");
+  EXPECT_EQ(recorder->count("kDidRestore"), 2);
+}
+
+TEST_F(TableManager, AReadyDeclarationDiscardsItsTileMarked) {
+  SeatData* seat = aloneHand();
+  PlayerTiles* dealer = seat->getPlayerTilesWithPlayerID(seat->getDealerID());
+  auto* tile = engine::as<MahjongTile>(dealer->getHandTiles()->lastObject());
+  recorder->clear();
+  ASSERT_TRUE(manager->requestTing(seat->getDealerID(), tile));
+  EXPECT_TRUE(dealer->getIsTing());
+  ASSERT_EQ(recorder->names(), (std::vector<std::string>{"kDidTing", "kDidDiscard"}));
+  auto* posted = engine::as<MahjongTile>(recorder->last("kDidDiscard"));
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted->getStatus(), kTileStatusTingDiscard);
+  EXPECT_EQ(dealer->getDiscardTile()->getStatus(), kTileStatusTingDiscard);
+}
+
+TEST_F(TableManager, APushedChowNeedsThreeCodes) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  post("onChow", dict({{"player", str("1")}, {"cards", strings({"3", "2"})}}));
+  EXPECT_EQ(recorder->count("kDidChow"), 0);
+  post("onChow",
+       dict({{"player", str("1")}, {"cards", strings({"3", "2", "4"})}, {"achieve", str("1")}}));
+  ASSERT_EQ(recorder->count("kDidChow"), 1);
+  auto* meld = engine::as<Meld>(seat->getBTiles()->getMeldDatas()->lastObject());
+  ASSERT_NE(meld, nullptr);
+  EXPECT_EQ(meld->keyCode(), 3);
+  EXPECT_EQ(meld->getChowTile()->getTile(), 3);
+  EXPECT_EQ(seat->getATiles()->getDiscardTile()->getStatus(), kTileStatusClaimed);
+  EXPECT_EQ(recorder->count("kDidAchieveTask"), 1);
+  EXPECT_TRUE(seat->getBTiles()->getTaskStatus());
+}
+
+TEST_F(TableManager, ARefusedPushChangesNothing) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  const std::size_t logged = seat->getActionList()->count();
+  post("onPong", dict({{"player", str("1")}, {"card", str("3")}}));  // B holds one 3 at most
+  EXPECT_EQ(recorder->count("kDidPong"), 0);
+  EXPECT_EQ(seat->getActionList()->count(), logged);
+  post("onPop", dict({{"player", str("1")}}));  // no card: ignored
+  EXPECT_EQ(recorder->count("kDidDiscard"), 0);
+}
+
+TEST_F(TableManager, OnlyARobotEchoIsAppliedAsTheMove) {
+  TableBuilder table = bMayChowOnThree();
+  table.lastUid = "1";
+  table.lastType = kActionTypeDraw;
+  table.lastCards = {12};
+  table.b.push = 12;
+  table.b.hand.push_back(12);
+  SeatData* seat = onlineTable(table);
+  auto reply = [](const char* bc) {
+    auto* body =
+        dict({{"code", str("200")}, {"player", str("1")}, {"card", str("12")}, {"type", str("0")}});
+    if (bc) body->setObject(str(bc), "bc");
+    return body;
+  };
+  post("game.mahJongExHandler.popcard", reply(nullptr));
+  EXPECT_EQ(recorder->count("kDidDiscard"), 0);
+  post("game.mahJongExHandler.popcard", reply("1"));
+  EXPECT_EQ(recorder->count("kDidDiscard"), 1);
+  EXPECT_EQ(seat->getBTiles()->getDiscardTile()->getTile(), 12);
+}
+
+TEST_F(TableManager, ADrawEchoWithoutTileEndsTheHand) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  post("game.mahJongExHandler.drawCard", dict({{"code", str("200")},
+                                               {"bc", str("1")},
+                                               {"player", str("1")},
+                                               {"len", str("0")},
+                                               {"card", str("0")}}));
+  EXPECT_EQ(recorder->count("kDidFlow"), 1);
+  EXPECT_FALSE(seat->getIsPlaying());
+}
+
+TEST_F(TableManager, TheOpponentsLeavingWaitsForAnAwaitedWin) {
+  onlineTable(bMayChowOnThree());
+  post("onLeave", dict({{"player", str("1")}}));
+  EXPECT_EQ(recorder->count("kDidLeavePlayer"), 1);
+  manager->requestChowWin(str("0"), MahjongTile::creat(3), 8, 800, nullptr);
+  EXPECT_TRUE(manager->getWaitingWinResult());
+  post("onLeave", dict({{"player", str("1")}}));
+  EXPECT_EQ(recorder->count("kDidLeavePlayer"), 1);
+}
+
+TEST_F(TableManager, AStartReplyOfCode5001KeepsTheTable) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  auto* refused = bMayChowOnThree().json();
+  refused->setObject(str("5001"), "code");
+  post("game.mahJongHandler.startGame", dict({{"code", str("200")}, {"seat", refused}}));
+  EXPECT_EQ(manager->getData(), seat);
+  post("game.mahJongHandler.startGame",
+       dict({{"code", str("200")}, {"seat", bMayChowOnThree().json()}}));
+  EXPECT_NE(manager->getData(), seat);
+  EXPECT_EQ(recorder->count("kDidStartGame"), 1);
+}
+
+TEST_F(TableManager, PushesWithoutBodiesAndJoins) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  post("onStartGame", nullptr);
+  EXPECT_EQ(recorder->count("kDidOnStartGame"), 1);
+  post("onJoin", dict({{"player", dict({{"uid", str("")}})}}));
+  post("onJoin", dict({{"player", dict({{"uid", str("77")}, {"nickName", str("客人")}})}}));
+  ASSERT_EQ(recorder->count("kDidAddPlayer"), 1);
+  EXPECT_EQ(seat->getB()->getUid()->getString(), "77");
+}
+
+TEST_F(TableManager, OnlineRequestsThatAreNotSent) {
+  onlineTable(bMayChowOnThree());
+  EXPECT_FALSE(manager->requestRedouble(str("0"), 0));
+  EXPECT_FALSE(manager->requestChow(str("1"), nullptr));
+  // Another player's leave is not asked for during a hand.
+  EXPECT_FALSE(manager->requestExitSeat(str("1")));
+  EXPECT_TRUE(manager->requestExitSeat(nullptr));
+  EXPECT_TRUE(manager->getIsSelfLeave());
+}
+
+TEST_F(TableManager, AProposedChowIsItsMeld) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  manager->setType(3);  // applied at once
+  auto* move = ActionData::create(str("1"), kActionTypeChow, game_test::tiles({3, 2, 4}));
+  ASSERT_TRUE(manager->requestWithAction(move));
+  auto* meld = engine::as<Meld>(seat->getBTiles()->getMeldDatas()->lastObject());
+  EXPECT_EQ(codes(meld->array()), (std::vector<int>{3, 2, 4}));
+}
+
+}  // namespace
