@@ -24,9 +24,12 @@ void Repeat::startWithTarget(Ref* target) {
 void Repeat::update(float t) {
   float each = inner_->getDuration();
   float time = t * getDuration();
+  // At t = 1 every loop ends: each × times and the sum of the loops may
+  // round apart, and the last loop's trailing instant actions must still run.
+  bool finished = t >= 1;
   while (loop_ < times_) {
     float loopStart = each * loop_;
-    if (time < loopStart + each) {
+    if (!finished && time < loopStart + each) {
       inner_->update((time - loopStart) / each);
       return;
     }

@@ -176,6 +176,23 @@ TEST_F(ActionTest, InstantActionsFireOncePerLoopEvenWhenAFrameCrossesSeveralLoop
   EXPECT_EQ(forever, 5);
 }
 
+TEST_F(ActionTest, RepeatFiresTheLastLoopsTrailingInstantActionWhateverTheRounding) {
+  // In single precision some of these lengths × counts round below the end
+  // of their last loop (0.11 × 6 does).
+  struct Case {
+    float each;
+    unsigned times;
+  };
+  for (Case c : {Case{0.1f, 10}, Case{0.11f, 6}, Case{0.05f, 10}, Case{0.25f, 4}}) {
+    int fired = 0;
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(c.each), CallFunc::create([&] { ++fired; })), c.times));
+    steps(int(c.times) * 2 + 2, c.each / 2);
+    EXPECT_EQ(fired, int(c.times)) << c.each << " x " << c.times;
+    node->stopAllActions();
+  }
+}
+
 TEST_F(ActionTest, EaseOutDeceleratesAndEndsExactly) {
   node->runAction(EaseOut::create(MoveBy::create(1, {0, 100}), 2));
   steps(3);  // progress 0.3 eased to sqrt(0.3)
