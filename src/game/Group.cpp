@@ -247,6 +247,14 @@ bool canWinCounts(const Counts& counts) {
   return passesCompleteFilter(counts) && hasNormalDecomposition(counts);
 }
 
+// Whether one more tile of the code makes the counts a winning hand.
+bool completesWith(const Counts& counts, int code) {
+  Counts completed = counts;
+  ++completed.ofCode[static_cast<std::size_t>(code)];
+  ++completed.total;
+  return canWinCounts(completed);
+}
+
 Meld* meldOf(const Candidate& candidate) {
   return Meld::create(static_cast<MeldType>(candidate.type), MahjongTile::creat(candidate.key));
 }
@@ -436,10 +444,7 @@ engine::Array* Group::WinArray(const engine::Array* tiles) {
   Counts counts = countsOf(tiles);
   engine::Array* result = nullptr;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    Counts completed = counts;
-    ++completed.ofCode[static_cast<std::size_t>(code)];
-    ++completed.total;
-    if (!canWinCounts(completed)) continue;
+    if (!completesWith(counts, code)) continue;
     if (!result) result = engine::Array::create();
     result->addObject(MahjongTile::creat(code));
   }
@@ -459,10 +464,7 @@ engine::IntDictionary* Group::TingDictionary(const engine::Array* sortedTiles) {
     take(rest, discard, 1);
     if (!passesReadyFilter(rest)) continue;
     for (int wait = MahjongTile::kMinCode; wait <= MahjongTile::kMaxCode; ++wait) {
-      Counts completed = rest;
-      ++completed.ofCode[static_cast<std::size_t>(wait)];
-      ++completed.total;
-      if (!canWinCounts(completed)) continue;
+      if (!completesWith(rest, wait)) continue;
       if (!result) result = engine::IntDictionary::create();
       auto* waits = engine::as<engine::Array>(result->objectForKey(discard));
       if (!waits) {
