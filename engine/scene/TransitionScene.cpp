@@ -65,7 +65,7 @@ void TransitionScene::onExit() {
   outScene_->onExit();
   if (!SceneStack::getInstance().isInStack(outScene_)) outScene_->cleanup();
   outScene_->setVisible(true);
-  if (finished_) {
+  if (handsOverInScene()) {
     inScene_->onEnterTransitionDidFinish();
   } else {
     inScene_->onExitTransitionDidStart();
@@ -76,7 +76,14 @@ void TransitionScene::onExit() {
 
 void TransitionScene::cleanup() {
   Scene::cleanup();
-  if (!finished_ && !SceneStack::getInstance().isInStack(inScene_)) inScene_->cleanup();
+  if (!handsOverInScene() && !SceneStack::getInstance().isInStack(inScene_)) inScene_->cleanup();
+}
+
+bool TransitionScene::handsOverInScene() const {
+  // A finished transition whose replacement by the incoming scene was
+  // overridden in the same frame must take that scene out like an
+  // unfinished one.
+  return finished_ && SceneStack::getInstance().isInStack(inScene_);
 }
 
 void TransitionScene::visit(Renderer* renderer, const AffineTransform& parentToWorld) {

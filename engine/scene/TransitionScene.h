@@ -12,9 +12,9 @@ namespace engine {
 // onExitTransitionDidStart, then incoming onEnter; at its end (`finish`,
 // applied on the next frame) outgoing onExit, then incoming
 // onEnterTransitionDidFinish, and the incoming scene becomes the running
-// one. A transition replaced by some other scene before it finished takes
-// both its scenes out (outgoing onExit; incoming onExitTransitionDidStart,
-// onExit).
+// one. A transition replaced by some other scene before it finished, or in
+// the frame it finished (the last replacement asked wins), takes both its
+// scenes out (outgoing onExit; incoming onExitTransitionDidStart, onExit).
 //
 // While a transition runs the touch dispatcher ignores touches.
 //
@@ -54,6 +54,8 @@ class TransitionScene : public Scene {
   void setInSceneOnTop(bool onTop) { inSceneOnTop_ = onTop; }
 
  private:
+  bool handsOverInScene() const;
+
   Scene* inScene_ = nullptr;
   Scene* outScene_ = nullptr;
   float duration_ = 0;

@@ -172,5 +172,24 @@ TEST_F(SceneStackTest, ATransitionReplacedBeforeItsEndTakesBothScenesOut) {
                               "b.released", "a.released"}));
 }
 
+TEST_F(SceneStackTest, AReplacementAskedInTheFrameATransitionFinishesWinsAndTakesItsSceneOut) {
+  director->runWithScene(JournalScene::create("a"));
+  step();
+  auto* in = JournalScene::create("b");
+  in->retain();
+  auto* transition = TransitionScene::create(1, in);
+  director->replaceScene(transition);
+  step();
+  journal.clear();
+  transition->finish();
+  director->replaceScene(JournalScene::create("c"));
+  step();
+  EXPECT_EQ(journal, (Journal{"a.exit", "b.exitStart", "b.exit", "c.enter", "c.enterFinished",
+                              "a.released"}));
+  EXPECT_FALSE(in->isRunning());
+  in->release();
+  EXPECT_EQ(journal.back(), "b.released");
+}
+
 }  // namespace
 }  // namespace engine
