@@ -77,8 +77,10 @@ Vec2 ScrollView::maxContainerOffset() const {
 
 Vec2 ScrollView::clampedOffset(Vec2 offset) const {
   Vec2 low = minContainerOffset(), high = maxContainerOffset();
-  // Content smaller than the view rests at the smallest offset.
-  offset.x = std::max(std::min(offset.x, high.x), low.x);
+  // Content smaller than the view rests at its top-left: at the smallest
+  // offset upwards, at the largest across (the smallest would push narrow
+  // content against the right edge).
+  offset.x = std::min(std::max(offset.x, low.x), high.x);
   offset.y = std::max(std::min(offset.y, high.y), low.y);
   return offset;
 }

@@ -60,6 +60,22 @@ TEST_F(ScrollViewTest, OffsetConventionRunsFromViewMinusContentToZero) {
   EXPECT_EQ(view_->getContentOffset(), (Vec2{0, 0}));
 }
 
+TEST_F(ScrollViewTest, ContentSmallerThanTheViewRestsAtItsTopLeft) {
+  view_->setBounceable(false);
+  view_->setContentSize({120, 60});
+  for (ScrollViewDirection direction : {ScrollViewDirection::kVertical,
+                                        ScrollViewDirection::kHorizontal,
+                                        ScrollViewDirection::kBoth}) {
+    view_->setDirection(direction);
+    for (Vec2 asked : {Vec2{0, 0}, Vec2{50, 50}, Vec2{-50, -50}}) {
+      view_->setContentOffset(asked);
+      Node* container = view_->getContainer();
+      EXPECT_FLOAT_EQ(container->convertToWorldSpace({0, 60}).y, 200);  // the view's top
+      EXPECT_FLOAT_EQ(container->convertToWorldSpace({0, 0}).x, 100);   // the view's left
+    }
+  }
+}
+
 TEST_F(ScrollViewTest, AnimatedOffsetArrivesAfterTheAnimation) {
   view_->setContentOffset({0, -200}, true);
   EXPECT_EQ(view_->getContentOffset(), (Vec2{0, 0}));
