@@ -63,9 +63,9 @@ TEST_F(ScrollViewTest, OffsetConventionRunsFromViewMinusContentToZero) {
 TEST_F(ScrollViewTest, ContentSmallerThanTheViewRestsAtItsTopLeft) {
   view_->setBounceable(false);
   view_->setContentSize({120, 60});
-  for (ScrollViewDirection direction : {ScrollViewDirection::kVertical,
-                                        ScrollViewDirection::kHorizontal,
-                                        ScrollViewDirection::kBoth}) {
+  for (ScrollViewDirection direction :
+       {ScrollViewDirection::kVertical, ScrollViewDirection::kHorizontal,
+        ScrollViewDirection::kBoth}) {
     view_->setDirection(direction);
     for (Vec2 asked : {Vec2{0, 0}, Vec2{50, 50}, Vec2{-50, -50}}) {
       view_->setContentOffset(asked);
