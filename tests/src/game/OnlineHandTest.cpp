@@ -97,26 +97,30 @@ class OnlineHand : public testing::Test {
     ASSERT_FALSE(seat->getIsPlaying());
   }
 
-  // Whether a request carried "bc" 1; the peer logs every request it got.
-  bool sawRobotFlag() {
+  // Whether a request the peer logged holds the text.
+  bool peerSaw(const std::string& text) {
     while (peer.readLine(200ms)) {
     }
     for (const std::string& line : peer.lines()) {
       if (line.find("\"event\": \"request\"") != std::string::npos &&
-          line.find("\"bc\": 1") != std::string::npos) {
+          line.find(text) != std::string::npos) {
         return true;
       }
     }
     return false;
   }
 
+  bool sawRobotFlag() { return peerSaw("\"bc\": 1"); }
+
   void settleAWin() {
     SeatData* seat = manager->getData();
     ActionData* last = seat->getLastAction();
     const bool won = recorder->count("kDidChowWin") + recorder->count("kDidDrawWin") == 1;
     ASSERT_TRUE(won || recorder->count("kDidFlow") == 1);
+    RecordProperty("outcome", won ? "win" : "drawn");
     if (!won) return;
     EXPECT_TRUE(manager->getWaitingWinResult());
+    EXPECT_TRUE(peerSaw("\"point_types\""));
     ASSERT_TRUE(manager->requestSettlement(last->getID(), 8, 1));
     ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidSettlementGame"); }));
     EXPECT_FALSE(manager->getWaitingWinResult());

@@ -233,6 +233,19 @@ TEST_F(TableManager, PushesWithoutBodiesAndJoins) {
   EXPECT_EQ(seat->getB()->getUid()->getString(), "77");
 }
 
+TEST_F(TableManager, ARobotFromTheServerJoinsAsTheOpponent) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  auto* robot = dict({{"uid", str("30003")}, {"robot", str("1")}});
+  post("game.robotHandler.need_robot",
+       dict({{"code", str("200")}, {"result", str("0")}, {"bc", str("1")}, {"player", robot}}));
+  EXPECT_EQ(recorder->count("kDidAddPlayer"), 0);
+  post("game.robotHandler.need_robot",
+       dict({{"code", str("200")}, {"result", str("1")}, {"bc", str("1")}, {"player", robot}}));
+  ASSERT_EQ(recorder->count("kDidAddPlayer"), 1);
+  EXPECT_TRUE(seat->getB()->getRobot());
+  EXPECT_EQ(seat->getB()->getUid()->getString(), "30003");
+}
+
 TEST_F(TableManager, OnlineRequestsThatAreNotSent) {
   onlineTable(bMayChowOnThree());
   EXPECT_FALSE(manager->requestRedouble(str("0"), 0));
