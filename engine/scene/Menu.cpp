@@ -151,11 +151,19 @@ void Menu::onExit() {
 }
 
 void Menu::removeChild(Node* child, bool cleanup) {
-  if (child && child == selectedItem_) {
-    if (overItem_) selectedItem_->unselected();
-    selectedItem_ = nullptr;
-  }
+  if (child && child == selectedItem_) forgetSelectedItem();
   Layer::removeChild(child, cleanup);
+}
+
+void Menu::removeAllChildren(bool cleanup) {
+  // The held item goes too; the finger's later moves must not reach it.
+  if (selectedItem_) forgetSelectedItem();
+  Layer::removeAllChildren(cleanup);
+}
+
+void Menu::forgetSelectedItem() {
+  if (overItem_) selectedItem_->unselected();
+  selectedItem_ = nullptr;
 }
 
 }  // namespace engine

@@ -68,12 +68,14 @@ class Menu : public Layer {
   void onTouchCancelled(Touch* touch) override;
   void onExit() override;
   void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildren(bool cleanup = true) override;
 
  protected:
   Menu() = default;
 
  private:
   void releaseTouch();
+  void forgetSelectedItem();
 
   bool enabled_ = true;
   bool tracking_ = false;

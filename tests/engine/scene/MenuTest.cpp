@@ -169,6 +169,26 @@ TEST_F(MenuTest, AnItemThatRemovesItsMenuWhenActivatedIsSafe) {
   menu->onEnter();
 }
 
+TEST_F(MenuTest, ItemsRemovedUnderTheFingerAreUnselectedAndHearNothingMore) {
+  for (bool all : {false, true}) {
+    journal.clear();
+    RefPtr<JournalItem> held(item);
+    TouchDispatcher& d = TouchDispatcher::getInstance();
+    d.touchBegan(1, {100, 100});
+    if (all) {
+      menu->removeAllChildren();
+    } else {
+      menu->removeChild(item);
+    }
+    EXPECT_EQ(menu->getSelectedItem(), nullptr) << all;
+    d.touchMoved(1, {150, 100});
+    d.touchMoved(1, {100, 100});
+    d.touchEnded(1, {100, 100});
+    EXPECT_EQ(journal, (Journal{"a.selected", "a.unselected"})) << all;
+    menu->addChild(item);
+  }
+}
+
 TEST_F(MenuTest, AlignsItemsAroundTheOriginWithPadding) {
   other->setScale(2);  // 80 x 40
   menu->alignItemsHorizontallyWithPadding(10);
