@@ -129,6 +129,32 @@ TEST_F(TableManager, ARestoreKeepsAPlayingTableAndRenewsAFinishedOne) {
   EXPECT_EQ(recorder->count("kDidRestore"), 2);
 }
 
+TEST_F(TableManager, ALocalWinTheHandDoesNotHoldIsRefusedUntouched) {
+  SeatData* seat = aloneHand();
+  // Play on until B has discarded a tile A cannot win on.
+  for (int moves = 0; moves < 8; ++moves) {
+    ActionData* last = seat->getLastAction();
+    if (last->getType() == kActionTypeDiscard && last->isBy(seat->getB()->getUid()) &&
+        !seat->getATiles()->getCanWin()) {
+      break;
+    }
+    ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction()
+                       : seat->getATiles()->getCanDraw()
+                           ? seat->drawAIAction(seat->getA()->getUid(), true)
+                           : seat->discardConfirmAIAction(seat->getA()->getUid(), true);
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(manager->requestWithAction(move));
+  }
+  MahjongTile* discard = seat->getBTiles()->getDiscardTile();
+  ASSERT_NE(discard, nullptr);
+  ASSERT_FALSE(seat->getATiles()->getCanWin());
+  const std::size_t logged = seat->getActionList()->count();
+  EXPECT_FALSE(manager->requestChowWin(seat->getA()->getUid(), discard, 0, 0, nullptr));
+  EXPECT_TRUE(seat->getIsPlaying());
+  EXPECT_EQ(seat->getActionList()->count(), logged);
+  EXPECT_EQ(seat->getA()->getWinGamesCount(), 0);
+}
+
 TEST_F(TableManager, AReadyDeclarationDiscardsItsTileMarked) {
   SeatData* seat = aloneHand();
   PlayerTiles* dealer = seat->getPlayerTilesWithPlayerID(seat->getDealerID());
