@@ -469,6 +469,15 @@ bool SeatDataManager::requestRedouble(engine::String* uid, int count) {
 
 bool SeatDataManager::localWin(engine::String* uid, MahjongTile* tile, bool selfDrawn) {
   if (!data_ || !tile) return false;
+  // A win the scorer cannot book would end the hand without a settlement,
+  // so it is refused before the table changes.
+  ActionType type = selfDrawn ? kActionTypeDrawWin : kActionTypeChowWin;
+  if (!probeWin(data_,
+                ActionData::create(uid, type,
+                                   engine::Array::createWithObjects({MahjongTile::creat(tile)})))) {
+    engine::log("Warning: SeatDataManager::localWin: the win scores nothing");
+    return false;
+  }
   bool moved =
       selfDrawn ? data_->drawWin(uid, MahjongTile::creat(tile)) : data_->chowWin(uid, tile);
   if (!moved) return false;
