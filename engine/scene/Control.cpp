@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Touch.h"
+#include "engine/scene/ScrollView.h"
 
 namespace engine {
 
@@ -77,7 +78,8 @@ ControlState Control::getState() const {
 }
 
 bool Control::isTouchInside(Touch* touch) const {
-  return touch && containsWorldPoint(touch->getLocation());
+  return touch && containsWorldPoint(touch->getLocation()) &&
+         ScrollView::isInsideClippingAncestors(this, touch->getLocation());
 }
 
 }  // namespace engine

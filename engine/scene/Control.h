@@ -37,7 +37,8 @@ enum class ControlState { kNormal, kHighlighted, kDisabled, kSelected };
 //   with its anchor counting for its position (centre by default). Its
 //   touch priority can be changed at any time, also while it is shown.
 // - It claims a touch that goes down inside its world bounding box while it
-//   is enabled and visible on screen.
+//   is enabled and visible on screen. Within a clipping scroll or table view
+//   only the part inside the view counts as inside, as for menus.
 // - Targets: several per event, called in the order they were added; one
 //   (target, action) pair is registered once per event. A target is not
 //   retained; remove it before it goes. Adding or removing targets from

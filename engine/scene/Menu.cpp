@@ -75,13 +75,7 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
 }
 
 bool Menu::isInsideClippingViews(const Vec2& worldPoint) const {
-  for (const Node* node = getParent(); node; node = node->getParent()) {
-    auto* view = as<ScrollView>(node);
-    if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(worldPoint)) {
-      return false;
-    }
-  }
-  return true;
+  return ScrollView::isInsideClippingAncestors(this, worldPoint);
 }
 
 MenuItem* Menu::itemForLocation(const Vec2& worldPoint) const {

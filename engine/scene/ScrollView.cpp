@@ -147,6 +147,16 @@ Rect ScrollView::getViewRect() const {
   return nodeToWorldTransform().applyToRect(Rect(Vec2(), getViewSize()));
 }
 
+bool ScrollView::isInsideClippingAncestors(const Node* node, const Vec2& worldPoint) {
+  for (const Node* above = node ? node->getParent() : nullptr; above; above = above->getParent()) {
+    auto* view = as<ScrollView>(above);
+    if (view && view->isClippingToBounds() && !view->getViewRect().containsPoint(worldPoint)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ScrollView::onTouchBegan(Touch* touch) {
   if (touchIds_.size() >= kMaxTouches || !isVisibleOnScreen()) return false;
   if (!getViewRect().containsPoint(touch->getLocation())) return false;

@@ -72,6 +72,9 @@ class ScrollView : public Layer {
   std::size_t getTouchCount() const { return touchIds_.size(); }
   // The view's rectangle in world space.
   Rect getViewRect() const;
+  // False when the world point lies outside a clipping view that holds the
+  // node: what such a view cuts away cannot be touched either.
+  static bool isInsideClippingAncestors(const Node* node, const Vec2& worldPoint);
 
   bool onTouchBegan(Touch* touch) override;
   void onTouchMoved(Touch* touch) override;

@@ -6,6 +6,7 @@
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/ControlSwitch.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ScrollView.h"
 #include "tests/engine/scene/WidgetFixture.h"
 
 namespace engine {
@@ -129,6 +130,23 @@ TEST_F(ControlTest, ButtonsSwallowAndPriorityCanChangeWhileShown) {
   over->setVisible(false);
   tap({100, 100});
   EXPECT_EQ(underHits + overHits, 2);
+}
+
+TEST_F(ControlTest, APartOfAButtonThatAClippingViewCutsAwayTakesNoTouch) {
+  ScrollView* view = ScrollView::create({200, 100});  // the world's (100..300, 100..200)
+  view->setPosition(100, 100);
+  view->setContentSize({200, 100});
+  root_->addChild(view);
+  ControlButton* button = ControlButton::create("go", "Arial", 20);
+  button->setPreferredSize({100, 60});
+  button->setPosition(100, 100);  // half of it above the view's top
+  view->getContainer()->addChild(button);
+  int downs = 0;
+  button->addHandler(this, ControlEvent::kTouchDown, [&](Ref*, ControlEvent) { ++downs; });
+  tap({200, 220});
+  EXPECT_EQ(downs, 0);
+  tap({200, 190});
+  EXPECT_EQ(downs, 1);
 }
 
 TEST_F(ControlTest, SwitchTogglesOnTapAndFollowsADrag) {
