@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -26,7 +28,12 @@ void prepareFolder() {
   if (prepared) return;
   prepared = true;
   char pattern[] = "/tmp/mahjong-bench-XXXXXX";
-  std::string folder = mkdtemp(pattern) ? std::string(pattern) + "/" : "/tmp/";
+  if (!mkdtemp(pattern)) return;
+  static const std::string folder = std::string(pattern) + "/";
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   engine::FileUtils::getInstance()->setWritablePath(folder);
   engine::FileUtils::getInstance()->createDirectory(folder + "config_normal");
   std::ofstream(folder + "config_normal/config.json")
