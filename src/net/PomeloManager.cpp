@@ -354,6 +354,11 @@ void PomeloManager::willDisconnectedServer() {
   destroyClients();
   replaceWithEmptyArray(SystemNotifys);
   replaceWithEmptyArray(RequestQueue);
+  // Nothing waits on a connection that is gone. Its pending answers arrive
+  // as stale results, which are ignored, so the wait ends here; otherwise the
+  // network status would keep falling while there is no connection at all.
+  IsRequesting = false;
+  RequestingTime = 0;
 }
 
 void PomeloManager::onClose(engine::Ref*) {

@@ -300,6 +300,21 @@ TEST_F(PomeloManagerTest, ResultsOfAReplacedConnectionAreIgnored) {
   EXPECT_EQ(recorder->count("slow"), 0);
 }
 
+TEST_F(PomeloManagerTest, ALostConnectionEndsTheWaitOfItsRequest) {
+  startPeer(serverConfig());
+  connect();
+  PomeloManager* manager = PomeloManager::sharedManger();
+  ASSERT_TRUE(manager->addRequest("slow", nullptr));
+  ASSERT_TRUE(requestSeen("slow"));
+  ASSERT_TRUE(peer.send(R"({"cmd": "close"})"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidDisconnectServer"); }));
+  recorder->clear();
+  MainThreadPump::stepFor(11.0f);
+  EXPECT_FALSE(PomeloManager::IsRequesting);
+  EXPECT_EQ(recorder->count("kDidChangedNetworkStatus"), 0) << "nothing is waiting any more";
+  EXPECT_EQ(PomeloManager::NetworkStatus, 0);
+}
+
 TEST_F(PomeloManagerTest, HostThatIsNotADottedIPv4LiteralFailsTheConnection) {
   for (const char* host : {"localhost", "256.1.1.1", "127.0.0.1.5", " 127.0.0.1"}) {
     SCOPED_TRACE(host);
