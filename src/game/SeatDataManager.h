@@ -19,9 +19,12 @@
 // applied at once; at online and tournament tables it becomes a route of
 // the game server, and the move comes back as a push event (or, with a
 // robot opponent, as a reply carrying "bc" 1) that is applied here. Both
-// roads end in the same kDid notification; a move notification carries the
-// applied move (`ActionData`) unless its row says otherwise. A pushed move
-// that the table refuses is answered with a restore of the whole table.
+// roads end in the same kDid notification. Its object: the applied move
+// (`ActionData`) for the moves; a copy of the tile for "kDidDiscard"; the
+// `SettlementData` of the win for a local "kDidChowWin"/"kDidDrawWin"; the
+// uid for leaves, readies, hosting and tasks; the new `SeatData` for a
+// "kDidStartGame" or "kDidRestore" that a reply brought. A pushed move that
+// the table refuses is answered with a restore of the whole table.
 // Main thread only.
 class SeatDataManager : public DataManager {
  public:
