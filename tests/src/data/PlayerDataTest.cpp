@@ -60,6 +60,9 @@ TEST_F(PlayerDataTest, ScalarsConvertAsTheProfileGivesThem) {
   EXPECT_EQ(PlayerData::create(recordOf(R"({"drawWinPer": "2"})"))->getDrawWinPer(), 1.0f);
   EXPECT_STREQ(PlayerData::create(recordOf("{}"))->bigIconName(), "touxiang_nv_big.png");
   EXPECT_EQ(PlayerData::create(nullptr), nullptr);
+  // A status this client has no name for is kept as the server sent it.
+  PlayerData* unnamed = PlayerData::create(recordOf(R"({"status": "99"})"));
+  EXPECT_EQ(static_cast<int>(unnamed->getRaceStatus()), 99);
 }
 
 TEST_F(PlayerDataTest, GoodsSetTheVipStateAndTheOwnedDialectPacks) {
