@@ -186,4 +186,22 @@ TEST_F(AloneDealer, WipeOutReportsBucketTheGamesSinceTheLastReport) {
   EXPECT_EQ(bridge.count("onEvent"), reports);
 }
 
+TEST_F(AloneDealer, OnlineWipeOutReportsNameTheRoom) {
+  RecordingAppMiddleLayer bridge;
+  bridge.install();
+  SeatDataManager* seats = SeatDataManager::sharedManager();
+  SeatData* seat = table();
+  seats->setData(seat);
+  seat->getA()->setGold(0);
+  seat->getA()->setWinGamesCount(3);
+  SeatDataManager::STOnlineClear();
+  ASSERT_NE(bridge.last("onEvent"), nullptr);
+  EXPECT_EQ(bridge.last("onEvent")->arguments[0], "2player_clear");
+  EXPECT_EQ(bridge.last("onEvent")->arguments[1], "3局_未知房间");
+  seat->setName(str("新手场"));
+  seat->getA()->setWinGamesCount(5);
+  SeatDataManager::STOnlineClear();
+  EXPECT_EQ(bridge.last("onEvent")->arguments[1], "2局_新手场");
+}
+
 }  // namespace
