@@ -35,70 +35,25 @@ RichLabel* RichLabel::create(const std::string& text, const std::string& fontNam
                              const Size& dimensions, TextHAlignment horizontal,
                              TextVAlignment vertical) {
   auto* label = new RichLabel();
-  if (!label->init()) return finishCreate(label, false);
-  label->text_ = text;
-  label->fontName_ = fontName;
-  label->fontSize_ = fontSize;
-  label->dimensions_ = dimensions;
-  label->horizontal_ = horizontal;
-  label->vertical_ = vertical;
-  label->relayout();
-  return finishCreate(label, true);
+  return finishCreate(
+      label, label->initWithText(text, fontName, fontSize, dimensions, horizontal, vertical));
 }
 
-bool RichLabel::init() {
-  if (!Node::init()) return false;
-  setAnchorPoint({0.5f, 0.5f});
-  return true;
-}
-
-void RichLabel::relayout() {
+std::vector<TextSpan> RichLabel::makeSpans() {
   spans_.clear();
-  for (RichSpan& span : RichTextParser::parse(text_)) {
-    Font* font =
-        FontLibrary::shared().font(fontName_, span.size > 0 ? span.size : fontSize_, span.bold);
+  for (RichSpan& span : RichTextParser::parse(getString())) {
+    Font* font = FontLibrary::shared().font(getFontName(),
+                                            span.size > 0 ? span.size : getFontSize(), span.bold);
     spans_.push_back(
         {std::move(span.text), TextStyle{font, span.underline, span.hasColor, span.color}});
   }
-  layout_ = TextLayout(spans_, dimensions_, horizontal_, vertical_);
-  setContentSize(layout_.getSize());
+  return spans_;
 }
 
 std::string RichLabel::getPlainString() const {
   std::u32string plain;
   for (const TextSpan& span : spans_) plain += span.text;
   return encodeUtf8(plain);
-}
-
-void RichLabel::setString(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  relayout();
-}
-
-void RichLabel::setFontName(const std::string& name) {
-  fontName_ = name;
-  relayout();
-}
-
-void RichLabel::setFontSize(float size) {
-  fontSize_ = size;
-  relayout();
-}
-
-void RichLabel::setDimensions(const Size& dimensions) {
-  dimensions_ = dimensions;
-  relayout();
-}
-
-void RichLabel::setHorizontalAlignment(TextHAlignment alignment) {
-  horizontal_ = alignment;
-  relayout();
-}
-
-void RichLabel::setVerticalAlignment(TextVAlignment alignment) {
-  vertical_ = alignment;
-  relayout();
 }
 
 void RichLabel::enableGradient(const Color3B& top, const Color3B& bottom) {
@@ -139,19 +94,15 @@ void RichLabel::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
       auto spreadColor = [spread](const LaidGlyph&, float) { return spread; };
       float d = shadowBlur_ / 2;
       for (Vec2 around : std::array<Vec2, 4>{Vec2(-d, -d), Vec2(d, -d), Vec2(-d, d), Vec2(d, d)}) {
-        drawGlyphs(renderer, nodeToWorld, layout_, shadowOffset_ + around, spreadColor);
+        drawGlyphs(renderer, nodeToWorld, getLayout(), shadowOffset_ + around, spreadColor);
       }
     } else {
-      drawGlyphs(renderer, nodeToWorld, layout_, shadowOffset_, shadowColor);
+      drawGlyphs(renderer, nodeToWorld, getLayout(), shadowOffset_, shadowColor);
     }
   }
   auto textColor = [this](const LaidGlyph& glyph, float y) { return colorFor(glyph, y); };
-  drawGlyphs(renderer, nodeToWorld, layout_, {}, textColor);
-  drawUnderlines(renderer, nodeToWorld, layout_, {}, textColor);
-}
-
-std::string RichLabel::describe() const {
-  return "\"" + text_ + "\"";
+  drawGlyphs(renderer, nodeToWorld, getLayout(), {}, textColor);
+  drawUnderlines(renderer, nodeToWorld, getLayout(), {}, textColor);
 }
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/render/TextAlignment.h"
-#include "engine/render/TextLayout.h"
-#include "engine/scene/LabelProtocol.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/TextLabel.h"
 
 namespace engine {
 
@@ -23,26 +21,15 @@ namespace engine {
 // - Shadow: a copy of the text under it, moved by the offset, in the shadow
 //   colour; a blur above 0 spreads it over four copies around the offset.
 // - The anchor is the centre.
-class RichLabel : public Node, public LabelProtocol {
+class RichLabel : public TextLabel {
  public:
   static RichLabel* create();
   static RichLabel* create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions = {},
                            TextHAlignment horizontal = TextHAlignment::kLeft,
                            TextVAlignment vertical = TextVAlignment::kTop);
-  bool init() override;
-
-  void setString(const std::string& text) override;
-  const std::string& getString() const override { return text_; }
   // The text without its markup.
   std::string getPlainString() const;
-  void setFontName(const std::string& name);
-  void setFontSize(float size);
-  float getFontSize() const { return fontSize_; }
-  void setDimensions(const Size& dimensions);
-  const Size& getDimensions() const { return dimensions_; }
-  void setHorizontalAlignment(TextHAlignment alignment);
-  void setVerticalAlignment(TextVAlignment alignment);
 
   void setFillColor(const Color3B& color) { setColor(color); }
   void enableGradient(const Color3B& top, const Color3B& bottom);
@@ -52,27 +39,17 @@ class RichLabel : public Node, public LabelProtocol {
   void disableShadow() { shadow_ = false; }
   bool hasShadow() const { return shadow_; }
 
-  const TextLayout& getLayout() const { return layout_; }
   // The colour a glyph is drawn in at height y of the box (for tests).
   Color4B colorFor(const LaidGlyph& glyph, float y) const;
 
   void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
-  std::string describe() const override;
 
  protected:
   RichLabel() = default;
+  std::vector<TextSpan> makeSpans() override;
 
  private:
-  void relayout();
-
-  std::string text_;
-  std::string fontName_ = "Arial";
-  float fontSize_ = 12;
-  Size dimensions_;
-  TextHAlignment horizontal_ = TextHAlignment::kLeft;
-  TextVAlignment vertical_ = TextVAlignment::kTop;
   std::vector<TextSpan> spans_;
-  TextLayout layout_;
   bool gradient_ = false;
   Color3B gradientTop_;
   Color3B gradientBottom_;
