@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "data/SettingDataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,10 +19,12 @@ namespace {
 class Settings : public testing::Test {
  protected:
   void SetUp() override {
+    packagedPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
     engine::UserDefault::destroyInstance();
   }
   void TearDown() override {
+    engine::FileUtils::getInstance()->setSearchPaths(packagedPaths);
     SettingDataManager::ExitManager();
     engine::NotificationCenter::destroyInstance();
     engine::UserDefault::destroyInstance();
@@ -45,6 +48,7 @@ class Settings : public testing::Test {
   }
 
   TempFolder folder;
+  std::vector<std::string> packagedPaths;
 };
 
 TEST_F(Settings, ReadsTheRulesOfTheConfiguration) {
@@ -82,6 +86,8 @@ TEST_F(Settings, AValueOfTheWrongKindKeepsItsDefault) {
 }
 
 TEST_F(Settings, AMissingFileKeepsTheDefaultsAndIsTriedAgain) {
+  // No packaged copy either: the build's assets hold a sample config.json.
+  engine::FileUtils::getInstance()->setSearchPaths({folder.path() + "no_packaged_assets/"});
   SettingDataManager* settings = SettingDataManager::sharedManager();
   EXPECT_EQ(settings->quickChargeMax(), 30);
   EXPECT_FALSE(settings->isLoaded());
