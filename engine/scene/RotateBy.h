@@ -14,7 +14,6 @@ class RotateBy : public ActionInterval {
  protected:
   RotateBy() = default;
 
- private:
   float turn_ = 0;
   float start_ = 0;
 };

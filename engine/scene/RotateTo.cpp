@@ -13,17 +13,13 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 }
 
 void RotateTo::startWithTarget(Ref* target) {
-  ActionInterval::startWithTarget(target);
+  RotateBy::startWithTarget(target);
   Node* node = targetNode();
   start_ = node ? std::fmod(node->getRotation(), 360.0f) : 0;
   if (start_ < 0) start_ += 360;
   turn_ = std::fmod(end_ - start_, 360.0f);
   if (turn_ > 180) turn_ -= 360;
   if (turn_ < -180) turn_ += 360;
-}
-
-void RotateTo::update(float t) {
-  if (Node* node = targetNode()) node->setRotation(start_ + turn_ * t);
 }
 
 }  // namespace engine

@@ -19,7 +19,6 @@ class TintBy : public ActionInterval {
  protected:
   TintBy() = default;
 
- private:
   Color3B start_;
   std::int16_t deltaRed_ = 0, deltaGreen_ = 0, deltaBlue_ = 0;
 };

@@ -1,18 +1,8 @@
 #include "engine/scene/TintTo.h"
 
-#include <cmath>
-
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-namespace {
-
-std::uint8_t blend(std::uint8_t from, std::uint8_t to, float t) {
-  return static_cast<std::uint8_t>(std::lround(from + (static_cast<float>(to) - from) * t));
-}
-
-}  // namespace
 
 TintTo* TintTo::create(float duration, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   TintTo* action = new TintTo();
@@ -21,15 +11,10 @@ TintTo* TintTo::create(float duration, std::uint8_t red, std::uint8_t green, std
 }
 
 void TintTo::startWithTarget(Ref* target) {
-  ActionInterval::startWithTarget(target);
-  if (Node* node = targetNode()) start_ = node->getColor();
-}
-
-void TintTo::update(float t) {
-  if (Node* node = targetNode()) {
-    node->setColor(
-        {blend(start_.r, end_.r, t), blend(start_.g, end_.g, t), blend(start_.b, end_.b, t)});
-  }
+  TintBy::startWithTarget(target);
+  deltaRed_ = std::int16_t(end_.r - start_.r);
+  deltaGreen_ = std::int16_t(end_.g - start_.g);
+  deltaBlue_ = std::int16_t(end_.b - start_.b);
 }
 
 }  // namespace engine
