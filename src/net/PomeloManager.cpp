@@ -168,6 +168,12 @@ ReplyOutcome outcomeForCode(int code, const std::string& route, engine::Dictiona
   }
 }
 
+// The body as sent: an empty JSON object when there is none to convert.
+json_t* bodyJSON(const engine::Dictionary* params) {
+  json_t* body = params ? ZJSON::JSONWithObject(params) : nullptr;
+  return body ? body : json_object();
+}
+
 int channelId() {
   AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
   return bridge ? bridge->getChannelID() : 0;
@@ -200,12 +206,7 @@ void PomeloManager::ExitManager(bool showGuide) {
 
 bool PomeloManager::init() {
   if (!DataManager::init()) return false;
-  token.clear();
-  uid.clear();
-  host.clear();
-  port.clear();
-  isConnecting = false;
-  isConnected = false;
+  forgetConnector();
   connectingClient = nullptr;
   connectedClient = nullptr;
   replaceWithEmptyArray(SystemNotifys);
@@ -225,6 +226,16 @@ PomeloManager::~PomeloManager() {
   engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
   destroyClients();
+}
+
+// The login's connector and both flags; the next connect is given them anew.
+void PomeloManager::forgetConnector() {
+  token.clear();
+  uid.clear();
+  host.clear();
+  port.clear();
+  isConnected = false;
+  isConnecting = false;
 }
 
 void PomeloManager::destroyClients() {
@@ -345,12 +356,7 @@ void PomeloManager::willDisconnectedServer() {
   auto* center = engine::NotificationCenter::getInstance();
   center->removeObserver(this, kSystemMessageRoute);
   center->removeObserver(this, kSystemNotifyEvent);
-  token.clear();
-  uid.clear();
-  host.clear();
-  port.clear();
-  isConnected = false;
-  isConnecting = false;
+  forgetConnector();
   destroyClients();
   replaceWithEmptyArray(SystemNotifys);
   replaceWithEmptyArray(RequestQueue);
@@ -386,8 +392,7 @@ bool PomeloManager::sendHead() {
     return false;
   }
   auto* head = engine::as<RequestArgs>(RequestQueue->firstObject());
-  json_t* body = head->getParams() ? ZJSON::JSONWithObject(head->getParams()) : nullptr;
-  if (!body) body = json_object();
+  json_t* body = bodyJSON(head->getParams());
   pc_request_t* request = pc_request_new();
   int result =
       pc_request(instance->connectedClient, request, head->getRoute().c_str(), body, replyCallback);
@@ -404,8 +409,7 @@ bool PomeloManager::sendHead() {
 
 bool PomeloManager::notify(const std::string& route, engine::Dictionary* params) {
   if (!connectedClient) return false;
-  json_t* body = params ? ZJSON::JSONWithObject(params) : nullptr;
-  if (!body) body = json_object();
+  json_t* body = bodyJSON(params);
   pc_notify_t* message = pc_notify_new();
   int result = pc_notify(connectedClient, message, route.c_str(), body, nullptr);
   json_decref(body);

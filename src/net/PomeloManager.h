@@ -98,6 +98,7 @@ class PomeloManager : public DataManager {
   static bool sendHead();
   static void noteReplyTime();
   static void setNetworkStatus(int status, bool& changed);
+  void forgetConnector();
   void destroyClients();
   bool isCurrent(const PomeloCallbackArgs* result) const;
 
