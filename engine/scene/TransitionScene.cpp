@@ -46,7 +46,9 @@ void TransitionScene::sceneOrder() {
 }
 
 void TransitionScene::finish() {
-  if (finished_) return;
+  // A transition that another one has already taken over as its outgoing
+  // scene must not bring its own incoming scene back.
+  if (finished_ || SceneStack::getInstance().getRunning() != this) return;
   finished_ = true;
   inScene_->setVisible(true);
   outScene_->setVisible(false);

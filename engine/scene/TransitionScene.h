@@ -38,6 +38,8 @@ class TransitionScene : public Scene {
   // Sets which scene is drawn on top (the incoming one by default).
   virtual void sceneOrder();
   // Ends the transition: the incoming scene replaces it on the next frame.
+  // Does nothing unless the transition is the running scene (one replaced
+  // by another transition is taken out by that one).
   virtual void finish();
 
   void onEnter() override;

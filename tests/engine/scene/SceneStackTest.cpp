@@ -191,5 +191,23 @@ TEST_F(SceneStackTest, AReplacementAskedInTheFrameATransitionFinishesWinsAndTake
   EXPECT_EQ(journal.back(), "b.released");
 }
 
+TEST_F(SceneStackTest, ATransitionStartedDuringAnotherEndsInItsOwnScene) {
+  director->runWithScene(JournalScene::create("a"));
+  step();
+  director->replaceScene(TransitionFade::create(1, JournalScene::create("b")));
+  step(3);  // the fade to b is under way
+  auto* c = JournalScene::create("c");
+  director->replaceScene(TransitionFade::create(1, c));
+  step(25);  // both fades would have ended by now
+  EXPECT_EQ(director->getRunningScene(), c);
+  EXPECT_TRUE(c->isRunning());
+  EXPECT_TRUE(TouchDispatcher::getInstance().isDispatchEvents());
+  std::vector<std::string> names;
+  for (const std::string& line : journal) {
+    if (line.starts_with("b.")) names.push_back(line);
+  }
+  EXPECT_EQ(names, (Journal{"b.enter", "b.exitStart", "b.exit", "b.released"}));
+}
+
 }  // namespace
 }  // namespace engine
