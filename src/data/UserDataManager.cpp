@@ -83,6 +83,16 @@ bool given(const char* text) {
   return text && *text;
 }
 
+// The player record a profile or player-information reply carries, or null.
+PlayerData* playerOfReply(engine::Ref* object) {
+  auto* reply = engine::as<engine::Dictionary>(object);
+  return reply ? PlayerData::create(reply->dictionaryForKey("player")) : nullptr;
+}
+
+bool isPlayer(const PlayerData* player, const std::string& uid) {
+  return player->getUid() && player->getUid()->getString() == uid;
+}
+
 // Entries of a comma-separated list, blanks around them dropped, empty
 // entries skipped (a word list may end with a newline).
 engine::Array* wordsOf(const std::string& text) {
@@ -410,16 +420,19 @@ std::string UserDataManager::ownOr(const char* uid) const {
 }
 
 bool UserDataManager::requestProfile(const char* uid) {
-  std::string player = ownOr(uid);
-  if (player.empty()) return false;
-  return PomeloManager::sharedManger()->addRequest(kProfileRoute, bodyWith({{"player", player}}));
+  return requestPlayer(kProfileRoute, uid);
 }
 
 bool UserDataManager::requestPlayerInfoWithUserID(const char* uid) {
+  return requestPlayer(kPlayerInfoRoute, uid);
+}
+
+// Asks the route about the player (the own one when none is named); false
+// without sending when there is nobody to ask about.
+bool UserDataManager::requestPlayer(const char* route, const char* uid) {
   std::string player = ownOr(uid);
   if (player.empty()) return false;
-  return PomeloManager::sharedManger()->addRequest(kPlayerInfoRoute,
-                                                   bodyWith({{"player", player}}));
+  return PomeloManager::sharedManger()->addRequest(route, bodyWith({{"player", player}}));
 }
 
 bool UserDataManager::requestChangePassWord(const char* oldPassword, const char* newPassword) {
@@ -448,10 +461,9 @@ bool UserDataManager::requestSetAchievementName(const char* achievementId) {
 }
 
 void UserDataManager::handleProfile(engine::Ref* object) {
-  auto* reply = engine::as<engine::Dictionary>(object);
-  PlayerData* player = reply ? PlayerData::create(reply->dictionaryForKey("player")) : nullptr;
+  PlayerData* player = playerOfReply(object);
   if (!player) return;
-  if (player->getUid() && player->getUid()->getString() == uid_) {
+  if (isPlayer(player, uid_)) {
     setData(player);
     setUserLangList(player->getOwnLanguageList());
   }
@@ -459,10 +471,9 @@ void UserDataManager::handleProfile(engine::Ref* object) {
 }
 
 void UserDataManager::handlePlayerInfo(engine::Ref* object) {
-  auto* reply = engine::as<engine::Dictionary>(object);
-  PlayerData* player = reply ? PlayerData::create(reply->dictionaryForKey("player")) : nullptr;
+  PlayerData* player = playerOfReply(object);
   if (!player) return;
-  if (player->getUid() && player->getUid()->getString() == uid_) setData(player);
+  if (isPlayer(player, uid_)) setData(player);
   post("kDidGetPlayerInfo", player);
 }
 

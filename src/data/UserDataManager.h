@@ -137,6 +137,7 @@ class UserDataManager : public DataManager {
   void handleRelief(engine::Ref* reply);
   void handleSetAchievementName(engine::Ref* reply);
   std::string ownOr(const char* uid) const;
+  bool requestPlayer(const char* route, const char* uid);
 
   std::string uid_;
   std::string userID_;
