@@ -35,13 +35,17 @@ void Layer::setTouchEnabled(bool enabled) {
 
 void Layer::setTouchPriority(int priority) {
   touchPriority_ = priority;
-  TouchDispatcher& dispatcher = TouchDispatcher::getInstance();
-  if (dispatcher.hasHandler(this)) dispatcher.setPriority(this, priority);
+  // Asked unconditionally: a registration made during a touch dispatch is
+  // still waiting in the dispatcher, which applies the change after it.
+  TouchDispatcher::getInstance().setPriority(this, priority);
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
   swallowsTouches_ = swallows;
-  if (TouchDispatcher::getInstance().hasHandler(this)) registerWithTouchDispatcher();
+  // Registered, or waiting to be while a touch is handed out.
+  bool registered =
+      TouchDispatcher::getInstance().hasHandler(this) || (touchEnabled_ && isRunning());
+  if (registered) registerWithTouchDispatcher();
 }
 
 void Layer::registerWithTouchDispatcher() {

@@ -22,7 +22,9 @@ class Layer : public Node, public TouchHandler {
 
   virtual void setTouchEnabled(bool enabled);
   bool isTouchEnabled() const { return touchEnabled_; }
-  // Takes effect at once when the layer is registered.
+  // Takes effect at once when the layer is registered; one registered
+  // during a touch dispatch gets it when the dispatch is over, as its
+  // registration does. The same holds for the swallow flag.
   virtual void setTouchPriority(int priority);
   int getTouchPriority() const { return touchPriority_; }
   virtual void setSwallowsTouches(bool swallows);
