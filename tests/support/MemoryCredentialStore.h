@@ -6,7 +6,8 @@
 
 // The credential store of the tests: a fixed key held in memory, installed
 // for the lifetime of the object, or no key at all to act out a store that
-// cannot give one.
+// cannot give one. One made inside another's lifetime puts the outer one
+// back when it goes.
 class MemoryCredentialStore : public CredentialStore {
 public:
   explicit MemoryCredentialStore(std::uint8_t fill = 0x5a, bool available = true);
@@ -17,4 +18,5 @@ public:
 private:
   SecretBox::Key key_{};
   bool available_;
+  CredentialStore* previous_;
 };

@@ -307,6 +307,7 @@ TEST_F(UserDataManagerTest, SecretsThatDoNotOpenCountAsAbsent) {
     EXPECT_EQ(manager->getToken(), "") << "clear text and a broken seal";
     EXPECT_EQ(manager->getUid(), "20001");
   }
+  EXPECT_EQ(CredentialStore::shared(), &credentials) << "the test's own key is back";
   MemoryCredentialStore noKey(0, false);
   manager->setToken("fresh");
   manager->saveUserInfo();
