@@ -201,7 +201,12 @@ void ScrollView::onTouchMoved(Touch* touch) {
 void ScrollView::onTouchEnded(Touch* touch) {
   if (!forgetTouch(touch)) return;
   if (touchIds_.empty()) {
-    if (dragging_) startGlide();
+    if (dragging_) {
+      startGlide();
+    } else {
+      // A touch that did not drag may have stopped a spring-back half-way.
+      settleInside();
+    }
   } else {
     // The finger left on the view picks the drag up from where it is.
     touchMoved_ = true;
@@ -244,6 +249,10 @@ void ScrollView::glide(float dt) {
   if (velocity_.length() >= kGlideStop) return;
   gliding_ = false;
   unschedule(kGlideKey);
+  settleInside();
+}
+
+void ScrollView::settleInside() {
   Vec2 settled = clampedOffset(getContentOffset());
   if (settled != getContentOffset()) animateTo(settled);
 }

@@ -30,7 +30,7 @@ enum class ScrollViewDirection { kNone, kHorizontal, kVertical, kBoth };
 //   than kDragThreshold points, and only a drag scrolls, along the
 //   direction; a second finger pauses the drag (there is no zoom). On
 //   release the content glides on and slows down, then settles back inside
-//   the bounds.
+//   the bounds; a touch that stops it without dragging lets it settle too.
 // - Bounce on (the default): a drag may pull the content past its bounds,
 //   and it springs back on release. Bounce off: the offset never leaves the
 //   bounds while dragging, gliding or being set from code.
@@ -101,6 +101,8 @@ class ScrollView : public Layer {
   void startGlide();
   void glide(float dt);
   void animateTo(const Vec2& target);
+  // Moves content left beyond its bounds back inside them.
+  void settleInside();
   void animationStep(float dt);
   void stopMotion();
   Vec2 alongDirection(Vec2 delta) const;

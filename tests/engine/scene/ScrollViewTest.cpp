@@ -95,6 +95,16 @@ TEST_F(ScrollViewTest, DragScrollsAlongItsDirectionAndBouncesBack) {
   EXPECT_FLOAT_EQ(view_->getContentOffset().y, -300);
 }
 
+TEST_F(ScrollViewTest, ATapWhileTheContentSpringsBackStillLetsItSettleInside) {
+  view_->setContentOffset({0, -300});
+  drag({200, 150}, {200, 110}, 8);  // pulled past the bottom bound
+  frames(1);                        // springing back
+  ASSERT_LT(view_->getContentOffset().y, -300);
+  drag({200, 150}, {200, 150}, 1);  // a tap stops the motion
+  frames(120);
+  EXPECT_FLOAT_EQ(view_->getContentOffset().y, -300);
+}
+
 TEST_F(ScrollViewTest, WithoutBounceADragStopsAtTheBound) {
   view_->setBounceable(false);
   drag({200, 110}, {200, 190});
