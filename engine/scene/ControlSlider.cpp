@@ -84,6 +84,10 @@ void ControlSlider::onTouchEnded(Touch* touch) {
   setHighlighted(false);
 }
 
+void ControlSlider::onTouchCancelled(Touch*) {
+  setHighlighted(false);
+}
+
 std::string ControlSlider::describe() const {
   char text[32];
   std::snprintf(text, sizeof text, "value=%.3g", value_);

@@ -31,6 +31,8 @@ class ControlSlider : public Control {
   bool onTouchBegan(Touch* touch) override;
   void onTouchMoved(Touch* touch) override;
   void onTouchEnded(Touch* touch) override;
+  // Keeps the value reached and drops the highlight.
+  void onTouchCancelled(Touch* touch) override;
 
   std::string describe() const override;
 

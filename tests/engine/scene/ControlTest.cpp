@@ -189,6 +189,15 @@ TEST_F(ControlTest, SliderFollowsTheFingerContinuously) {
   slider->setValue(-3);
   EXPECT_FLOAT_EQ(slider->getValue(), 0);
   EXPECT_FLOAT_EQ(slider->getProgressSprite()->getContentSize().width, 0);
+
+  // A touch the system takes away (a transition starting) leaves the value
+  // where the finger had it and the slider no longer highlighted.
+  TouchDispatcher::getInstance().touchBegan(1, {200, 100});
+  EXPECT_TRUE(slider->isHighlighted());
+  TouchDispatcher::getInstance().setDispatchEvents(false);
+  TouchDispatcher::getInstance().setDispatchEvents(true);
+  EXPECT_FALSE(slider->isHighlighted());
+  EXPECT_FLOAT_EQ(slider->getValue(), 0.5f);
 }
 
 }  // namespace
