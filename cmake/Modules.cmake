@@ -32,6 +32,22 @@ function(mahjong_link_group target)
   target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
 
+# An executable from every .cpp directly in one folder, linked with the given
+# libraries. Sets <name>_CREATED in the caller: false (and no program) when the
+# folder has no sources yet.
+#
+#   mahjong_folder_program(<name> <folder> <libraries>...)
+function(mahjong_folder_program name folder)
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+  set(${name}_CREATED FALSE PARENT_SCOPE)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  mahjong_link_group(${name} ${ARGN})
+  set(${name}_CREATED TRUE PARENT_SCOPE)
+endfunction()
+
 # One test program per test folder, its tests registered with CTest one by
 # one. Tests run with the build's tests/ folder as working directory unless
 # they change it themselves.
@@ -41,13 +57,10 @@ endfunction()
 #   mahjong_tests(<name> <folder> [TSAN] [DEPS <targets>...])
 function(mahjong_tests name folder)
   cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-  if(NOT sources)
+  mahjong_folder_program(${name} ${folder} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT ${name}_CREATED)
     return()
   endif()
-  add_executable(${name} ${sources})
-  mahjong_link_group(${name} ${ARG_DEPS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MAHJONG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MAHJONG_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -61,13 +74,8 @@ endfunction()
 # A benchmark program from the sources of one bench folder.
 function(mahjong_bench name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-  if(NOT sources)
-    return()
-  endif()
-  add_executable(${name} ${sources})
-  mahjong_link_group(${name} ${ARG_DEPS})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  mahjong_folder_program(${name} ${folder} ${ARG_DEPS} benchmark::benchmark
+                         benchmark::benchmark_main)
 endfunction()
 
 # A libFuzzer target (MAHJONG_FUZZ builds only): one source in tests/fuzz, its
