@@ -441,7 +441,14 @@ bool SeatDataManager::requestPass(engine::String* uid, bool sendIt) {
 
 bool SeatDataManager::requestTing(engine::String* uid, MahjongTile* tile) {
   if (isLocal()) {
-    if (!data_ || !tile || !data_->ting(uid)) return false;
+    // The declaration stands only with its discard: a tile the hand cannot
+    // discard would leave the player declared ready on a hand that never
+    // gave up a tile, so the move is refused before the table changes.
+    PlayerTiles* owner = data_ ? data_->getPlayerTilesWithPlayerID(uid) : nullptr;
+    if (!owner || !tile || owner->handCount(tile->getTile()) == 0 || owner->handSize() % 3 != 2) {
+      return false;
+    }
+    if (!data_->ting(uid)) return false;
     post("kDidTing", data_->getLastAction());
     MahjongTile* readyDiscard = MahjongTile::creat(tile);
     readyDiscard->setStatus(kTileStatusTingDiscard);

@@ -169,6 +169,28 @@ TEST_F(TableManager, AReadyDeclarationDiscardsItsTileMarked) {
   EXPECT_EQ(dealer->getDiscardTile()->getStatus(), kTileStatusTingDiscard);
 }
 
+TEST_F(TableManager, AReadyDeclarationOnATileNotHeldIsRefusedUntouched) {
+  SeatData* seat = aloneHand();
+  engine::String* dealerID = seat->getDealerID();
+  PlayerTiles* dealer = seat->getPlayerTilesWithPlayerID(dealerID);
+  PlayerTiles* other = dealer == seat->getATiles() ? seat->getBTiles() : seat->getATiles();
+  MahjongTile* missing = nullptr;
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode && !missing; ++code) {
+    if (dealer->handCount(code) == 0) missing = MahjongTile::creat(code);
+  }
+  ASSERT_NE(missing, nullptr);
+  auto* held = engine::as<MahjongTile>(other->getHandTiles()->firstObject());
+  const std::size_t logged = seat->getActionList()->count();
+  recorder->clear();
+  // A tile the dealer lacks, and the other player declaring with 13 tiles.
+  EXPECT_FALSE(manager->requestTing(dealerID, missing));
+  EXPECT_FALSE(manager->requestTing(other->getID(), held));
+  EXPECT_FALSE(dealer->getIsTing());
+  EXPECT_FALSE(other->getIsTing());
+  EXPECT_EQ(seat->getActionList()->count(), logged);
+  EXPECT_TRUE(recorder->names().empty());
+}
+
 TEST_F(TableManager, APushedChowNeedsThreeCodes) {
   SeatData* seat = onlineTable(bMayChowOnThree());
   post("onChow", dict({{"player", str("1")}, {"cards", strings({"3", "2"})}}));
