@@ -18,8 +18,8 @@ enum class ScrollViewDirection { kNone, kHorizontal, kVertical, kBoth };
 // (0, 0), which shows the content's lower-left corner at the view's; the
 // smallest is view size − content size, which shows its top-right corner.
 // So (0, view height − content height) shows the top of tall content.
-// Content smaller than the view rests at the smallest offset, which puts
-// it at the top-left of the view.
+// Content smaller than the view rests at the top-left of the view: at the
+// smallest offset vertically and at 0 horizontally.
 //
 // - Size: `setViewSize` is the view (the node's own content size, which hit
 //   tests and clipping use); `setContentSize`/`getContentSize` of a
