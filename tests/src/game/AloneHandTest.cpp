@@ -79,16 +79,20 @@ class AloneTable : public testing::Test {
   RoomData* room = nullptr;
 };
 
-// The settlement record of the last local win, as posted.
+// The settlement record of the last local win, as posted, and the drawn
+// games announced.
 struct WinRecorder {
   explicit WinRecorder(engine::Ref* owner) : owner(owner) {
     auto keep = [this](engine::Ref* object) { last = engine::as<SettlementData>(object); };
     engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidChowWin");
     engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidDrawWin");
+    engine::NotificationCenter::getInstance()->addObserver(
+        owner, [this](engine::Ref*) { ++flows; }, "kDidFlow");
   }
   ~WinRecorder() { engine::NotificationCenter::getInstance()->removeAllObservers(owner); }
   engine::Ref* owner;
   engine::RefPtr<SettlementData> last;
+  int flows = 0;
 };
 
 struct HandResult {
@@ -104,7 +108,9 @@ HandResult playHand(SeatDataManager* manager, SeatData* seat, WinRecorder& wins)
   const std::int64_t aBefore = seat->getA()->getGold();
   const std::int64_t bBefore = seat->getB()->getGold();
   const std::string bUidBefore = seat->getB()->getUid()->getString();
+  const int aDrawsBefore = seat->getA()->getDrawGamesCount();
   wins.last = nullptr;
+  wins.flows = 0;
   for (; result.moves < kMoveLimit && seat->getIsPlaying(); ++result.moves) {
     ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : moveOfA(seat);
     if (!move) {
@@ -132,7 +138,14 @@ HandResult playHand(SeatDataManager* manager, SeatData* seat, WinRecorder& wins)
       last && (last->getType() == kActionTypeChowWin || last->getType() == kActionTypeDrawWin);
   result.flowed = !result.won;
   if (result.flowed) {
-    if (seat->getA()->getGold() != aBefore) result.fault = "a drawn hand moved gold";
+    // A hand that is not won must have run the wall out and been booked as
+    // drawn, not merely stopped.
+    if (wins.flows != 1 || seat->getRemainCount() != 0 ||
+        seat->getA()->getDrawGamesCount() != aDrawsBefore + 1) {
+      result.fault = "a hand ended neither won nor drawn";
+    } else if (seat->getA()->getGold() != aBefore) {
+      result.fault = "a drawn hand moved gold";
+    }
     return result;
   }
   if (!wins.last) {
