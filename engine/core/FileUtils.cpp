@@ -48,7 +48,7 @@ std::string homeDirectory() {
 std::string defaultWritablePath() {
   std::string overridden = environment("MAHJONG_WRITABLE_DIR");
   if (!overridden.empty()) return overridden;
-  // The base directory specification ignores relative values.
+  // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
   std::string dataHome = environment("XDG_DATA_HOME");
   if (dataHome.empty() || dataHome.front() != '/') dataHome = homeDirectory() + "/.local/share";
   if (dataHome.back() != '/') dataHome += '/';
