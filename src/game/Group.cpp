@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "game/TileCounts.h"
+
 // The search works on per-code counts rather than on arrays of tile records:
 // a hand is at most 14 tiles of 16 codes, so copying a count table is cheaper
 // than copying an array, and the result is the same because every rule
@@ -11,10 +13,7 @@ namespace {
 
 constexpr int kCodeSlots = MahjongTile::kMaxCode + 1;  // index = code, slot 0 unused
 
-struct Counts {
-  std::array<int, kCodeSlots> ofCode{};
-  int total = 0;
-};
+using Counts = TileCounts;
 
 struct Candidate {
   int type;
@@ -24,57 +23,19 @@ struct Candidate {
 using Decomposition = std::vector<Candidate>;
 
 Counts countsOf(const engine::Array* tiles) {
-  Counts counts;
-  if (!tiles) return counts;
-  for (engine::Ref* object : *tiles) {
-    // Anything that is no valid tile takes no part in the analysis.
-    int code = MahjongTile::codeOf(object);
-    if (!MahjongTile::isValidCode(code)) continue;
-    ++counts.ofCode[static_cast<std::size_t>(code)];
-    ++counts.total;
-  }
-  return counts;
+  return TileCounts::of(tiles);
 }
 
 int countAt(const Counts& counts, int code) {
-  return MahjongTile::isValidCode(code) ? counts.ofCode[static_cast<std::size_t>(code)] : 0;
+  return counts.at(code);
 }
 
 void take(Counts& counts, int code, int times) {
-  counts.ofCode[static_cast<std::size_t>(code)] -= times;
-  counts.total -= times;
+  counts.add(code, -times);
 }
 
-// The same rules as Meld::removeFromArray, on counts.
 bool removeCandidate(Counts& counts, const Candidate& meld) {
-  const int key = meld.key;
-  switch (meld.type) {
-    case kMeldTypeChow:
-    case kMeldTypeConcealedChow:
-      for (int code = key - 1; code <= key + 1; ++code) {
-        if (countAt(counts, code) == 0) return false;
-      }
-      for (int code = key - 1; code <= key + 1; ++code) take(counts, code, 1);
-      return true;
-    case kMeldTypePong:
-    case kMeldTypeConcealedTriplet:
-    case 13:
-      if (countAt(counts, key) < 3) return false;
-      take(counts, key, 3);
-      return true;
-    case kMeldTypeExposedKong:
-    case kMeldTypeConcealedKong:
-    case 12:
-      if (countAt(counts, key) != 4) return false;
-      take(counts, key, 4);
-      return true;
-    case kMeldTypePair:
-      if (countAt(counts, key) < 2) return false;
-      take(counts, key, 2);
-      return true;
-    default:
-      return false;
-  }
+  return counts.takeOutMeld(meld.type, meld.key);
 }
 
 // For each code held three times its triplet, and for each code a <= 7 with

@@ -5,77 +5,26 @@
 // every rule compares codes, so the sorted leftover is fully described by its
 // counts, and copying a count table is far cheaper than copying arrays.
 
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "game/Group.h"
+#include "game/TileCounts.h"
 
 namespace {
 
-constexpr int kSlots = MahjongTile::kMaxCode + 1;  // index = code, slot 0 unused
 constexpr int kLastCharacter = 9;
 constexpr int kNotACandidateScore = 1000;
 
-struct Counts {
-  std::array<int, kSlots> ofCode{};
-  int total = 0;
-};
+using Counts = TileCounts;
 
 struct Candidate {
   int type;
   int key;
 };
 
-int at(const Counts& counts, int code) {
-  return MahjongTile::isValidCode(code) ? counts.ofCode[static_cast<std::size_t>(code)] : 0;
-}
-
-void add(Counts& counts, int code, int times) {
-  counts.ofCode[static_cast<std::size_t>(code)] += times;
-  counts.total += times;
-}
-
-Counts countsOf(const engine::Array* tiles) {
-  Counts counts;
-  if (!tiles) return counts;
-  for (engine::Ref* object : *tiles) {
-    int code = MahjongTile::codeOf(object);
-    if (MahjongTile::isValidCode(code)) add(counts, code, 1);
-  }
-  return counts;
-}
-
-// The removal rules of Meld::removeFromArray, on counts.
 bool removeCandidate(Counts& counts, const Candidate& meld) {
-  const int key = meld.key;
-  switch (meld.type) {
-    case kMeldTypeChow:
-    case kMeldTypeConcealedChow:
-      for (int code = key - 1; code <= key + 1; ++code) {
-        if (at(counts, code) == 0) return false;
-      }
-      for (int code = key - 1; code <= key + 1; ++code) add(counts, code, -1);
-      return true;
-    case kMeldTypePong:
-    case kMeldTypeConcealedTriplet:
-    case 13:
-      if (at(counts, key) < 3) return false;
-      add(counts, key, -3);
-      return true;
-    case kMeldTypeExposedKong:
-    case kMeldTypeConcealedKong:
-    case 12:
-      if (at(counts, key) != 4) return false;
-      add(counts, key, -4);
-      return true;
-    case kMeldTypePair:
-      if (at(counts, key) < 2) return false;
-      add(counts, key, -2);
-      return true;
-    default:
-      return false;
-  }
+  return counts.takeOutMeld(meld.type, meld.key);
 }
 
 std::vector<Candidate> candidatesOf(const engine::Array* melds) {
@@ -91,8 +40,8 @@ std::vector<Candidate> candidatesOf(const engine::Array* melds) {
 // Without candidates only the first pair (in code order) comes out.
 Counts withoutFirstPair(Counts counts) {
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    if (at(counts, code) >= 2) {
-      add(counts, code, -2);
+    if (counts.at(code) >= 2) {
+      counts.add(code, -2);
       break;
     }
   }
@@ -136,8 +85,8 @@ engine::Array* tilesOfCounts(const Counts& counts, const engine::Array* sorted) 
   Counts wanted = counts;
   for (engine::Ref* object : *sorted) {
     int code = MahjongTile::codeOf(object);
-    if (at(wanted, code) == 0) continue;
-    add(wanted, code, -1);
+    if (wanted.at(code) == 0) continue;
+    wanted.add(code, -1);
     result->addObject(object);
   }
   return result;
@@ -173,8 +122,8 @@ bool isCharacter(int code) {
 // four), each pool tile counting once per score.
 int useCode(Counts& pool, int code) {
   int score = 5;
-  for (int taken = 0; taken < 4 && at(pool, code) > 0; ++taken) {
-    add(pool, code, -1);
+  for (int taken = 0; taken < 4 && pool.at(code) > 0; ++taken) {
+    pool.add(code, -1);
     score += 2;
   }
   return score;
@@ -203,7 +152,7 @@ int sequenceCredit(Counts& pool, int tileCode, int neighbour) {
 engine::Array* Group::remainTile(const engine::Array* tiles, const engine::Array* candidates) {
   if (isEmpty(tiles)) return nullptr;
   engine::Array* sorted = sortedCopy(tiles);
-  std::optional<Counts> rest = leftover(countsOf(sorted), candidatesOf(candidates), 0);
+  std::optional<Counts> rest = leftover(TileCounts::of(sorted), candidatesOf(candidates), 0);
   if (!rest) return nullptr;
   return tilesOfCounts(*rest, sorted);
 }
@@ -213,7 +162,7 @@ int Group::TileScore(const MahjongTile* tile, const engine::Array* hand, const e
   if (!hand || !tile || hand->empty() || isEmpty(candidates)) return 0;
   const int c = tile->getTile();
   if (!holdsCode(candidates, c) || isEmpty(pool)) return kNotACandidateScore;
-  Counts remaining = countsOf(pool);
+  Counts remaining = TileCounts::of(pool);
   int score = 0;
   for (engine::Ref* object : *hand) {
     int d = MahjongTile::codeOf(object);
@@ -229,13 +178,13 @@ int Group::TileScore(const MahjongTile* tile, const engine::Array* hand, const e
 MahjongTile* Group::AIdiscardTile(const engine::Array* hand) {
   if (isEmpty(hand)) return nullptr;
   engine::Array* sorted = sortedCopy(hand);
-  Counts rest = countsOf(sorted);
+  Counts rest = TileCounts::of(sorted);
   for (const Candidate& candidate : candidatesOf(AllTripletsPos(sorted))) {
     removeCandidate(rest, candidate);
   }
   // The highest tile that is alone among the leftover.
   for (int code = MahjongTile::kMaxCode; code >= MahjongTile::kMinCode; --code) {
-    if (at(rest, code) == 1) return MahjongTile::creat(code);
+    if (rest.at(code) == 1) return MahjongTile::creat(code);
   }
   return copyOf(hand->lastObject());
 }
