@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "util/KyUtil.h"
-#include "util/ZJSON.h"
+#include "data/ConfigDocument.h"
 
 namespace {
 
@@ -41,22 +39,11 @@ void HallDataManager::reloadConfig() {
 void HallDataManager::reloadAllHall() {
   engine::assignRetained<engine::Dictionary>(halls_, nullptr);
   engine::assignRetained<engine::IntDictionary>(hallsByType_, nullptr);
-  engine::String* path = KyUtil::getConfigPathWithName("hall_config.json");
-  if (!path || path->length() == 0) {
-    engine::log("Warning: HallDataManager::reloadAllHall: path == NULL || path->length() == 0");
-    return;
-  }
-  json_t* json = ZJSON::JSONWithPath(path->getCString());
-  if (!json) {
-    engine::log("Warning: HallDataManager::reloadAllHall: json == NULL");
-    return;
-  }
+  engine::Ref* document = nullptr;
+  if (!ConfigDocument::read("hall_config.json", "HallDataManager::reloadAllHall", document)) return;
   engine::assignRetained(halls_, engine::Dictionary::create());
   engine::assignRetained(hallsByType_, engine::IntDictionary::create());
-  engine::Ref* document = ZJSON::objectWithJSON(json);
-  json_release(json);
   storeHalls(document);
-  if (document) document->release();
 }
 
 void HallDataManager::storeHalls(engine::Ref* document) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "util/KyUtil.h"
-#include "util/ZJSON.h"
+#include "data/ConfigDocument.h"
 
 namespace {
 
@@ -54,22 +52,13 @@ void RoomDataManager::reloadConfig() {
 void RoomDataManager::reloadRoomConfig() {
   engine::assignRetained<engine::Dictionary>(rooms_, nullptr);
   engine::assignRetained<engine::Dictionary>(roomsByHall_, nullptr);
-  engine::String* path = KyUtil::getConfigPathWithName("room_config.json");
-  if (!path || path->length() == 0) {
-    engine::log("Warning: RoomDataManager::reloadRoomConfig: path == NULL || path->length() == 0");
-    return;
-  }
-  json_t* json = ZJSON::JSONWithPath(path->getCString());
-  if (!json) {
-    engine::log("Warning: RoomDataManager::reloadRoomConfig: json == NULL");
+  engine::Ref* document = nullptr;
+  if (!ConfigDocument::read("room_config.json", "RoomDataManager::reloadRoomConfig", document)) {
     return;
   }
   engine::assignRetained(rooms_, engine::Dictionary::create());
   engine::assignRetained(roomsByHall_, engine::Dictionary::create());
-  engine::Ref* document = ZJSON::objectWithJSON(json);
-  json_release(json);
   storeRooms(document);
-  if (document) document->release();
 }
 
 void RoomDataManager::storeRooms(engine::Ref* document) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "app/GameApplication.h"
+#include "data/ConfigDocument.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/core/UserDefault.h"
 #include "net/PomeloManager.h"
 #include "util/KyUtil.h"
-#include "util/ZJSON.h"
 
 namespace {
 
@@ -94,20 +93,9 @@ void SettingDataManager::resetDefaults() {
 
 void SettingDataManager::reloadConfig() {
   resetDefaults();
-  engine::String* path = KyUtil::getConfigPathWithName("config.json");
-  if (!path || path->length() == 0) {
-    engine::log("Warning: SettingDataManager::reloadConfig: path == NULL || path->length() == 0");
-    return;
-  }
-  json_t* json = ZJSON::JSONWithPath(path->getCString());
-  if (!json) {
-    engine::log("Warning: SettingDataManager::reloadConfig: json == NULL");
-    return;
-  }
-  engine::Ref* document = ZJSON::objectWithJSON(json);
-  json_release(json);
+  engine::Ref* document = nullptr;
+  if (!ConfigDocument::read("config.json", "SettingDataManager::reloadConfig", document)) return;
   if (auto* config = engine::as<engine::Dictionary>(document)) readConfig(config);
-  if (document) document->release();
 }
 
 void SettingDataManager::readConfig(engine::Dictionary* config) {

@@ -4,6 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "data/AloneDataManager.h"
+#include "data/ConfigDocument.h"
 #include "data/RoomDataManager.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
@@ -12,8 +13,6 @@
 #include "game/CalculateFan.h"
 #include "game/PointTypeBase.h"
 #include "net/PomeloManager.h"
-#include "util/KyUtil.h"
-#include "util/ZJSON.h"
 
 namespace {
 
@@ -144,24 +143,15 @@ void SeatDataManager::reloadConfig() {
 void SeatDataManager::loadNames() {
   namesLoaded_ = true;
   engine::assignRetained(names_, engine::Array::create());
-  engine::String* path = KyUtil::getConfigPathWithName("alone_name_config.json");
-  if (!path || path->length() == 0) {
-    engine::log("Warning: SeatDataManager::reloadConfig: path == NULL || path->length() == 0");
+  engine::Ref* document = nullptr;
+  if (!ConfigDocument::read("alone_name_config.json", "SeatDataManager::reloadConfig", document)) {
     return;
   }
-  json_t* json = ZJSON::JSONWithPath(path->getCString());
-  if (!json) {
-    engine::log("Warning: SeatDataManager::reloadConfig: json == NULL");
-    return;
-  }
-  engine::Ref* document = ZJSON::objectWithJSON(json);
-  json_release(json);
   if (auto* list = engine::as<engine::Array>(document)) {
     for (engine::Ref* element : *list) {
       if (auto* name = engine::as<engine::String>(element)) names_->addObject(name);
     }
   }
-  if (document) document->release();
 }
 
 engine::String* SeatDataManager::aloneNameWithIndex(int index) {

@@ -141,8 +141,14 @@ TEST_F(HallsAndRooms, DatedTournamentKeepsItsText) {
 TEST_F(HallsAndRooms, UnreadableFilesLeaveNoRecords) {
   folder.write("config_normal/room_config.json", "{not json");
   folder.write("config_normal/hall_config.json", "[1, 2");
+  testing::internal::CaptureStderr();
   rooms->reloadConfig();
   halls->reloadConfig();
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warnings.find("Warning: RoomDataManager::reloadRoomConfig: json == NULL\n"),
+            std::string::npos);
+  EXPECT_NE(warnings.find("Warning: HallDataManager::reloadAllHall: json == NULL\n"),
+            std::string::npos);
   EXPECT_EQ(rooms->roomsWithHallID("1"), nullptr);
   EXPECT_EQ(rooms->roomDataWithID("1", "2"), nullptr);
   EXPECT_EQ(halls->hallsWithType(1), nullptr);
