@@ -18,6 +18,7 @@
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
+#include "tests/src/game/HandDriver.h"
 
 namespace {
 
@@ -58,22 +59,6 @@ SeatData* dealtTable(long seed, MJAILevel level) {
   return seat;
 }
 
-// A's move where the screens would ask the player.
-ActionData* moveOfA(SeatData* seat) {
-  engine::String* uid = seat->getA()->getUid();
-  PlayerTiles* mine = seat->getATiles();
-  PlayerTiles* theirs = seat->getBTiles();
-  ActionData* last = seat->getLastAction();
-  if (last && last->getType() == kActionTypeConfirmWin && last->isBy(uid)) {
-    if (mine->getDrawTile()) return seat->drawWinAIAction(uid, mine->getDrawTile(), true);
-    return seat->chowWinAIAction(uid, theirs->getDiscardTile(), true);
-  }
-  if (mine->getCanDraw()) return seat->chowConfirmAIAction(uid, theirs->getDiscardTile(), true);
-  if (mine->getCanKongDraw()) return seat->kongDrawAIAction(uid, true);
-  if (mine->getCanDiscard()) return seat->discardConfirmAIAction(uid, true);
-  return nullptr;
-}
-
 void BM_ComputerDecision(benchmark::State& state) {
   prepareFolder();
   const auto level = static_cast<MJAILevel>(state.range(0));
@@ -103,7 +88,7 @@ void BM_WholeComputerHand(benchmark::State& state) {
     manager->setData(seat);
     manager->setType(3);
     for (int moves = 0; moves < 400 && seat->getIsPlaying(); ++moves) {
-      ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : moveOfA(seat);
+      ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
       if (!move || !manager->requestWithAction(move)) break;
     }
     state.PauseTiming();
