@@ -10,6 +10,7 @@
 #include "game/Group.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
+#include "game/TileCounts.h"
 
 namespace {
 
@@ -46,14 +47,6 @@ bool sameUid(const engine::String* a, const engine::String* b) {
   return a && b && a->getString() == b->getString();
 }
 
-bool holdsCode(const engine::Array* tiles, int code) {
-  if (!tiles) return false;
-  for (engine::Ref* object : *tiles) {
-    if (MahjongTile::codeOf(object) == code) return true;
-  }
-  return false;
-}
-
 bool isEmpty(const engine::Array* tiles) {
   return !tiles || tiles->empty();
 }
@@ -64,10 +57,11 @@ engine::Array* safeTiles(const engine::Array* wall, const engine::Array* avoid,
                          bool charactersOnly) {
   auto* safe = engine::Array::create();
   if (!wall) return safe;
+  const TileCounts avoided = TileCounts::of(avoid);
   for (engine::Ref* object : *wall) {
     int code = MahjongTile::codeOf(object);
     if (charactersOnly && code >= kFirstHonour) continue;
-    if (!isEmpty(avoid) && holdsCode(avoid, code)) continue;
+    if (avoided.at(code) > 0) continue;
     safe->addObject(object);
   }
   return safe;
@@ -76,8 +70,9 @@ engine::Array* safeTiles(const engine::Array* wall, const engine::Array* avoid,
 int countWithCodesIn(const engine::Array* tiles, const engine::Array* codes) {
   int count = 0;
   if (!tiles) return 0;
+  const TileCounts wanted = TileCounts::of(codes);
   for (engine::Ref* object : *tiles) {
-    if (holdsCode(codes, MahjongTile::codeOf(object))) ++count;
+    if (wanted.at(MahjongTile::codeOf(object)) > 0) ++count;
   }
   return count;
 }
@@ -400,9 +395,10 @@ bool bestSelfDrawnWins(SeatData* seat, PlayerTiles* tiles) {
   if (safe->count() <= 1) return true;
   engine::IntDictionary* map = tiles->getCanTingMap();
   if (!tiles->getIsTing() && map) {
+    const TileCounts avoided = TileCounts::of(avoid);
     int widest = 0;
     for (const auto& [code, object] : map->entries()) {
-      if (holdsCode(avoid, static_cast<int>(code))) continue;
+      if (avoided.at(static_cast<int>(code)) > 0) continue;
       widest = std::max(widest, countWithCodesIn(safe, engine::as<engine::Array>(object)));
     }
     if (widest >= 2) return false;
@@ -458,11 +454,11 @@ ActionData* SeatData::bestDiscardConfirmAIAction(engine::String* uid) {
   MahjongTile* last = lastHandTile(tiles);
   if (last && last->getTile() >= kFirstHonour) return move(uid, kActionTypeDiscard, last);
   if (tiles->getCanTing() && tiles->getCanTingMap()) {
-    engine::Array* avoid = opponentWaits(this, tiles);
+    const TileCounts avoided = TileCounts::of(opponentWaits(this, tiles));
     int chosen = 0;
     int mostLive = -1;
     for (const auto& [code, object] : tiles->getCanTingMap()->entries()) {
-      if (holdsCode(avoid, static_cast<int>(code))) continue;
+      if (avoided.at(static_cast<int>(code)) > 0) continue;
       int live = remainCountWithTileList(engine::as<engine::Array>(object));
       if (live > mostLive) {
         mostLive = live;
