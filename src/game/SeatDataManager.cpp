@@ -791,10 +791,14 @@ void SeatDataManager::onKongDraw(engine::Dictionary* body) {
 }
 
 void SeatDataManager::onPop(engine::Dictionary* body) {
+  applyDiscard(body, body->intForKey("type") == kTileStatusTingDiscard);
+}
+
+void SeatDataManager::applyDiscard(engine::Dictionary* body, bool readyDiscard) {
   engine::String* uid = uidFrom(body);
   MahjongTile* tile = tileFrom(body);
   if (!data_ || !uid || !tile) return;
-  if (body->intForKey("type") == kTileStatusTingDiscard) tile->setStatus(kTileStatusTingDiscard);
+  if (readyDiscard) tile->setStatus(kTileStatusTingDiscard);
   appliedPush(data_->discard(uid, tile), "kDidDiscard", tile);
 }
 
@@ -942,9 +946,13 @@ void SeatDataManager::didKongDrawReply(engine::Dictionary* body) {
   }
 }
 
+// The discard of a ready declaration is its ready discard whether or not the
+// echo repeats "type" 2 (the request carries none): left unmarked, the
+// table would show it as a plain discard and the scorer would miss the fans
+// of a ready hand declared on the first discard.
 void SeatDataManager::didTingReply(engine::Dictionary* body) {
   onTing(body);
-  onPop(body);
+  applyDiscard(body, true);
 }
 
 void SeatDataManager::didSettlement(engine::Dictionary* body) {

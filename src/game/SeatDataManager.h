@@ -151,6 +151,7 @@ class SeatDataManager : public DataManager {
   void onHost(engine::Dictionary* body);
   void onCancelHost(engine::Dictionary* body);
   void readWallLength(engine::Dictionary* body);
+  void applyDiscard(engine::Dictionary* body, bool readyDiscard);
   void applyTileMove(engine::Dictionary* body, TileMove move, const char* notification);
   void appliedPush(bool ok, const char* notification, engine::Ref* object);
   void noteAchieve(engine::Dictionary* body);

@@ -238,6 +238,26 @@ TEST_F(TableManager, OnlyARobotEchoIsAppliedAsTheMove) {
   EXPECT_EQ(seat->getBTiles()->getDiscardTile()->getTile(), 12);
 }
 
+TEST_F(TableManager, AReadyDeclarationEchoMarksItsDiscardWithoutAType) {
+  TableBuilder table = bMayChowOnThree();
+  table.lastUid = "1";
+  table.lastType = kActionTypeDraw;
+  table.lastCards = {12};
+  table.b.push = 12;
+  table.b.hand.push_back(12);
+  table.b.robot = true;
+  SeatData* seat = onlineTable(table);
+  post("game.mahJongExHandler.ting_card", dict({{"code", str("200")},
+                                                {"bc", str("1")},
+                                                {"player", str("1")},
+                                                {"card", str("12")}}));
+  ASSERT_EQ(recorder->names(), (std::vector<std::string>{"kDidTing", "kDidDiscard"}));
+  EXPECT_TRUE(seat->getBTiles()->getIsTing());
+  ASSERT_NE(seat->getBTiles()->getDiscardTile(), nullptr);
+  EXPECT_EQ(seat->getBTiles()->getDiscardTile()->getTile(), 12);
+  EXPECT_EQ(seat->getBTiles()->getDiscardTile()->getStatus(), kTileStatusTingDiscard);
+}
+
 TEST_F(TableManager, ADrawEchoWithoutTileEndsTheHand) {
   SeatData* seat = onlineTable(bMayChowOnThree());
   post("game.mahJongExHandler.drawCard", dict({{"code", str("200")},
