@@ -247,10 +247,8 @@ TEST_F(TableManager, AReadyDeclarationEchoMarksItsDiscardWithoutAType) {
   table.b.hand.push_back(12);
   table.b.robot = true;
   SeatData* seat = onlineTable(table);
-  post("game.mahJongExHandler.ting_card", dict({{"code", str("200")},
-                                                {"bc", str("1")},
-                                                {"player", str("1")},
-                                                {"card", str("12")}}));
+  post("game.mahJongExHandler.ting_card",
+       dict({{"code", str("200")}, {"bc", str("1")}, {"player", str("1")}, {"card", str("12")}}));
   ASSERT_EQ(recorder->names(), (std::vector<std::string>{"kDidTing", "kDidDiscard"}));
   EXPECT_TRUE(seat->getBTiles()->getIsTing());
   ASSERT_NE(seat->getBTiles()->getDiscardTile(), nullptr);
