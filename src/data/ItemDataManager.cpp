@@ -1,8 +1,7 @@
 #include "data/ItemDataManager.h"
 
+#include "data/ConfigDocument.h"
 #include "engine/base/Log.h"
-#include "util/KyUtil.h"
-#include "util/ZJSON.h"
 
 namespace {
 
@@ -34,21 +33,12 @@ void ItemDataManager::reloadConfig() {
 
 void ItemDataManager::reloadItemConfig() {
   engine::assignRetained<engine::IntDictionary>(items_, nullptr);
-  engine::String* path = KyUtil::getConfigPathWithName("item_config.json");
-  if (!path || path->length() == 0) {
-    engine::log("Warning: ItemDataManager::reloadItemConfig: path == NULL || path->length() == 0");
-    return;
-  }
-  json_t* json = ZJSON::JSONWithPath(path->getCString());
-  if (!json) {
-    engine::log("Warning: ItemDataManager::reloadItemConfig: json == NULL");
+  engine::Ref* document = nullptr;
+  if (!ConfigDocument::read("item_config.json", "ItemDataManager::reloadItemConfig", document)) {
     return;
   }
   engine::assignRetained(items_, engine::IntDictionary::create());
-  engine::Ref* document = ZJSON::objectWithJSON(json);
-  json_release(json);
   storeItems(document);
-  if (document) document->release();
 }
 
 void ItemDataManager::storeItems(engine::Ref* document) {
