@@ -79,6 +79,21 @@ import game_routes_table  # noqa: E402
 
 HANDLERS.update(game_routes_table.HANDLERS)
 
+# Online seats with a robot opponent: game_routes_online.py.
+import game_routes_online  # noqa: E402
+
+HANDLERS.update(game_routes_online.HANDLERS)
+
+# The ranking route, last place first with "self": game_routes_ranking.py.
+import game_routes_ranking  # noqa: E402
+
+HANDLERS.update(game_routes_ranking.HANDLERS)
+
+# Tournament sign-up, counts, standings and scripted pushes: game_routes_race.py.
+import game_routes_race  # noqa: E402
+
+HANDLERS.update(game_routes_race.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 
