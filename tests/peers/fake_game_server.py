@@ -20,6 +20,11 @@ with --config:
               binds the session (see game_routes_account.py)
   profile     members laid over the profile route's player
   lifetime    seconds before the server gives up (default 30)
+  table       the simple table of the table routes (game_routes_table.py)
+  rankings    entries of the ranking tabs by "rid" (game_routes_ranking.py)
+  race        fees, purse, counts, standings and scripted pushes of the
+              tournament routes (game_routes_race.py); online seats need
+              nothing (game_routes_online.py)
 
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (seconds), and "mode": "reply" (default), "none" (never answer), "hold"

@@ -84,8 +84,13 @@ class GameServerSession : public testing::Test {
 
   // Sends a push of the fake server and waits until it has been posted.
   bool push(const std::string& event, const std::string& bodyJson) {
+    recorder->observe({event});
     const int before = recorder->count(event);
-    if (!peer.send(R"({"cmd": "push", "route": ")" + event + R"(", "body": )" + bodyJson + "}")) {
+    std::string body = bodyJson;
+    for (char& c : body) {
+      if (c == '\n') c = ' ';  // one command a line
+    }
+    if (!peer.send(R"({"cmd": "push", "route": ")" + event + R"(", "body": )" + body + "}")) {
       return false;
     }
     return arrived(event, before + 1);
