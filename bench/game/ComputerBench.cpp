@@ -86,7 +86,7 @@ void BM_WholeComputerHand(benchmark::State& state) {
     SeatData* seat = dealtTable(seed, static_cast<MJAILevel>(seed % 5));
     ++seed;
     manager->setData(seat);
-    manager->setType(3);
+    manager->setType(kHallTypeAlone);
     for (int moves = 0; moves < 400 && seat->getIsPlaying(); ++moves) {
       ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
       if (!move || !manager->requestWithAction(move)) break;

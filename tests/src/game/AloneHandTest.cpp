@@ -69,7 +69,7 @@ class AloneTable : public testing::Test {
   SeatData* newTable() {
     SeatData* seat = alone->createAloneSeat(room);
     manager->setData(seat);
-    manager->setType(3);
+    manager->setType(kHallTypeAlone);
     return seat;
   }
 

@@ -56,7 +56,7 @@ class TableManager : public testing::Test {
     RandomSource::shared().seed(7);
     RoomData* room = RoomDataManager::sharedManager()->roomDataWithID("3", "1");
     manager->setData(AloneDataManager::sharedManager()->createAloneSeat(room));
-    manager->setType(3);
+    manager->setType(kHallTypeAlone);
     manager->requestStartGame(nullptr);
     return manager->getData();
   }
@@ -64,7 +64,7 @@ class TableManager : public testing::Test {
   // An online table against a person, as a start or restore leaves it.
   SeatData* onlineTable(const TableBuilder& table) {
     manager->setData(table.build());
-    manager->setType(1);
+    manager->setType(kHallTypeOnline);
     return manager->getData();
   }
 
@@ -324,7 +324,7 @@ TEST_F(TableManager, OnlineRequestsThatAreNotSent) {
 
 TEST_F(TableManager, AProposedChowIsItsMeld) {
   SeatData* seat = onlineTable(bMayChowOnThree());
-  manager->setType(3);  // applied at once
+  manager->setType(kHallTypeAlone);  // applied at once
   auto* move = ActionData::create(str("1"), kActionTypeChow, game_test::tiles({3, 2, 4}));
   ASSERT_TRUE(manager->requestWithAction(move));
   auto* meld = engine::as<Meld>(seat->getBTiles()->getMeldDatas()->lastObject());
