@@ -440,10 +440,12 @@ bool SeatDataManager::requestTing(engine::String* uid, MahjongTile* tile) {
     }
     if (!data_->ting(uid)) return false;
     post(kDidTing, data_->getLastAction());
-    MahjongTile* readyDiscard = MahjongTile::creat(tile);
-    readyDiscard->setStatus(kTileStatusTingDiscard);
-    bool ok = data_->discard(uid, readyDiscard);
-    applied(ok, kDidDiscard, ok ? MahjongTile::creat(readyDiscard) : nullptr);
+    // The caller's tile becomes the ready discard, as the play area shows it.
+    const MahjongTileStatus status = tile->getStatus();
+    tile->setStatus(kTileStatusTingDiscard);
+    bool ok = data_->discard(uid, tile);
+    if (!ok) tile->setStatus(status);
+    applied(ok, kDidDiscard, ok ? MahjongTile::creat(tile) : nullptr);
     return ok;
   }
   engine::Dictionary* body = moveBody(uid, tile);
@@ -772,22 +774,26 @@ void SeatDataManager::onReady(engine::Dictionary* body) {
   post(kDidReadyBeginPlay, uid);
 }
 
+// Like every event, ignored without a table: there is no hand to start.
 void SeatDataManager::onStartGame(engine::Dictionary* /*body*/) {
+  if (!data_) return;
   post(kDidOnStartGame);
 }
 
-void SeatDataManager::readWallLength(engine::Dictionary* body) {
-  if (data_ && body->hasKey("len")) data_->setRemainCount(body->intForKey("len"));
+// "len" belongs to the draw it comes with: a draw that is ignored (no table,
+// player or card) leaves the wall count as it was.
+void SeatDataManager::applyDraw(engine::Dictionary* body, TileMove move, const char* notification) {
+  if (!data_ || !uidFrom(body) || !tileFrom(body)) return;
+  if (body->hasKey("len")) data_->setRemainCount(body->intForKey("len"));
+  applyTileMove(body, move, notification);
 }
 
 void SeatDataManager::onDraw(engine::Dictionary* body) {
-  readWallLength(body);
-  applyTileMove(body, &SeatData::draw, kDidDraw);
+  applyDraw(body, &SeatData::draw, kDidDraw);
 }
 
 void SeatDataManager::onKongDraw(engine::Dictionary* body) {
-  readWallLength(body);
-  applyTileMove(body, &SeatData::kongDraw, kDidKongDraw);
+  applyDraw(body, &SeatData::kongDraw, kDidKongDraw);
 }
 
 void SeatDataManager::onPop(engine::Dictionary* body) {

@@ -199,7 +199,7 @@ class SeatDataManager : public DataManager {
   void onFlow(engine::Dictionary* body);
   void onHost(engine::Dictionary* body);
   void onCancelHost(engine::Dictionary* body);
-  void readWallLength(engine::Dictionary* body);
+  void applyDraw(engine::Dictionary* body, TileMove move, const char* notification);
   void applyDiscard(engine::Dictionary* body, bool readyDiscard);
   void applyTileMove(engine::Dictionary* body, TileMove move, const char* notification);
   void appliedPush(bool ok, const char* notification, engine::Ref* object);
