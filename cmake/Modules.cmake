@@ -4,8 +4,11 @@ set(CMAKE_CXX_LINK_EXECUTABLE
     "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
 
 # One library per folder: every .cpp directly in the folder (no recursion) is
-# part of it, so adding a class needs no edit here. A folder without sources
-# yet gives an interface library, so dependants link it already.
+# part of it, so adding a class needs no edit here. A folder's line is written
+# by the change that creates the folder: a folder without sources is an error,
+# not an empty library. DEPS names what the folder's code calls (the folders
+# of the system and of the engine, the packages); libraries that call each
+# other name each other, and CMake links such a cycle by repeating it.
 #
 #   mahjong_library(<name> <folder> [DEPS <targets>...])
 function(mahjong_library name folder)
@@ -13,14 +16,29 @@ function(mahjong_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
        "${PROJECT_SOURCE_DIR}/${folder}/*.c")
   if(NOT sources)
-    # A folder without sources yet still gives a library, so dependants link it.
-    set(placeholder "${PROJECT_BINARY_DIR}/placeholders/${name}.cpp")
-    file(WRITE "${placeholder}" "// ${folder} has no sources yet\n")
-    set(sources "${placeholder}")
+    message(FATAL_ERROR "mahjong_library(${name}): ${folder} has no sources")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_BUILT_FOLDERS "${folder}")
+endfunction()
+
+# Fails the configure when a folder under <parent> holds sources that no
+# library or program compiles (a folder added without its line, or a line
+# lost in a merge), so that code is never silently left out of the build.
+#
+#   mahjong_check_folders_built(<parent>)
+function(mahjong_check_folders_built parent)
+  get_property(built GLOBAL PROPERTY MAHJONG_BUILT_FOLDERS)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${parent}/*")
+  foreach(child IN LISTS children)
+    file(GLOB sources CONFIGURE_DEPENDS "${child}/*.cpp" "${child}/*.c")
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${child}")
+    if(IS_DIRECTORY "${child}" AND sources AND NOT folder IN_LIST built)
+      message(FATAL_ERROR "${folder} has sources but no mahjong_library or mahjong_tests line")
+    endif()
+  endforeach()
 endfunction()
 
 # Links the given libraries. Every executable's libraries are resolved as one
@@ -33,19 +51,17 @@ function(mahjong_link_group target)
 endfunction()
 
 # An executable from every .cpp directly in one folder, linked with the given
-# libraries. Sets <name>_CREATED in the caller: false (and no program) when the
-# folder has no sources yet.
+# libraries. Like a library's, the folder must hold sources.
 #
 #   mahjong_folder_program(<name> <folder> <libraries>...)
 function(mahjong_folder_program name folder)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-  set(${name}_CREATED FALSE PARENT_SCOPE)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${name}: ${folder} has no sources")
   endif()
   add_executable(${name} ${sources})
   mahjong_link_group(${name} ${ARGN})
-  set(${name}_CREATED TRUE PARENT_SCOPE)
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_BUILT_FOLDERS "${folder}")
 endfunction()
 
 # One test program per test folder, its tests registered with CTest one by
@@ -58,9 +74,6 @@ endfunction()
 function(mahjong_tests name folder)
   cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
   mahjong_folder_program(${name} ${folder} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  if(NOT ${name}_CREATED)
-    return()
-  endif()
   target_compile_definitions(${name} PRIVATE
     MAHJONG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MAHJONG_BINARY_DIR="${PROJECT_BINARY_DIR}")

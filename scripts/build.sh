@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ (after installing what it needs).
+# Configures (the first time only) and builds the project in build/, after
+# installing what it needs. Later runs leave the configuring to the build,
+# which reruns CMake itself when a CMake file or a globbed folder changed, so
+# that a build with nothing changed does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ ! -f build/build.ninja ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
 cmake --build build -j "$(nproc)"

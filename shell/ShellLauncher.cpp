@@ -30,7 +30,7 @@ void ShellLauncher::surfaceCreated(int width, int height) {
   ++initialisations_;
   if (initialisations_ > 1) {
     view->getRenderer()->reloadResources();
-    NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
+    NotificationCenter::getInstance()->postNotification(kEventComeToForeground);
     return;
   }
   view->setFrameSize(float(width), float(height));

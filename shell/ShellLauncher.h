@@ -23,9 +23,12 @@ class Scene;
 // application lives as long as the launcher is open, so minimising the
 // window reaches its background and foreground hooks. Every later
 // initialisation, after the GL context was lost and made again, reloads the
-// renderer's shaders and textures and posts "event_come_to_foreground".
+// renderer's shaders and textures and posts kEventComeToForeground.
 class ShellLauncher {
  public:
+  // A later initialisation (the GL context was made again): no object.
+  static constexpr const char* kEventComeToForeground = "event_come_to_foreground";
+
   ShellLauncher() = default;
   ShellLauncher(const ShellLauncher&) = delete;
   ShellLauncher& operator=(const ShellLauncher&) = delete;

@@ -86,10 +86,21 @@ void BM_WholeComputerHand(benchmark::State& state) {
     SeatData* seat = dealtTable(seed, static_cast<MJAILevel>(seed % 5));
     ++seed;
     manager->setData(seat);
-    manager->setType(3);
-    for (int moves = 0; moves < 400 && seat->getIsPlaying(); ++moves) {
+    manager->setType(kHallTypeAlone);
+    // A refused or missing move would time half a hand as a whole one.
+    const char* fault = nullptr;
+    for (int moves = 0; moves < 400 && seat->getIsPlaying() && !fault; ++moves) {
       ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
-      if (!move || !manager->requestWithAction(move)) break;
+      if (!move) {
+        fault = "no move proposed";
+      } else if (!manager->requestWithAction(move)) {
+        fault = "a move was refused";
+      }
+    }
+    if (!fault && seat->getIsPlaying()) fault = "the hand did not end in 400 moves";
+    if (fault) {
+      state.SkipWithError(fault);
+      break;
     }
     state.PauseTiming();
     engine::AutoreleasePool::shared().drain();

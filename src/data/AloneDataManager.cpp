@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/HallData.h"
 #include "data/RoomDataManager.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
@@ -18,7 +19,6 @@ constexpr const char* kAKey = "aa";
 constexpr const char* kRobotKey = "bb";
 constexpr const char* kAloneHallID = "3";
 constexpr int kAloneMaxRedouble = 3;
-constexpr int kAloneHallType = 3;
 
 PlayerData* defaultPlayer(const char* uid, std::int64_t gold, const char* name) {
   PlayerData* player = PlayerData::create();
@@ -107,7 +107,7 @@ void AloneDataManager::addGold(std::int64_t delta) {
   if (!A_) return;
   A_->setGold(A_->getGold() + delta);
   saveAPlayer(A_);
-  engine::NotificationCenter::getInstance()->postNotification("kDidUpdateAloneGold");
+  engine::NotificationCenter::getInstance()->postNotification(kDidUpdateAloneGold);
 }
 
 engine::Array* AloneDataManager::aloneRooms() {
@@ -130,7 +130,7 @@ SeatData* AloneDataManager::createAloneSeat(RoomData* room) {
     robot_->setMaxRedouble(kAloneMaxRedouble);
   }
   seat->setIsPlaying(false);
-  seat->setType(kAloneHallType);
+  seat->setType(kHallTypeAlone);
   seat->setHallID(room->getHallID());
   seat->setRoomID(room->getID());
   seat->setName(room->getName());
@@ -161,6 +161,6 @@ void AloneDataManager::enterRoom(RoomData* room) {
   SeatDataManager* seats = SeatDataManager::sharedManager();
   if (!seats) return;
   seats->setData(seat);
-  seats->setType(kAloneHallType);
-  engine::NotificationCenter::getInstance()->postNotification("kDidEnterAloneSeat");
+  seats->setType(kHallTypeAlone);
+  engine::NotificationCenter::getInstance()->postNotification(kDidEnterAloneSeat);
 }

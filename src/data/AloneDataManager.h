@@ -23,6 +23,11 @@ inline constexpr std::int64_t kRobotGold = 100000;
 // single-player room. Main thread only; needs no connection.
 class AloneDataManager : public DataManager {
  public:
+  // A's single-player gold changed: no object.
+  static constexpr const char* kDidUpdateAloneGold = "kDidUpdateAloneGold";
+  // A single-player room's table became the table manager's: no object.
+  static constexpr const char* kDidEnterAloneSeat = "kDidEnterAloneSeat";
+
   static AloneDataManager* sharedManager();
   static void ExitManager();
 
@@ -41,14 +46,14 @@ class AloneDataManager : public DataManager {
   void saveRobotPlayer(PlayerData* player);
   void setAGold(std::int64_t gold);
   void setRobotGold(std::int64_t gold);
-  // Adds to A's gold, stores it and posts "kDidUpdateAloneGold".
+  // Adds to A's gold, stores it and posts kDidUpdateAloneGold.
   void addGold(std::int64_t delta);
 
   engine::Array* aloneRooms();
   // A table for the room, to be dealt; null for a null room.
   SeatData* createAloneSeat(RoomData* room);
   // Makes the room's table the table manager's and posts
-  // "kDidEnterAloneSeat"; without a room, the last single-player room.
+  // kDidEnterAloneSeat; without a room, the last single-player room.
   void enterRoom(RoomData* room);
 
   ~AloneDataManager() override;

@@ -6,6 +6,7 @@
 #include "app/GameApplication.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
+#include "net/PomeloManager.h"
 
 DataManager::~DataManager() {
   engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -13,9 +14,11 @@ DataManager::~DataManager() {
 
 bool DataManager::init() {
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  // Posted by the download manager when a pack was unpacked.
   center->addObserver(this, &DataManager::handleUnzipSuccess, "kDidUnzipSuccess");
-  center->addObserver(this, &DataManager::handleConnectedServer, "kDidStartServer");
-  center->addObserver(this, &DataManager::handleDisconnectedServer, "kDidDisconnectServer");
+  center->addObserver(this, &DataManager::handleConnectedServer, PomeloManager::kDidStartServer);
+  center->addObserver(this, &DataManager::handleDisconnectedServer,
+                      PomeloManager::kDidDisconnectServer);
   return true;
 }
 

@@ -11,8 +11,8 @@ enum OperatorType { kOperatorChinaMobile = 1, kOperatorChinaUnicom = 2, kOperato
 // The base of the process-wide managers of the data layer: one life cycle
 // and three hooks driven by notifications of the notification centre:
 //   "kDidUnzipSuccess" (a pack was unpacked; the folder as a String),
-//   "kDidStartServer" (the game-server connection is up),
-//   "kDidDisconnectServer" (it ended or could not be made).
+//   PomeloManager::kDidStartServer (the game-server connection is up),
+//   PomeloManager::kDidDisconnectServer (it ended or could not be made).
 // A subclass's init() calls DataManager::init() first. The destructor
 // removes every observer of the object.
 //

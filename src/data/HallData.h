@@ -5,6 +5,14 @@
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 
+// Where a hall's rooms and tables are played: halls, rooms, tables, treasure
+// boxes and settlements carry it as an int, 0 standing for none.
+enum HallType {
+  kHallTypeOnline = 1,  // online two-player rooms and tables
+  kHallTypeRace = 2,    // tournament rooms and tables
+  kHallTypeAlone = 3,   // single player against the computer, every move played locally
+};
+
 // One hall of "hall_config.json": a play mode or tournament group with its
 // `HallType`, id and name, and the hall's rooms as the room manager listed
 // them when the hall was built.

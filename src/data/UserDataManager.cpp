@@ -219,7 +219,7 @@ engine::Dictionary* UserDataManager::replyObject(engine::HttpResponse* response)
   if (!reply) {
     engine::log("Warning: UserDataManager: back-office reply unusable (HTTP %ld)",
                 response->getResponseCode());
-    post("kConnectedFailed");
+    post(kConnectedFailed);
   }
   return reply;
 }
@@ -232,29 +232,29 @@ void UserDataManager::handleLogin(engine::HttpResponse* response) {
   int value = code ? code->intValue() : 500;
   switch (value) {
     case 500:
-      post("kLoginFailed");
+      post(kLoginFailed);
       return;
     case 101:
-      post("kRequestPasswordError");
+      post(PomeloManager::kRequestPasswordError);
       return;
     case 102:
-      post("kRequestUserInvalid");
+      post(PomeloManager::kRequestUserInvalid);
       return;
     case 103:
-      post("kRequestUserNull");
+      post(PomeloManager::kRequestUserNull);
       return;
     case 104:
-      post("kRequestPasswordNull");
+      post(PomeloManager::kRequestPasswordNull);
       return;
     default:
       break;
   }
   if (!takeSession(reply, false)) {
-    post("kConnectedFailed");
+    post(kConnectedFailed);
     return;
   }
   saveUserInfo();
-  post("kDidLoginSuccessful");
+  post(kDidLoginSuccessful);
   resumeSession(false);
   addPushAlias();
 }
@@ -265,13 +265,13 @@ void UserDataManager::handleQuickRegister(engine::HttpResponse* response) {
   if (!reply) return;
   auto* code = engine::as<engine::String>(reply->objectForKey("code"));
   if (!code || code->intValue() == 500 || !takeSession(reply, true)) {
-    post("kConnectedFailed");
+    post(kConnectedFailed);
     return;
   }
   saveUserInfo();
   isFirstPlayer_ = true;
   isQuickRegister_ = true;
-  post("kDidQuickRegister");
+  post(kDidQuickRegister);
   resumeSession(false);
   addPushAlias();
 }
@@ -467,19 +467,19 @@ void UserDataManager::handleProfile(engine::Ref* object) {
     setData(player);
     setUserLangList(player->getOwnLanguageList());
   }
-  post("kDidGetProfile", player);
+  post(kDidGetProfile, player);
 }
 
 void UserDataManager::handlePlayerInfo(engine::Ref* object) {
   PlayerData* player = playerOfReply(object);
   if (!player) return;
   if (isPlayer(player, uid_)) setData(player);
-  post("kDidGetPlayerInfo", player);
+  post(kDidGetPlayerInfo, player);
 }
 
 void UserDataManager::handleChangePassword(engine::Ref* reply) {
   if (bridge()) bridge()->onEvent("info_changepsw");
-  post("kDidSetPasswordKey", reply);
+  post(kDidSetPasswordKey, reply);
 }
 
 void UserDataManager::handleEditUserInfo(engine::Ref* object) {
@@ -490,7 +490,7 @@ void UserDataManager::handleEditUserInfo(engine::Ref* object) {
 }
 
 void UserDataManager::handleRelief(engine::Ref* reply) {
-  post("kDidGetRelief", reply);
+  post(kDidGetRelief, reply);
   requestProfile();
   requestPlayerInfoWithUserID();
 }

@@ -25,13 +25,24 @@ class HttpResponse;
 // a mirror on external storage (AccountStore); the password and the token
 // only ever sealed. Main thread only.
 //
-// Notifications: "kDidLoginSuccessful", "kDidQuickRegister", "kLoginFailed",
-// "kConnectedFailed", "kRequestUserInvalid", "kRequestPasswordError",
-// "kRequestUserNull", "kRequestPasswordNull" (HTTP outcomes, no object);
-// "kDidGetProfile", "kDidGetPlayerInfo" (a PlayerData), "kDidSetPasswordKey",
-// "kDidGetRelief" (the reply dictionary).
+// A login the back office refuses by code posts the request manager's
+// refusal of the same code, without an object: PomeloManager::
+// kRequestPasswordError (101), kRequestUserInvalid (102), kRequestUserNull
+// (103), kRequestPasswordNull (104).
 class UserDataManager : public DataManager {
  public:
+  // Back-office outcomes, no object.
+  static constexpr const char* kDidLoginSuccessful = "kDidLoginSuccessful";
+  static constexpr const char* kDidQuickRegister = "kDidQuickRegister";
+  static constexpr const char* kLoginFailed = "kLoginFailed";
+  static constexpr const char* kConnectedFailed = "kConnectedFailed";
+  // The player record (PlayerData) of the reply.
+  static constexpr const char* kDidGetProfile = "kDidGetProfile";
+  static constexpr const char* kDidGetPlayerInfo = "kDidGetPlayerInfo";
+  // The reply dictionary.
+  static constexpr const char* kDidSetPasswordKey = "kDidSetPasswordKey";
+  static constexpr const char* kDidGetRelief = "kDidGetRelief";
+
   static UserDataManager* sharedManager();
   static void ExitManager();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/HallData.h"
 #include "game/FanHand.h"
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
@@ -126,7 +127,8 @@ void fillCommonValues(SettlementData* record, const WinContext& context) {
   record->setMissionReward(taskDone ? seat->getTaskData()->getRedoubleAward() : 1);
   PlayerData* player = context.winnerPlayer;
   record->setBloodAddition(player->getExtraWinBloodPer() / 100.0f);
-  record->setGoldAddition(seat->getType() == 2 ? 0.0f : player->getExtraWinGoldPer() / 100.0f);
+  record->setGoldAddition(seat->getType() == kHallTypeRace ? 0.0f
+                                                           : player->getExtraWinGoldPer() / 100.0f);
   record->setPerBlood(1);
   record->setAllTilesCount(64);
   if (seat->getA()) record->setSelfID(seat->getA()->getUid());

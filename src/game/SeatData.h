@@ -35,7 +35,7 @@ class SeatData : public engine::Ref {
   static SeatData* create(engine::Dictionary* dictionary);
   ~SeatData() override;
 
-  // `HallType`: 1 online, 2 race, 3 single player.
+  // `HallType` (data/HallData.h); 0 before a room gave it one.
   virtual int getType() const { return type_; }
   virtual void setType(int type) { type_ = type; }
   virtual engine::String* getSeatID() const { return seatID_; }

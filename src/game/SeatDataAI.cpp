@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "data/HallData.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/RandomSource.h"
@@ -16,7 +17,6 @@ namespace {
 
 enum class Family { kNormal, kBest, kWorst };
 
-constexpr int kRaceHallType = 2;
 constexpr int kFirstHonour = 10;
 constexpr int kReadyDeclarationWaits = 2;
 
@@ -351,7 +351,7 @@ namespace {
 
 ActionData* normalWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bool selfDrawn,
                       int points) {
-  if (seat->getType() == kRaceHallType) return winOrRedouble(uid, true, selfDrawn, tile);
+  if (seat->getType() == kHallTypeRace) return winOrRedouble(uid, true, selfDrawn, tile);
   WinContext context = winContext(seat, uid, points);
   if (context.points < seat->getMinPoint()) return winOrRedouble(uid, false, selfDrawn, tile);
   if (context.product >= context.limit) return winOrRedouble(uid, true, selfDrawn, tile);
@@ -409,7 +409,7 @@ bool bestSelfDrawnWins(SeatData* seat, PlayerTiles* tiles) {
 
 ActionData* bestWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bool selfDrawn,
                     int points) {
-  if (seat->getType() == kRaceHallType) return winOrRedouble(uid, true, selfDrawn, tile);
+  if (seat->getType() == kHallTypeRace) return winOrRedouble(uid, true, selfDrawn, tile);
   WinContext context = winContext(seat, uid, points);
   if (context.points < seat->getMinPoint()) return winOrRedouble(uid, false, selfDrawn, tile);
   if (context.product >= context.limit) return winOrRedouble(uid, true, selfDrawn, tile);

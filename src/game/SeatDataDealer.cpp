@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/AloneDataManager.h"
+#include "data/HallData.h"
 #include "data/SettingDataManager.h"
 #include "engine/base/Integer.h"
 #include "game/RandomSource.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kCodesPerSet = 4;
 constexpr int kDealtTiles = 13;
-constexpr int kAloneHallType = 3;
 
 engine::Array* orderedWall() {
   auto* wall = engine::Array::createWithCapacity(64);
@@ -157,7 +157,7 @@ bool SeatData::settlement(engine::String* winnerUid, engine::String* /*loserUid*
   winner->setWinGamesCount(winner->getWinGamesCount() + 1);
   loser->setGold(loser->getGold() - amount);
   loser->setLoseGamesCount(loser->getLoseGamesCount() + 1);
-  if (type_ != kAloneHallType) return true;
+  if (type_ != kHallTypeAlone) return true;
 
   if (A_ && A_->getGold() <= 0) SeatDataManager::STALoneClear();
   if (B_ && B_->getGold() <= 0) {

@@ -247,7 +247,7 @@ bool SeatDataManager::send(const char* route, engine::Dictionary* body) {
 bool SeatDataManager::requestExitSeat(engine::String* uid) {
   const bool playing = data_ && data_->getIsPlaying();
   if (isLocal()) {
-    post(playing ? "kRequestLeaveInvalid" : "kDidExitSeat");
+    post(playing ? PomeloManager::kRequestLeaveInvalid : kDidExitSeat);
     return true;
   }
   engine::String* own = ownUid();
@@ -266,9 +266,9 @@ bool SeatDataManager::requestForceExitSeat(engine::String* uid) {
         std::int64_t left = a->getGold() - data_->getForceExitGold();
         alone->setAGold(left > 0 ? left : 0);
       }
-      post("kDidForceExitSeat");
+      post(kDidForceExitSeat);
     } else {
-      post("kDidExitSeat");
+      post(kDidExitSeat);
     }
     return true;
   }
@@ -279,9 +279,9 @@ bool SeatDataManager::requestReadyBegin(engine::String* uid) {
   if (isLocal()) {
     if (!data_) return false;
     if (data_->getA()) data_->ready(data_->getA()->getUid());
-    post("kDidReadyBegin");
+    post(kDidReadyBegin);
     data_->startAloneGame();
-    post("kDidStartGame");
+    post(kDidStartGame);
     return true;
   }
   return send("game.mahJongHandler.ready_game", moveBody(isEmpty(uid) ? nullptr : uid));
@@ -291,7 +291,7 @@ bool SeatDataManager::requestStartGame(engine::String* uid) {
   if (isLocal()) {
     if (!data_) return false;
     data_->startAloneGame();
-    post("kDidStartGame");
+    post(kDidStartGame);
     return true;
   }
   return send("game.mahJongHandler.startGame", moveBody(isEmpty(uid) ? nullptr : uid));
@@ -303,13 +303,13 @@ bool SeatDataManager::localDraw(engine::String* uid, MahjongTile* preferred, boo
   if (!tile) {
     // An empty wall ends the hand drawn; the request is then served.
     const bool flowed = data_->flow();
-    if (flowed) post("kDidFlow");
+    if (flowed) post(kDidFlow);
     return flowed;
   }
   bool ok = fromKong ? data_->kongDraw(uid, tile) : data_->draw(uid, tile);
   // The screens redraw after every local draw that found a tile, applied
   // or not.
-  post(fromKong ? "kDidKongDraw" : "kDidDraw", ok ? data_->getLastAction() : nullptr);
+  post(fromKong ? kDidKongDraw : kDidDraw, ok ? data_->getLastAction() : nullptr);
   return ok;
 }
 
@@ -348,7 +348,7 @@ void SeatDataManager::applied(bool ok, const char* notification, engine::Ref* ob
 bool SeatDataManager::requestDiscard(engine::String* uid, MahjongTile* tile) {
   if (isLocal()) {
     bool ok = data_ && tile && data_->discard(uid, tile);
-    applied(ok, "kDidDiscard", ok ? MahjongTile::creat(tile) : nullptr);
+    applied(ok, kDidDiscard, ok ? MahjongTile::creat(tile) : nullptr);
     return ok;
   }
   if (!tile) return false;
@@ -372,21 +372,21 @@ bool SeatDataManager::requestTileMove(const char* route, const char* notificatio
 }
 
 bool SeatDataManager::requestPong(engine::String* uid, MahjongTile* tile) {
-  return requestTileMove("game.mahJongExHandler.pong_card", "kDidPong", &SeatData::pong, uid, tile);
+  return requestTileMove("game.mahJongExHandler.pong_card", kDidPong, &SeatData::pong, uid, tile);
 }
 
 bool SeatDataManager::requestPongKong(engine::String* uid, MahjongTile* tile) {
-  return requestTileMove("game.mahJongExHandler.pong_kong", "kDidPongKong", &SeatData::pongKong,
-                         uid, tile);
+  return requestTileMove("game.mahJongExHandler.pong_kong", kDidPongKong, &SeatData::pongKong, uid,
+                         tile);
 }
 
 bool SeatDataManager::requestChowKong(engine::String* uid, MahjongTile* tile) {
-  return requestTileMove("game.mahJongExHandler.chow_kong", "kDidChowKong", &SeatData::chowKong,
-                         uid, tile);
+  return requestTileMove("game.mahJongExHandler.chow_kong", kDidChowKong, &SeatData::chowKong, uid,
+                         tile);
 }
 
 bool SeatDataManager::requestConcealedKong(engine::String* uid, MahjongTile* tile) {
-  return requestTileMove("game.mahJongExHandler.concealed_card", "kDidConcealedKong",
+  return requestTileMove("game.mahJongExHandler.concealed_card", kDidConcealedKong,
                          &SeatData::concealedKong, uid, tile);
 }
 
@@ -394,7 +394,7 @@ bool SeatDataManager::requestConcealedKong(engine::String* uid, MahjongTile* til
 bool SeatDataManager::requestConfirmWin(engine::String* uid, MahjongTile* tile) {
   if (isLocal()) {
     bool ok = data_ && data_->confirmWin(uid, tile);
-    applied(ok, "kDidConfirmWin", ok ? data_->getLastAction() : nullptr);
+    applied(ok, kDidConfirmWin, ok ? data_->getLastAction() : nullptr);
     return ok;
   }
   engine::Dictionary* body = moveBody(uid, tile);
@@ -405,7 +405,7 @@ bool SeatDataManager::requestConfirmWin(engine::String* uid, MahjongTile* tile) 
 bool SeatDataManager::requestChow(engine::String* uid, Meld* meld) {
   if (isLocal()) {
     bool ok = data_ && meld && data_->chow(uid, meld);
-    applied(ok, "kDidChow", ok ? data_->getLastAction() : nullptr);
+    applied(ok, kDidChow, ok ? data_->getLastAction() : nullptr);
     return ok;
   }
   engine::Array* tiles = meld ? meld->array() : nullptr;
@@ -421,7 +421,7 @@ bool SeatDataManager::requestChow(engine::String* uid, Meld* meld) {
 bool SeatDataManager::requestPass(engine::String* uid, bool sendIt) {
   if (isLocal() || !sendIt) {
     bool ok = data_ && data_->pass(uid);
-    applied(ok, "kDidPass", ok ? data_->getLastAction() : nullptr);
+    applied(ok, kDidPass, ok ? data_->getLastAction() : nullptr);
     return ok;
   }
   engine::Dictionary* body = moveBody(uid);
@@ -439,11 +439,13 @@ bool SeatDataManager::requestTing(engine::String* uid, MahjongTile* tile) {
       return false;
     }
     if (!data_->ting(uid)) return false;
-    post("kDidTing", data_->getLastAction());
-    MahjongTile* readyDiscard = MahjongTile::creat(tile);
-    readyDiscard->setStatus(kTileStatusTingDiscard);
-    bool ok = data_->discard(uid, readyDiscard);
-    applied(ok, "kDidDiscard", ok ? MahjongTile::creat(readyDiscard) : nullptr);
+    post(kDidTing, data_->getLastAction());
+    // The caller's tile becomes the ready discard, as the play area shows it.
+    const MahjongTileStatus status = tile->getStatus();
+    tile->setStatus(kTileStatusTingDiscard);
+    bool ok = data_->discard(uid, tile);
+    if (!ok) tile->setStatus(status);
+    applied(ok, kDidDiscard, ok ? MahjongTile::creat(tile) : nullptr);
     return ok;
   }
   engine::Dictionary* body = moveBody(uid, tile);
@@ -454,7 +456,7 @@ bool SeatDataManager::requestTing(engine::String* uid, MahjongTile* tile) {
 bool SeatDataManager::requestRedouble(engine::String* uid, int count) {
   if (isLocal()) {
     bool ok = data_ && data_->redouble(uid, count);
-    applied(ok, "kDidRedouble", ok ? data_->getLastAction() : nullptr);
+    applied(ok, kDidRedouble, ok ? data_->getLastAction() : nullptr);
     return ok;
   }
   if (count < 1) return false;
@@ -486,7 +488,7 @@ bool SeatDataManager::localWin(engine::String* uid, MahjongTile* tile, bool self
   // Formed in 64 bits: a stake product beyond the 32-bit range must not wrap
   // into a payment the other way round.
   data_->settlement(result->getWinPlayerID(), result->getLosePlayerID(), result->pointProduct());
-  post(selfDrawn ? "kDidDrawWin" : "kDidChowWin", result);
+  post(selfDrawn ? kDidDrawWin : kDidChowWin, result);
   return true;
 }
 
@@ -534,7 +536,7 @@ bool SeatDataManager::localRestore() {
                              : nullptr;
     if (SeatData* fresh = alone ? alone->createAloneSeat(roomData) : nullptr) setData(fresh);
   }
-  post("kDidRestore");
+  post(kDidRestore);
   return true;
 }
 
@@ -548,7 +550,7 @@ bool SeatDataManager::requestHosting(engine::String* uid) {
   if (isLocal()) {
     if (!data_ || !data_->getA()) return false;
     data_->hosting(data_->getA()->getUid());
-    post("kDidHosting", data_->getA()->getUid());
+    post(kDidHosting, data_->getA()->getUid());
     return true;
   }
   return send("game.seatHandler.player_hosting", moveBody(isEmpty(uid) ? ownUid() : uid));
@@ -558,7 +560,7 @@ bool SeatDataManager::requestCancelHost(engine::String* uid) {
   if (isLocal()) {
     if (!data_ || !data_->getA()) return false;
     data_->cancelHost(data_->getA()->getUid());
-    post("kDidCancelHost", data_->getA()->getUid());
+    post(kDidCancelHost, data_->getA()->getUid());
     return true;
   }
   return send("game.seatHandler.cancel_hosting", moveBody(isEmpty(uid) ? ownUid() : uid));
@@ -727,7 +729,7 @@ void SeatDataManager::noteAchieve(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!uid || body->intForKey("achieve") == 0 || !data_) return;
   data_->completeTask(uid);
-  post("kDidAchieveTask", uid);
+  post(kDidAchieveTask, uid);
 }
 
 // A move the table refuses means it no longer matches the server's: the
@@ -756,38 +758,42 @@ void SeatDataManager::onJoin(engine::Dictionary* body) {
   if (player->getUid()->getString() == SeatData::localUid()) return;
   data_->addPlayer(player);
   data_->setB(player);
-  post("kDidAddPlayer", player);
+  post(kDidAddPlayer, player);
 }
 
 void SeatDataManager::onLeave(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid || waitingWinResult_ || uid->getString() == SeatData::localUid()) return;
-  post("kDidLeavePlayer", uid);
+  post(kDidLeavePlayer, uid);
 }
 
 void SeatDataManager::onReady(engine::Dictionary* body) {
   if (!data_) return;
   engine::String* uid = uidFrom(body);
   if (uid) data_->ready(uid);
-  post("kDidReadyBeginPlay", uid);
+  post(kDidReadyBeginPlay, uid);
 }
 
+// Like every event, ignored without a table: there is no hand to start.
 void SeatDataManager::onStartGame(engine::Dictionary* /*body*/) {
-  post("kDidOnStartGame");
+  if (!data_) return;
+  post(kDidOnStartGame);
 }
 
-void SeatDataManager::readWallLength(engine::Dictionary* body) {
-  if (data_ && body->hasKey("len")) data_->setRemainCount(body->intForKey("len"));
+// "len" belongs to the draw it comes with: a draw that is ignored (no table,
+// player or card) leaves the wall count as it was.
+void SeatDataManager::applyDraw(engine::Dictionary* body, TileMove move, const char* notification) {
+  if (!data_ || !uidFrom(body) || !tileFrom(body)) return;
+  if (body->hasKey("len")) data_->setRemainCount(body->intForKey("len"));
+  applyTileMove(body, move, notification);
 }
 
 void SeatDataManager::onDraw(engine::Dictionary* body) {
-  readWallLength(body);
-  applyTileMove(body, &SeatData::draw, "kDidDraw");
+  applyDraw(body, &SeatData::draw, kDidDraw);
 }
 
 void SeatDataManager::onKongDraw(engine::Dictionary* body) {
-  readWallLength(body);
-  applyTileMove(body, &SeatData::kongDraw, "kDidKongDraw");
+  applyDraw(body, &SeatData::kongDraw, kDidKongDraw);
 }
 
 void SeatDataManager::onPop(engine::Dictionary* body) {
@@ -799,37 +805,37 @@ void SeatDataManager::applyDiscard(engine::Dictionary* body, bool readyDiscard) 
   MahjongTile* tile = tileFrom(body);
   if (!data_ || !uid || !tile) return;
   if (readyDiscard) tile->setStatus(kTileStatusTingDiscard);
-  appliedPush(data_->discard(uid, tile), "kDidDiscard", tile);
+  appliedPush(data_->discard(uid, tile), kDidDiscard, tile);
 }
 
 void SeatDataManager::onPong(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::pong, "kDidPong");
+  applyTileMove(body, &SeatData::pong, kDidPong);
 }
 
 void SeatDataManager::onPongKong(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::pongKong, "kDidPongKong");
+  applyTileMove(body, &SeatData::pongKong, kDidPongKong);
 }
 
 void SeatDataManager::onChowKong(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::chowKong, "kDidChowKong");
+  applyTileMove(body, &SeatData::chowKong, kDidChowKong);
 }
 
 void SeatDataManager::onConcealedKong(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::concealedKong, "kDidConcealedKong");
+  applyTileMove(body, &SeatData::concealedKong, kDidConcealedKong);
 }
 
 void SeatDataManager::onChowHu(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::chowWin, "kDidChowWin");
+  applyTileMove(body, &SeatData::chowWin, kDidChowWin);
 }
 
 void SeatDataManager::onDrawHu(engine::Dictionary* body) {
-  applyTileMove(body, &SeatData::drawWin, "kDidDrawWin");
+  applyTileMove(body, &SeatData::drawWin, kDidDrawWin);
 }
 
 void SeatDataManager::onConfirmWin(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid || !body->hasKey("card")) return;
-  appliedPush(data_->confirmWin(uid, tileFrom(body)), "kDidConfirmWin", data_->getLastAction());
+  appliedPush(data_->confirmWin(uid, tileFrom(body)), kDidConfirmWin, data_->getLastAction());
 }
 
 void SeatDataManager::onChow(engine::Dictionary* body) {
@@ -846,7 +852,7 @@ void SeatDataManager::onChow(engine::Dictionary* body) {
   MahjongTile* claimed = MahjongTile::creat(firstCode->intValue());
   MahjongTile* key = MahjongTile::creat(sum / 3);
   if (!claimed || !key) return;
-  appliedPush(data_->chow(uid, Meld::createWithChow(key, claimed)), "kDidChow",
+  appliedPush(data_->chow(uid, Meld::createWithChow(key, claimed)), kDidChow,
               data_->getLastAction());
   noteAchieve(body);
 }
@@ -854,14 +860,14 @@ void SeatDataManager::onChow(engine::Dictionary* body) {
 void SeatDataManager::onTing(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  appliedPush(data_->ting(uid), "kDidTing", data_->getLastAction());
+  appliedPush(data_->ting(uid), kDidTing, data_->getLastAction());
   noteAchieve(body);
 }
 
 void SeatDataManager::onRedouble(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid || !body->hasKey("redouble")) return;
-  appliedPush(data_->redouble(uid, body->intForKey("redouble")), "kDidRedouble",
+  appliedPush(data_->redouble(uid, body->intForKey("redouble")), kDidRedouble,
               data_->getLastAction());
   noteAchieve(body);
 }
@@ -869,23 +875,23 @@ void SeatDataManager::onRedouble(engine::Dictionary* body) {
 void SeatDataManager::onDiscard(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  appliedPush(data_->pass(uid), "kDidPass", data_->getLastAction());
+  appliedPush(data_->pass(uid), kDidPass, data_->getLastAction());
 }
 
 void SeatDataManager::onFlow(engine::Dictionary* /*body*/) {
-  if (data_ && data_->flow()) post("kDidFlow");
+  if (data_ && data_->flow()) post(kDidFlow);
 }
 
 void SeatDataManager::onHost(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  if (data_->hosting(uid)) post("kDidHosting", uid);
+  if (data_->hosting(uid)) post(kDidHosting, uid);
 }
 
 void SeatDataManager::onCancelHost(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  if (data_->cancelHost(uid)) post("kDidCancelHost", uid);
+  if (data_->cancelHost(uid)) post(kDidCancelHost, uid);
 }
 
 // ---- replies ---------------------------------------------------------------
@@ -900,11 +906,11 @@ void SeatDataManager::didLeaveReply(engine::Dictionary* body, const char* notifi
 }
 
 void SeatDataManager::didExitSeat(engine::Dictionary* body) {
-  didLeaveReply(body, "kDidExitSeat");
+  didLeaveReply(body, kDidExitSeat);
 }
 
 void SeatDataManager::didForceExitSeat(engine::Dictionary* body) {
-  didLeaveReply(body, "kDidForceExitSeat");
+  didLeaveReply(body, kDidForceExitSeat);
 }
 
 void SeatDataManager::didStartGame(engine::Dictionary* body) {
@@ -913,14 +919,14 @@ void SeatDataManager::didStartGame(engine::Dictionary* body) {
   if (!seat || seat->intForKey("code") == kStartSeatIgnoredCode) return;
   if (SeatData* table = SeatData::create(seat)) {
     setData(table);
-    post("kDidStartGame", table);
+    post(kDidStartGame, table);
   }
 }
 
 void SeatDataManager::didRestore(engine::Dictionary* body) {
   waitingWinResult_ = false;
   if (SeatData* table = SeatData::create(body->dictionaryForKey("seat"))) setData(table);
-  post("kDidRestore", data_);
+  post(kDidRestore, data_);
 }
 
 // A drawn-out wall answers a draw with "len" 0 and no card.
@@ -957,7 +963,7 @@ void SeatDataManager::didTingReply(engine::Dictionary* body) {
 
 void SeatDataManager::didSettlement(engine::Dictionary* body) {
   waitingWinResult_ = false;
-  post("kDidSettlementGame", body);
+  post(kDidSettlementGame, body);
 }
 
 void SeatDataManager::didNeedRobot(engine::Dictionary* body) {

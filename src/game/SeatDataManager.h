@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/HallData.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -12,22 +13,70 @@
 #include "game/Meld.h"
 #include "game/SeatData.h"
 
+// What a won hand is paid in, sent as the "type" of the settlement request.
+// The protocol gives the numbers only; the names are ours.
+enum SettlementType {
+  kSettlementTypeBlood = 0,  // blood, the bar that opens treasure boxes
+  kSettlementTypeGold = 1,   // gold
+};
+
 // The table manager: the process-wide owner of the current table and of its
 // `HallType`, through which the table screens make every move.
 //
-// Every request has two roads. At single-player tables (type 3) the move is
-// applied at once; at online and tournament tables it becomes a route of
-// the game server, and the move comes back as a push event (or, with a
-// robot opponent, as a reply carrying "bc" 1) that is applied here. Both
-// roads end in the same kDid notification. Its object: the applied move
-// (`ActionData`) for the moves; a copy of the tile for "kDidDiscard"; the
-// `SettlementData` of the win for a local "kDidChowWin"/"kDidDrawWin"; the
-// uid for leaves, readies, hosting and tasks; the new `SeatData` for a
-// "kDidStartGame" or "kDidRestore" that a reply brought. A pushed move that
-// the table refuses is answered with a restore of the whole table.
-// Main thread only.
+// Every request has two roads. At single-player tables (kHallTypeAlone) the
+// move is applied at once; at online and tournament tables it becomes a
+// route of the game server, and the move comes back as a push event (or,
+// with a robot opponent, as a reply carrying "bc" 1) that is applied here.
+// Both roads end in the same kDid notification, declared below with the
+// object it carries. A pushed move that the table refuses is answered with a
+// restore of the whole table; an event without a table, or without a key its
+// move needs, is ignored. A local leave during a hand is refused with
+// PomeloManager::kRequestLeaveInvalid (no object). Main thread only.
 class SeatDataManager : public DataManager {
  public:
+  // The applied move (ActionData). A local draw that found a tile posts
+  // kDidDraw or kDidKongDraw even when the move was refused, then with null.
+  static constexpr const char* kDidDraw = "kDidDraw";
+  static constexpr const char* kDidKongDraw = "kDidKongDraw";
+  static constexpr const char* kDidPong = "kDidPong";
+  static constexpr const char* kDidChow = "kDidChow";
+  static constexpr const char* kDidPongKong = "kDidPongKong";
+  static constexpr const char* kDidChowKong = "kDidChowKong";
+  static constexpr const char* kDidConcealedKong = "kDidConcealedKong";
+  static constexpr const char* kDidPass = "kDidPass";
+  static constexpr const char* kDidTing = "kDidTing";
+  static constexpr const char* kDidRedouble = "kDidRedouble";
+  static constexpr const char* kDidConfirmWin = "kDidConfirmWin";
+  // The discarded tile (MahjongTile): a copy of the caller's for a local
+  // discard, the pushed one online.
+  static constexpr const char* kDidDiscard = "kDidDiscard";
+  // A local win: its SettlementData; a pushed win: the applied ActionData.
+  static constexpr const char* kDidChowWin = "kDidChowWin";
+  static constexpr const char* kDidDrawWin = "kDidDrawWin";
+  // The hand ended drawn: no object.
+  static constexpr const char* kDidFlow = "kDidFlow";
+  // A local start, ready or restore: no object; a start or restore reply:
+  // the new SeatData.
+  static constexpr const char* kDidStartGame = "kDidStartGame";
+  static constexpr const char* kDidRestore = "kDidRestore";
+  static constexpr const char* kDidReadyBegin = "kDidReadyBegin";
+  // A leave: the reply's uid (engine::String, or null); locally no object.
+  static constexpr const char* kDidExitSeat = "kDidExitSeat";
+  static constexpr const char* kDidForceExitSeat = "kDidForceExitSeat";
+  // The uid (engine::String) of the player concerned.
+  static constexpr const char* kDidHosting = "kDidHosting";
+  static constexpr const char* kDidCancelHost = "kDidCancelHost";
+  static constexpr const char* kDidAchieveTask = "kDidAchieveTask";
+  static constexpr const char* kDidLeavePlayer = "kDidLeavePlayer";
+  // The uid of "onReady" (engine::String, or null without one).
+  static constexpr const char* kDidReadyBeginPlay = "kDidReadyBeginPlay";
+  // The joining player (PlayerData).
+  static constexpr const char* kDidAddPlayer = "kDidAddPlayer";
+  // "onStartGame" at a table: no object.
+  static constexpr const char* kDidOnStartGame = "kDidOnStartGame";
+  // The settlement reply (engine::Dictionary).
+  static constexpr const char* kDidSettlementGame = "kDidSettlementGame";
+
   static SeatDataManager* sharedManager();
   static void ExitManager();
 
@@ -84,7 +133,7 @@ class SeatDataManager : public DataManager {
   bool requestRestore();
   bool requestHosting(engine::String* uid);
   bool requestCancelHost(engine::String* uid);
-  // `settlementType`: 0 blood, 1 gold.
+  // `settlementType`: a SettlementType, sent as the body's "type".
   bool requestSettlement(engine::String* winner, int point, int settlementType);
   bool requestNeedRobot();
   bool requestStatistics(engine::String* uid);
@@ -107,7 +156,7 @@ class SeatDataManager : public DataManager {
   using Handler = void (SeatDataManager::*)(engine::Dictionary*);
   using TileMove = bool (SeatData::*)(engine::String*, MahjongTile*);
 
-  bool isLocal() const { return type_ == 3; }
+  bool isLocal() const { return type_ == kHallTypeAlone; }
   void observe(const char* name, Handler handler);
   void observeReply(const char* route, Handler handler);
   void registerObservers();
@@ -150,7 +199,7 @@ class SeatDataManager : public DataManager {
   void onFlow(engine::Dictionary* body);
   void onHost(engine::Dictionary* body);
   void onCancelHost(engine::Dictionary* body);
-  void readWallLength(engine::Dictionary* body);
+  void applyDraw(engine::Dictionary* body, TileMove move, const char* notification);
   void applyDiscard(engine::Dictionary* body, bool readyDiscard);
   void applyTileMove(engine::Dictionary* body, TileMove move, const char* notification);
   void appliedPush(bool ok, const char* notification, engine::Ref* object);

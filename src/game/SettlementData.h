@@ -77,7 +77,7 @@ class SettlementData : public engine::Ref {
   virtual void setMissionReward(int v) { missionReward_ = v; }
   virtual bool getIsBanker() const { return isBanker_; }
   virtual void setIsBanker(bool v) { isBanker_ = v; }
-  // `HallType`: 1 online, 2 race, 3 single player.
+  // `HallType` (data/HallData.h) of the table.
   virtual int getCurSeatType() const { return curSeatType_; }
   virtual void setCurSeatType(int v) { curSeatType_ = v; }
   virtual float getGoldAddition() const { return goldAddition_; }

@@ -43,6 +43,8 @@ std::atomic<std::uint64_t> lastAttempt{0};
 constexpr const char* kEntryRoute = "connector.entryHandler.entry";
 constexpr const char* kSystemMessageRoute = "game.gameHandler.get_message";
 constexpr const char* kSystemNotifyEvent = "onSystemNotify";
+// The protocol client's own event when the server ends the connection.
+constexpr const char* kDisconnectEvent = "disconnect";
 constexpr const char* kRobotRoute = "game.robotHandler.need_robot";
 constexpr std::size_t kMaxSystemMessages = 200;
 
@@ -70,7 +72,7 @@ void handOver(const char* name, std::uint64_t attempt, int status, std::string r
 
 // Worker: the connect's outcome.
 void connectCallback(pc_connect_t* request, int status) {
-  handOver(kPomeloDidConnect, attemptOf(request->client), status, "", nullptr);
+  handOver(PomeloManager::kPomeloDidConnect, attemptOf(request->client), status, "", nullptr);
   pc_connect_req_destroy(request);
 }
 
@@ -78,65 +80,66 @@ void connectCallback(pc_connect_t* request, int status) {
 void replyCallback(pc_request_t* request, int status, json_t* response) {
   // The body is borrowed for the call only: it is converted before the
   // request record goes.
-  handOver(kPomeloDidReply, attemptOf(request->client), status, request->route, response);
+  handOver(PomeloManager::kPomeloDidReply, attemptOf(request->client), status, request->route,
+           response);
   pc_request_destroy(request);
 }
 
 void pushListener(pc_client_t* client, const char* event, json_t* data) {
-  handOver(kPomeloDidPush, attemptOf(client), 0, event ? event : "", data);
+  handOver(PomeloManager::kPomeloDidPush, attemptOf(client), 0, event ? event : "", data);
 }
 
 // The refusals the server names by code; every one of them clears the queue.
 const std::unordered_map<int, const char*>& refusalNames() {
   static const std::unordered_map<int, const char*> names = {
-      {101, "kRequestPasswordError"},
-      {102, "kRequestUserInvalid"},
-      {103, "kRequestUserNull"},
-      {104, "kRequestPasswordNull"},
-      {105, "kRequestTokenInvalid"},
-      {106, "kRequestTokenTimeout"},
-      {501, "kRequestNeedRestore"},
-      {502, "kRequestSeatInvalid"},
-      {503, "kRequestPlayerInvalid"},
-      {504, "kRequestLeaveInvalid"},
-      {505, "kRequestActionInvalid"},
-      {506, "kRequestPlayerCardInvalid"},
-      {507, "kRequestPlayerNotEnough"},
-      {508, "kRequestSeatNoAllow"},
-      {509, "kRequestRoomInvalid"},
-      {511, "kRequestHasOnlinePosition"},
-      {512, "kRequestHallInvalid"},
-      {513, "kRequestOnlineGameNotOver"},
-      {514, "kRequestOnlinePlayernvalid"},
-      {515, "kRequestHasRacePosition"},
-      {516, "kRequestPlayerGoldNoEnough"},
-      {517, "kRequestNeedRestore"},
-      {701, "kRequestVoucherChangeFailed"},
-      {801, "kRequestAchievementNotExists"},
-      {802, "kRequestAchievementHasBeenDone"},
-      {803, "kRequestAchievementInvalid"},
-      {804, "kRequestAchievementNotEnoughCondition"},
-      {805, "kRequestAchievementIDInvalid"},
-      {901, "kRequestChargeHasBeen"},
-      {904, "kRequestChargeFailed"},
-      {905, "kRequestChargeNotExists"},
-      {4001, "kRequestStoreInvalid"},
-      {4002, "kRequestGoodsIDInvalid"},
-      {4003, "kRequestGoodsNotExists"},
-      {4004, "kRequestPayTypeError"},
-      {4005, "kRequestStoreTypeInvalid"},
-      {7003, "kRequestCompetitionNoAllow"},
-      {7004, "kRequestCompetitionExists"},
-      {7005, "kRequestCompetitionLeaveInvalid"},
-      {7006, "kRequestCompetitionGoldNoEnough"},
-      {7007, "kRequestCompetitionVoucherNoEnough"},
-      {9001, "kRequestTaskNotExists"},
-      {9002, "kRequestTaskHasBeenDone"},
-      {9003, "kRequestTaskInvalid"},
-      {9004, "kRequestTaskIDInvalid"},
-      {9005, "kRequestTaskUndone"},
-      {9006, "kRequestTaskTypeError"},
-      {9007, "kRequestHasBeenAttendance"},
+      {101, PomeloManager::kRequestPasswordError},
+      {102, PomeloManager::kRequestUserInvalid},
+      {103, PomeloManager::kRequestUserNull},
+      {104, PomeloManager::kRequestPasswordNull},
+      {105, PomeloManager::kRequestTokenInvalid},
+      {106, PomeloManager::kRequestTokenTimeout},
+      {501, PomeloManager::kRequestNeedRestore},
+      {502, PomeloManager::kRequestSeatInvalid},
+      {503, PomeloManager::kRequestPlayerInvalid},
+      {504, PomeloManager::kRequestLeaveInvalid},
+      {505, PomeloManager::kRequestActionInvalid},
+      {506, PomeloManager::kRequestPlayerCardInvalid},
+      {507, PomeloManager::kRequestPlayerNotEnough},
+      {508, PomeloManager::kRequestSeatNoAllow},
+      {509, PomeloManager::kRequestRoomInvalid},
+      {511, PomeloManager::kRequestHasOnlinePosition},
+      {512, PomeloManager::kRequestHallInvalid},
+      {513, PomeloManager::kRequestOnlineGameNotOver},
+      {514, PomeloManager::kRequestOnlinePlayernvalid},
+      {515, PomeloManager::kRequestHasRacePosition},
+      {516, PomeloManager::kRequestPlayerGoldNoEnough},
+      {517, PomeloManager::kRequestNeedRestore},
+      {701, PomeloManager::kRequestVoucherChangeFailed},
+      {801, PomeloManager::kRequestAchievementNotExists},
+      {802, PomeloManager::kRequestAchievementHasBeenDone},
+      {803, PomeloManager::kRequestAchievementInvalid},
+      {804, PomeloManager::kRequestAchievementNotEnoughCondition},
+      {805, PomeloManager::kRequestAchievementIDInvalid},
+      {901, PomeloManager::kRequestChargeHasBeen},
+      {904, PomeloManager::kRequestChargeFailed},
+      {905, PomeloManager::kRequestChargeNotExists},
+      {4001, PomeloManager::kRequestStoreInvalid},
+      {4002, PomeloManager::kRequestGoodsIDInvalid},
+      {4003, PomeloManager::kRequestGoodsNotExists},
+      {4004, PomeloManager::kRequestPayTypeError},
+      {4005, PomeloManager::kRequestStoreTypeInvalid},
+      {7003, PomeloManager::kRequestCompetitionNoAllow},
+      {7004, PomeloManager::kRequestCompetitionExists},
+      {7005, PomeloManager::kRequestCompetitionLeaveInvalid},
+      {7006, PomeloManager::kRequestCompetitionGoldNoEnough},
+      {7007, PomeloManager::kRequestCompetitionVoucherNoEnough},
+      {9001, PomeloManager::kRequestTaskNotExists},
+      {9002, PomeloManager::kRequestTaskHasBeenDone},
+      {9003, PomeloManager::kRequestTaskInvalid},
+      {9004, PomeloManager::kRequestTaskIDInvalid},
+      {9005, PomeloManager::kRequestTaskUndone},
+      {9006, PomeloManager::kRequestTaskTypeError},
+      {9007, PomeloManager::kRequestHasBeenAttendance},
   };
   return names;
 }
@@ -155,10 +158,10 @@ ReplyOutcome outcomeForCode(int code, const std::string& route, engine::Dictiona
   switch (code) {
     case 250:
       PomeloManager::addSystemMessage(body, false);
-      return {true, "kRequestError"};
+      return {true, PomeloManager::kRequestError};
     case 500:
       if (route == kRobotRoute) return {false, ""};
-      return {true, "kRequestFailed"};
+      return {true, PomeloManager::kRequestFailed};
     case 510:
       return {true, ""};
     case 5001:
@@ -201,7 +204,7 @@ void PomeloManager::ExitManager(bool showGuide) {
     exitInstance(instance);
   }
   DisconnectCount = 2;
-  post("kDidDisconnectServer");
+  post(kDidDisconnectServer);
 }
 
 bool PomeloManager::init() {
@@ -211,7 +214,7 @@ bool PomeloManager::init() {
   connectedClient = nullptr;
   replaceWithEmptyArray(SystemNotifys);
   auto* center = engine::NotificationCenter::getInstance();
-  center->addObserver(this, &PomeloManager::onClose, "disconnect");
+  center->addObserver(this, &PomeloManager::onClose, kDisconnectEvent);
   center->addObserver(this, &PomeloManager::handleConnectResponse, kEntryRoute);
   center->addObserver(this, &PomeloManager::handleConnectResult, kPomeloDidConnect);
   center->addObserver(this, &PomeloManager::handleRequestResult, kPomeloDidReply);
@@ -271,7 +274,7 @@ bool PomeloManager::startConnector() {
 void PomeloManager::failConnect() {
   DisconnectCount += 1;
   willDisconnectedServer();
-  post("kDidDisconnectServer");
+  post(kDidDisconnectServer);
 }
 
 bool PomeloManager::connectWithHostAndPort(const std::string& connectHost, int connectPort) {
@@ -320,7 +323,7 @@ void PomeloManager::handleConnectResult(engine::Ref* object) {
   connectingAttempt = 0;
   IsRequesting = false;
   RequestingTime = 0;
-  onRoute("disconnect");
+  onRoute(kDisconnectEvent);
   isConnecting = false;
   replaceWithEmptyArray(RequestQueue);
   sendEntryRequest();
@@ -340,7 +343,7 @@ void PomeloManager::handleConnectResponse(engine::Ref*) {
   onRoute(kSystemNotifyEvent);
   DisconnectCount = 0;
   willConnectedServer();
-  post("kDidStartServer");
+  post(kDidStartServer);
 }
 
 void PomeloManager::willConnectedServer() {
@@ -449,7 +452,7 @@ void PomeloManager::handleRequestResult(engine::Ref* object) {
     notification = outcome.notification;
   }
   requestNext(result->getRoute());
-  if (statusChanged) post("kDidChangedNetworkStatus", engine::Integer::create(NetworkStatus));
+  if (statusChanged) post(kDidChangedNetworkStatus, engine::Integer::create(NetworkStatus));
   if (!notification.empty()) post(notification, body);
 }
 
@@ -486,7 +489,7 @@ void PomeloManager::updateRequestTime(float dt) {
   } else {
     setNetworkStatus(3, changed);
   }
-  if (changed) post("kDidChangedNetworkStatus", engine::Integer::create(NetworkStatus));
+  if (changed) post(kDidChangedNetworkStatus, engine::Integer::create(NetworkStatus));
 }
 
 // -------------------------------------------------------------------- pushes
@@ -519,14 +522,14 @@ void PomeloManager::addSystemMessage(engine::Dictionary* message, bool notify) {
   if (!SystemNotifys) replaceWithEmptyArray(SystemNotifys);
   SystemNotifys->insertObject(message, 0);
   if (SystemNotifys->count() > kMaxSystemMessages) SystemNotifys->removeLastObject();
-  if (notify) post("kDidGetSystemMessage");
+  if (notify) post(kDidGetSystemMessage);
 }
 
 void PomeloManager::handleOnSystemNotify(engine::Ref* push) {
   auto* message = engine::as<engine::Dictionary>(push);
   if (!message) return;
   addSystemMessage(message, false);
-  post("kDidOnSystemNofity", message);
+  post(kDidOnSystemNofity, message);
 }
 
 void PomeloManager::requestSystemMessage(const std::string& forUid) {
@@ -555,7 +558,7 @@ void PomeloManager::handleSystemMessage(engine::Ref* object) {
       if (auto* message = engine::as<engine::Dictionary>(entry)) addSystemMessage(message, false);
     }
   }
-  post("kDidGetSystemMessage");
+  post(kDidGetSystemMessage);
 }
 
 void PomeloManager::postSystemMessage(const std::string& text) {

@@ -11,12 +11,6 @@
 struct pc_client_t;
 class PomeloCallbackArgs;
 
-// Hand-off names from the protocol client's worker to the main thread; only
-// this class posts and observes them.
-inline constexpr const char* kPomeloDidConnect = "kPomeloDidConnect";
-inline constexpr const char* kPomeloDidReply = "kPomeloDidReply";
-inline constexpr const char* kPomeloDidPush = "kPomeloDidPush";
-
 // The game-server client of the system: connects to the connector the login
 // produced, sends the entry request, keeps one request in flight and queues
 // the others, posts every reply under its route name (or a refusal under the
@@ -28,6 +22,79 @@ inline constexpr const char* kPomeloDidPush = "kPomeloDidPush";
 // cross-thread notification queue.
 class PomeloManager : public DataManager {
  public:
+  // The connection: no object.
+  static constexpr const char* kDidStartServer = "kDidStartServer";
+  static constexpr const char* kDidDisconnectServer = "kDidDisconnectServer";
+  // The new network status (1 to 3) as an engine::Integer.
+  static constexpr const char* kDidChangedNetworkStatus = "kDidChangedNetworkStatus";
+  // The system-message list changed: no object.
+  static constexpr const char* kDidGetSystemMessage = "kDidGetSystemMessage";
+  // A pushed system notice: its message dictionary.
+  static constexpr const char* kDidOnSystemNofity = "kDidOnSystemNofity";
+
+  // Refusals, each carrying the reply dictionary. Code 250 (a system message
+  // is in the reply) and 500 (any other route than the robot request):
+  static constexpr const char* kRequestError = "kRequestError";
+  static constexpr const char* kRequestFailed = "kRequestFailed";
+  // Chosen by the reply's "code" in the reply-code table of PomeloManager.cpp;
+  // the account manager posts the first four for the back office's login
+  // codes too.
+  static constexpr const char* kRequestPasswordError = "kRequestPasswordError";
+  static constexpr const char* kRequestUserInvalid = "kRequestUserInvalid";
+  static constexpr const char* kRequestUserNull = "kRequestUserNull";
+  static constexpr const char* kRequestPasswordNull = "kRequestPasswordNull";
+  static constexpr const char* kRequestTokenInvalid = "kRequestTokenInvalid";
+  static constexpr const char* kRequestTokenTimeout = "kRequestTokenTimeout";
+  static constexpr const char* kRequestNeedRestore = "kRequestNeedRestore";
+  static constexpr const char* kRequestSeatInvalid = "kRequestSeatInvalid";
+  static constexpr const char* kRequestPlayerInvalid = "kRequestPlayerInvalid";
+  static constexpr const char* kRequestLeaveInvalid = "kRequestLeaveInvalid";
+  static constexpr const char* kRequestActionInvalid = "kRequestActionInvalid";
+  static constexpr const char* kRequestPlayerCardInvalid = "kRequestPlayerCardInvalid";
+  static constexpr const char* kRequestPlayerNotEnough = "kRequestPlayerNotEnough";
+  static constexpr const char* kRequestSeatNoAllow = "kRequestSeatNoAllow";
+  static constexpr const char* kRequestRoomInvalid = "kRequestRoomInvalid";
+  static constexpr const char* kRequestHasOnlinePosition = "kRequestHasOnlinePosition";
+  static constexpr const char* kRequestHallInvalid = "kRequestHallInvalid";
+  static constexpr const char* kRequestOnlineGameNotOver = "kRequestOnlineGameNotOver";
+  static constexpr const char* kRequestOnlinePlayernvalid = "kRequestOnlinePlayernvalid";
+  static constexpr const char* kRequestHasRacePosition = "kRequestHasRacePosition";
+  static constexpr const char* kRequestPlayerGoldNoEnough = "kRequestPlayerGoldNoEnough";
+  static constexpr const char* kRequestVoucherChangeFailed = "kRequestVoucherChangeFailed";
+  static constexpr const char* kRequestAchievementNotExists = "kRequestAchievementNotExists";
+  static constexpr const char* kRequestAchievementHasBeenDone = "kRequestAchievementHasBeenDone";
+  static constexpr const char* kRequestAchievementInvalid = "kRequestAchievementInvalid";
+  static constexpr const char* kRequestAchievementNotEnoughCondition =
+      "kRequestAchievementNotEnoughCondition";
+  static constexpr const char* kRequestAchievementIDInvalid = "kRequestAchievementIDInvalid";
+  static constexpr const char* kRequestChargeHasBeen = "kRequestChargeHasBeen";
+  static constexpr const char* kRequestChargeFailed = "kRequestChargeFailed";
+  static constexpr const char* kRequestChargeNotExists = "kRequestChargeNotExists";
+  static constexpr const char* kRequestStoreInvalid = "kRequestStoreInvalid";
+  static constexpr const char* kRequestGoodsIDInvalid = "kRequestGoodsIDInvalid";
+  static constexpr const char* kRequestGoodsNotExists = "kRequestGoodsNotExists";
+  static constexpr const char* kRequestPayTypeError = "kRequestPayTypeError";
+  static constexpr const char* kRequestStoreTypeInvalid = "kRequestStoreTypeInvalid";
+  static constexpr const char* kRequestCompetitionNoAllow = "kRequestCompetitionNoAllow";
+  static constexpr const char* kRequestCompetitionExists = "kRequestCompetitionExists";
+  static constexpr const char* kRequestCompetitionLeaveInvalid = "kRequestCompetitionLeaveInvalid";
+  static constexpr const char* kRequestCompetitionGoldNoEnough = "kRequestCompetitionGoldNoEnough";
+  static constexpr const char* kRequestCompetitionVoucherNoEnough =
+      "kRequestCompetitionVoucherNoEnough";
+  static constexpr const char* kRequestTaskNotExists = "kRequestTaskNotExists";
+  static constexpr const char* kRequestTaskHasBeenDone = "kRequestTaskHasBeenDone";
+  static constexpr const char* kRequestTaskInvalid = "kRequestTaskInvalid";
+  static constexpr const char* kRequestTaskIDInvalid = "kRequestTaskIDInvalid";
+  static constexpr const char* kRequestTaskUndone = "kRequestTaskUndone";
+  static constexpr const char* kRequestTaskTypeError = "kRequestTaskTypeError";
+  static constexpr const char* kRequestHasBeenAttendance = "kRequestHasBeenAttendance";
+
+  // Hand-offs from the protocol client's worker to the main thread, each with
+  // a PomeloCallbackArgs; only this class posts and observes them.
+  static constexpr const char* kPomeloDidConnect = "kPomeloDidConnect";
+  static constexpr const char* kPomeloDidReply = "kPomeloDidReply";
+  static constexpr const char* kPomeloDidPush = "kPomeloDidPush";
+
   static PomeloManager* sharedManger();
   // Ends the connection and the instance; the next sharedManger() makes a
   // new, disconnected one.

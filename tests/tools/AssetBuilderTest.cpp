@@ -155,4 +155,49 @@ TEST_F(AssetBuilderTest, PhraseListGivesVoiceLinesOnlyUnderPlainFileNames) {
       << run.output;
 }
 
+// The builder's own jobs follow the job count of the build that runs it.
+class AssetBuilderJobs : public AssetBuilderTest {
+ protected:
+  // What the job module answers to `expression`, run as `launcher 'python3
+  // probe; true' arguments` (the "true" keeps the shell alive as the parent).
+  std::string answer(const std::string& launcher, const std::string& expression,
+                     const std::string& arguments = "") {
+    write("probe.py", "import sys\nsys.path.insert(0, '" + std::string(MAHJONG_SOURCE_DIR) +
+                          "/tools/assetbuilder')\nimport buildjobs as b\nprint(" + expression +
+                          ")\n");
+    std::string command = "env -u MAKEFLAGS " + launcher + " 'python3 " +
+                          (root_ / "probe.py").string() + "; true' " + arguments + " 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+    return output;
+  }
+};
+
+TEST_F(AssetBuilderJobs, TakesTheJobCountOfTheBuildToolThatRunsIt) {
+  // A shell started under the name "ninja" with "-j 3" stands for the build.
+  fs::create_symlink("/bin/sh", root_ / "ninja");
+  EXPECT_EQ(answer((root_ / "ninja").string() + " -c", "b.build_job_count()", "-j 3"), "3\n")
+      << "the launcher's -j is read from its command line";
+  const struct {
+    const char* expression;
+    const char* expected;
+  } cases[] = {
+      {"b.jobs_from_command([\"ninja\", \"-j\", \"4\"])", "4\n"},
+      {"b.jobs_from_command([\"/usr/bin/ninja\", \"-j6\", \"-C\", \"build\"])", "6\n"},
+      {"b.jobs_from_command([\"cmake\", \"--build\", \"build\", \"--parallel\", \"2\"])", "2\n"},
+      {"b.jobs_from_command([\"make\", \"--jobs=5\"])", "5\n"},
+      {"b.jobs_from_command([\"make\"])", "1\n"},
+      {"b.jobs_from_command([\"python3\", \"-j\", \"4\"])", "None\n"},
+      {"b.jobs_from_makeflags(\" -j7 --jobserver-auth=3,4\")", "7\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(answer("sh -c", c.expression), c.expected);
+  }
+}
+
 }  // namespace

@@ -106,6 +106,21 @@ TEST_F(CoverageCheckTest, FailsNamingEachMissingResourceAndWhereItIsWritten) {
   }
 }
 
+// An exemption stays only while the code names it: a stale line would
+// exempt a name the next screen writes without anyone deciding so.
+TEST_F(CoverageCheckTest, FailsOnAnExemptionThatNoSourceNames) {
+  write("exempt.txt", "# written at run time\nscreen001.png\nemo_*.plist\n");
+  write("src/ui/Screen.cpp",
+        "const char* kSheet = \"sheet.plist\";\nconst char* kEmo = \"emo_01.plist\";\n");
+  Outcome outcome = check();
+  EXPECT_EQ(outcome.status, 1) << outcome.output;
+  EXPECT_NE(outcome.output.find("unused exemption: screen001.png matches no name"),
+            std::string::npos)
+      << outcome.output;
+  EXPECT_EQ(outcome.output.find("unused exemption: emo_*.plist"), std::string::npos)
+      << outcome.output;
+}
+
 TEST_F(CoverageCheckTest, FailsOnASheetWhoseTextureWasNotBuilt) {
   fs::remove(root_ / "assets" / "sheet.png");
   write("src/ui/Screen.cpp", "const char* kSheet = \"sheet.plist\";\n");

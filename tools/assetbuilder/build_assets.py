@@ -25,6 +25,7 @@ import subprocess
 import sys
 import threading
 
+import buildjobs
 import pngfile
 import plistfile
 import sheets
@@ -441,12 +442,13 @@ def main():
     parser.add_argument("--source", required=True, help="the assets/ source folder")
     parser.add_argument("--out", required=True, help="where the packaged assets go")
     parser.add_argument("--work", required=True, help="intermediate files and stamps")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    parser.add_argument("--jobs", type=int, default=None,
+                        help="parallel jobs (default: the job count of the build that runs it)")
     parser.add_argument("--stamp", help="file touched after a run without failures")
     args = parser.parse_args()
 
     build = Build(os.path.abspath(args.source), os.path.abspath(args.out), os.path.abspath(args.work),
-                  max(1, args.jobs))
+                  max(1, args.jobs or buildjobs.build_job_count()))
     build.build()
     print(f"assetbuilder: {len(build.outputs)} outputs ({build.made} made, {build.kept} unchanged) "
           f"in {build.out}; contact sheets in {os.path.join(build.out, CONTACT_DIR)}")

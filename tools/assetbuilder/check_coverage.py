@@ -8,7 +8,9 @@ frames of the built sprite sheets. A name with printf conversions
 ("%02d_loop.png") needs at least one built match; a name that is nothing but
 conversions ("%s.png") is data-driven and cannot be checked here. Names that
 are written at run time or only ever downloaded are listed, with the reason,
-in the exemption file. Also checks that every built sheet's texture and every
+in the exemption file; an exemption that matches no name written in the
+sources fails the check too, so that the file lists only what the code
+names. Also checks that every built sheet's texture and every
 particle file's texture exist, and prints where the contact sheets are.
 """
 
@@ -194,8 +196,11 @@ def main():
     exemptions = read_exemptions(args.exempt)
 
     missing, exempt, dynamic = [], 0, 0
+    used = set()
     for name in sorted(names):
-        if any(name == e or fnmatch.fnmatchcase(name, e) for e in exemptions):
+        matching = [e for e in exemptions if name == e or fnmatch.fnmatchcase(name, e)]
+        if matching:
+            used.update(matching)
             exempt += 1
         elif is_data_driven(name):
             dynamic += 1
@@ -206,6 +211,9 @@ def main():
         print(f"broken: {problem}")
     for name in missing:
         print(f"missing: {name} (named at {', '.join(names[name][:3])})")
+    unused = [e for e in exemptions if e not in used]
+    for entry in unused:
+        print(f"unused exemption: {entry} matches no name in {args.src}")
     checked = len(names) - exempt - dynamic
     print(f"coverage: {len(names)} resource names in {args.src}: {checked - len(missing)} of {checked} built, "
           f"{exempt} exempt, {dynamic} data-driven; {len(frames)} frames in the built sheets")
@@ -213,7 +221,7 @@ def main():
     if os.path.isdir(contact):
         for sheet in sorted(os.listdir(contact)):
             print(f"contact sheet: {os.path.join(contact, sheet)}")
-    return 1 if missing or problems else 0
+    return 1 if missing or problems or unused else 0
 
 
 if __name__ == "__main__":

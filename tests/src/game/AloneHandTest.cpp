@@ -69,7 +69,7 @@ class AloneTable : public testing::Test {
   SeatData* newTable() {
     SeatData* seat = alone->createAloneSeat(room);
     manager->setData(seat);
-    manager->setType(3);
+    manager->setType(kHallTypeAlone);
     return seat;
   }
 
@@ -80,19 +80,29 @@ class AloneTable : public testing::Test {
 };
 
 // The settlement record of the last local win, as posted, and the drawn
-// games announced.
+// games announced, in the hand and over the whole run.
 struct WinRecorder {
   explicit WinRecorder(engine::Ref* owner) : owner(owner) {
-    auto keep = [this](engine::Ref* object) { last = engine::as<SettlementData>(object); };
+    auto keep = [this](engine::Ref* object) {
+      last = engine::as<SettlementData>(object);
+      ++allWins;
+    };
     engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidChowWin");
     engine::NotificationCenter::getInstance()->addObserver(owner, keep, "kDidDrawWin");
     engine::NotificationCenter::getInstance()->addObserver(
-        owner, [this](engine::Ref*) { ++flows; }, "kDidFlow");
+        owner,
+        [this](engine::Ref*) {
+          ++flows;
+          ++allFlows;
+        },
+        "kDidFlow");
   }
   ~WinRecorder() { engine::NotificationCenter::getInstance()->removeAllObservers(owner); }
   engine::Ref* owner;
   engine::RefPtr<SettlementData> last;
   int flows = 0;
+  int allWins = 0;
+  int allFlows = 0;
 };
 
 struct HandResult {
@@ -191,8 +201,12 @@ TEST_F(AloneTable, ComputerAgainstComputerHandsEndInAWinOrADrawnGame) {
     }
     engine::AutoreleasePool::shared().drain();
   }
-  EXPECT_EQ(won + flowed, kHands);
+  // Every hand announced exactly one end, and the one the table shows.
+  EXPECT_EQ(wins.allWins, won);
+  EXPECT_EQ(wins.allFlows, flowed);
+  EXPECT_EQ(wins.allWins + wins.allFlows, kHands);
   EXPECT_GT(won, 0);
+  EXPECT_GT(flowed, 0);
   EXPECT_GT(replaced, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "data/HallData.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
@@ -118,7 +119,7 @@ TEST(CalculateFanTest, TournamentTablesIgnoreTheGoldBonusOnly) {
   EXPECT_FLOAT_EQ(online->getGoldAddition(), 0.5f);
   EXPECT_FLOAT_EQ(race->getGoldAddition(), 0.0f);
   EXPECT_FLOAT_EQ(race->getBloodAddition(), 0.5f);
-  EXPECT_EQ(race->getCurSeatType(), 2);
+  EXPECT_EQ(race->getCurSeatType(), kHallTypeRace);
 }
 
 TEST(CalculateFanTest, SelfDrawnWinWithoutADrawnTileUsesTheWinTile) {

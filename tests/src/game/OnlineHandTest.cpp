@@ -62,7 +62,7 @@ class OnlineHand : public testing::Test {
     manager = SeatDataManager::sharedManager();
     ASSERT_TRUE(pomelo->startConnector());
     ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer"); }));
-    manager->setType(1);
+    manager->setType(kHallTypeOnline);
     manager->setData(SeatData::create());
     manager->startOnEvent();
     ASSERT_TRUE(manager->requestStartGame(nullptr));
@@ -121,7 +121,7 @@ class OnlineHand : public testing::Test {
     if (!won) return;
     EXPECT_TRUE(manager->getWaitingWinResult());
     EXPECT_TRUE(peerSaw("\"point_types\""));
-    ASSERT_TRUE(manager->requestSettlement(last->getID(), 8, 1));
+    ASSERT_TRUE(manager->requestSettlement(last->getID(), 8, kSettlementTypeGold));
     ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidSettlementGame"); }));
     EXPECT_FALSE(manager->getWaitingWinResult());
   }

@@ -151,7 +151,7 @@ TEST_F(AloneDealer, LeavingAHandCostsAtMostWhatIsLeft) {
   alone->setAGold(2000);
   SeatDataManager* seats = SeatDataManager::sharedManager();
   seats->setData(table("0", "0", "500"));
-  seats->setType(3);
+  seats->setType(kHallTypeAlone);
   seats->requestStartGame(nullptr);
   seats->requestForceExitSeat(nullptr);
   EXPECT_EQ(alone->getA()->getGold(), 0);

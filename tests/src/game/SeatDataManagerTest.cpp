@@ -35,10 +35,27 @@ class TableManager : public testing::Test {
     folder.write("config_normal/config.json", "{}");
     manager = SeatDataManager::sharedManager();
     recorder = NotificationRecorder::create();
-    recorder->observe({"kRequestLeaveInvalid", "kDidExitSeat", "kDidForceExitSeat", "kDidFlow",
-                       "kDidRestore", "kDidTing", "kDidDiscard", "kDidChow", "kDidLeavePlayer",
-                       "kDidAchieveTask", "kDidPong", "kDidStartGame", "kDidAddPlayer",
-                       "kDidOnStartGame"});
+    recorder->observe({"kRequestLeaveInvalid",
+                       "kDidExitSeat",
+                       "kDidForceExitSeat",
+                       "kDidFlow",
+                       "kDidRestore",
+                       "kDidTing",
+                       "kDidDiscard",
+                       "kDidChow",
+                       "kDidLeavePlayer",
+                       "kDidAchieveTask",
+                       "kDidPong",
+                       "kDidStartGame",
+                       "kDidAddPlayer",
+                       "kDidOnStartGame",
+                       "kDidReadyBegin",
+                       "kDidReadyBeginPlay",
+                       "kDidPass",
+                       "kDidHosting",
+                       "kDidCancelHost",
+                       "kDidDraw",
+                       "kDidKongDraw"});
   }
   void TearDown() override {
     recorder = nullptr;
@@ -56,7 +73,7 @@ class TableManager : public testing::Test {
     RandomSource::shared().seed(7);
     RoomData* room = RoomDataManager::sharedManager()->roomDataWithID("3", "1");
     manager->setData(AloneDataManager::sharedManager()->createAloneSeat(room));
-    manager->setType(3);
+    manager->setType(kHallTypeAlone);
     manager->requestStartGame(nullptr);
     return manager->getData();
   }
@@ -64,7 +81,7 @@ class TableManager : public testing::Test {
   // An online table against a person, as a start or restore leaves it.
   SeatData* onlineTable(const TableBuilder& table) {
     manager->setData(table.build());
-    manager->setType(1);
+    manager->setType(kHallTypeOnline);
     return manager->getData();
   }
 
@@ -185,6 +202,7 @@ TEST_F(TableManager, AReadyDeclarationOnATileNotHeldIsRefusedUntouched) {
   // A tile the dealer lacks, and the other player declaring with 13 tiles.
   EXPECT_FALSE(manager->requestTing(dealerID, missing));
   EXPECT_FALSE(manager->requestTing(other->getID(), held));
+  EXPECT_EQ(missing->getStatus(), kTileStatusNormal);
   EXPECT_FALSE(dealer->getIsTing());
   EXPECT_FALSE(other->getIsTing());
   EXPECT_EQ(seat->getActionList()->count(), logged);
@@ -324,11 +342,125 @@ TEST_F(TableManager, OnlineRequestsThatAreNotSent) {
 
 TEST_F(TableManager, AProposedChowIsItsMeld) {
   SeatData* seat = onlineTable(bMayChowOnThree());
-  manager->setType(3);  // applied at once
+  manager->setType(kHallTypeAlone);  // applied at once
   auto* move = ActionData::create(str("1"), kActionTypeChow, game_test::tiles({3, 2, 4}));
   ASSERT_TRUE(manager->requestWithAction(move));
   auto* meld = engine::as<Meld>(seat->getBTiles()->getMeldDatas()->lastObject());
   EXPECT_EQ(codes(meld->array()), (std::vector<int>{3, 2, 4}));
+}
+
+// The declaration marks the tile the caller handed over, not a copy of it:
+// the play area's own tile shows as the ready discard.
+TEST_F(TableManager, AReadyDeclarationMarksTheCallersTile) {
+  SeatData* seat = aloneHand();
+  PlayerTiles* dealer = seat->getPlayerTilesWithPlayerID(seat->getDealerID());
+  MahjongTile* tile = MahjongTile::creat(
+      MahjongTile::codeOf(engine::as<MahjongTile>(dealer->getHandTiles()->firstObject())));
+  ASSERT_EQ(tile->getStatus(), kTileStatusNormal);
+  ASSERT_TRUE(manager->requestTing(seat->getDealerID(), tile));
+  EXPECT_EQ(tile->getStatus(), kTileStatusTingDiscard);
+  auto* posted = engine::as<MahjongTile>(recorder->last("kDidDiscard"));
+  ASSERT_NE(posted, nullptr);
+  EXPECT_NE(posted, tile) << "the notification carries a copy";
+  EXPECT_EQ(posted->getStatus(), kTileStatusTingDiscard);
+}
+
+// Every event that comes without a table is ignored, whatever its body.
+TEST_F(TableManager, EventsWithoutATableAreIgnored) {
+  manager->setType(kHallTypeOnline);
+  manager->setData(nullptr);
+  const struct {
+    const char* event;
+    engine::Dictionary* body;
+  } cases[] = {
+      {"onStartGame", dict({})},
+      {"onReady", dict({{"player", str("1")}})},
+      {"onJoin", dict({{"player", dict({{"uid", str("77")}})}})},
+      {"onLeave", dict({{"player", str("1")}})},
+      {"onDraw", dict({{"player", str("1")}, {"card", str("15")}, {"len", str("3")}})},
+      {"onPop", dict({{"player", str("1")}, {"card", str("3")}})},
+      {"onDiscard", dict({{"player", str("1")}})},
+      {"onFlow", dict({})},
+      {"onHost", dict({{"player", str("1")}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    post(c.event, c.body);
+    EXPECT_TRUE(recorder->names().empty());
+    EXPECT_EQ(manager->getData(), nullptr);
+  }
+}
+
+// "len" comes with its draw: a draw ignored for want of a card leaves the
+// wall count alone; an applied one takes it.
+TEST_F(TableManager, AnIgnoredDrawKeepsTheWallCount) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  const int wall = seat->getRemainCount();
+  for (const char* event : {"onDraw", "onKongDraw"}) {
+    SCOPED_TRACE(event);
+    post(event, dict({{"player", str("1")}, {"len", str("1")}}));
+    post(event, dict({{"player", str("1")}, {"card", str("0")}, {"len", str("1")}}));
+    post(event, dict({{"card", str("15")}, {"len", str("1")}}));
+    EXPECT_EQ(seat->getRemainCount(), wall);
+  }
+  EXPECT_TRUE(recorder->names().empty());
+  post("onDraw", dict({{"player", str("1")}, {"card", str("15")}, {"len", str("3")}}));
+  EXPECT_EQ(recorder->count("kDidDraw"), 1);
+  EXPECT_EQ(seat->getRemainCount(), 3);
+}
+
+TEST_F(TableManager, ALocalReadyDealsTheHand) {
+  RoomData* room = RoomDataManager::sharedManager()->roomDataWithID("3", "1");
+  SeatData* seat = AloneDataManager::sharedManager()->createAloneSeat(room);
+  manager->setType(kHallTypeAlone);
+  EXPECT_FALSE(manager->requestReadyBegin(nullptr)) << "no table yet";
+  EXPECT_TRUE(recorder->names().empty());
+  manager->setData(seat);
+  ASSERT_FALSE(seat->getA()->getIsReady());
+  ASSERT_TRUE(manager->requestReadyBegin(seat->getA()->getUid()));
+  EXPECT_EQ(recorder->names(), (std::vector<std::string>{"kDidReadyBegin", "kDidStartGame"}));
+  EXPECT_TRUE(seat->getA()->getIsReady());
+  EXPECT_TRUE(seat->getIsPlaying());
+  EXPECT_EQ(seat->getATiles()->handSize() + seat->getBTiles()->handSize(), 27);
+}
+
+// Locally and online with "send" false the pass is applied at once.
+TEST_F(TableManager, APassIsAppliedLocally) {
+  for (int type : {kHallTypeAlone, kHallTypeOnline}) {
+    SCOPED_TRACE(type);
+    recorder->clear();
+    SeatData* seat = onlineTable(bMayChowOnThree());
+    manager->setType(type);
+    ASSERT_TRUE(manager->requestPass(str("1"), type == kHallTypeAlone));
+    ASSERT_EQ(recorder->count("kDidPass"), 1);
+    auto* move = engine::as<ActionData>(recorder->last("kDidPass"));
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->getType(), kActionTypePass);
+    EXPECT_TRUE(move->isBy(str("1")));
+    EXPECT_EQ(seat->getLastAction(), move);
+    EXPECT_FALSE(manager->requestPass(str("9"), false)) << "nobody of this table";
+    EXPECT_EQ(recorder->count("kDidPass"), 1);
+  }
+}
+
+// Locally, hosting is always A's, whatever uid is given.
+TEST_F(TableManager, LocalHostingTurnsAsHostOnAndOff) {
+  manager->setType(kHallTypeAlone);
+  EXPECT_FALSE(manager->requestHosting(nullptr));
+  EXPECT_FALSE(manager->requestCancelHost(nullptr));
+  SeatData* seat = aloneHand();
+  PlayerData* a = seat->getA();
+  ASSERT_TRUE(manager->requestHosting(seat->getB()->getUid()));
+  EXPECT_TRUE(a->getIsHost());
+  EXPECT_FALSE(seat->getB()->getIsHost());
+  auto* hosted = engine::as<engine::String>(recorder->last("kDidHosting"));
+  ASSERT_NE(hosted, nullptr);
+  EXPECT_EQ(hosted->getString(), a->getUid()->getString());
+  ASSERT_TRUE(manager->requestCancelHost(nullptr));
+  EXPECT_FALSE(a->getIsHost());
+  auto* cancelled = engine::as<engine::String>(recorder->last("kDidCancelHost"));
+  ASSERT_NE(cancelled, nullptr);
+  EXPECT_EQ(cancelled->getString(), a->getUid()->getString());
 }
 
 }  // namespace
