@@ -1,5 +1,6 @@
 #include "data/OnlineDataManager.h"
 
+#include "data/HallData.h"
 #include "engine/base/Integer.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/SeatData.h"
@@ -13,9 +14,6 @@ OnlineDataManager* instance = nullptr;
 constexpr const char* kQuickEnterRoute = "game.seatHandler.quick_enter_seat";
 constexpr const char* kEnterRoute = "game.seatHandler.enterSeat";
 constexpr const char* kReplyRoutes[] = {kQuickEnterRoute, kEnterRoute};
-
-// `HallType` of the online hall.
-constexpr int kOnlineHallType = 1;
 
 // The network type travels as a number, not as text.
 engine::Dictionary* bodyWithNetworkType() {
@@ -70,7 +68,7 @@ void OnlineDataManager::didEnterSeat(engine::Ref* object) {
   SeatData* seat = reply ? SeatData::create(reply->dictionaryForKey("seat")) : nullptr;
   if (!seat) return;
   SeatDataManager* seats = SeatDataManager::sharedManager();
-  seats->setType(kOnlineHallType);
+  seats->setType(kHallTypeOnline);
   seats->setData(seat);
   seats->startOnEvent();
   engine::NotificationCenter::getInstance()->postNotification(kDidEnterSeat);

@@ -1,5 +1,6 @@
 #include "data/RaceDataManager.h"
 
+#include "data/HallData.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Integer.h"
 #include "engine/core/NotificationCenter.h"
@@ -27,9 +28,6 @@ constexpr const char* kOnEliminate = "onEliminate";
 constexpr const char* kOnFinishRace = "onFinishRace";
 constexpr const char* kPushes[] = {kOnStart,       kOnReport,    kOnSituation,
                                    kOnFinishRound, kOnEliminate, kOnFinishRace};
-
-// `HallType` of the tournament halls.
-constexpr int kRaceHallType = 2;
 
 void post(const char* name, engine::Ref* object = nullptr) {
   engine::NotificationCenter::getInstance()->postNotification(name, object);
@@ -181,7 +179,7 @@ bool RaceDataManager::requestCancelRace(TablePosition* position) {
 bool RaceDataManager::requestEnterRace(TablePosition* position) {
   if (!position) return false;
   SeatDataManager* seats = SeatDataManager::sharedManager();
-  seats->setType(kRaceHallType);
+  seats->setType(kHallTypeRace);
   seats->setData(nullptr);
   engine::Dictionary* body = bodyAt(position);
   body->setObject(ownUid(), "player");
@@ -225,7 +223,7 @@ void RaceDataManager::didEnterSeat(engine::Dictionary* reply) {
   SeatData* seat = reply ? SeatData::create(reply->dictionaryForKey("seat")) : nullptr;
   if (!seat) return;
   SeatDataManager* seats = SeatDataManager::sharedManager();
-  seats->setType(kRaceHallType);
+  seats->setType(kHallTypeRace);
   seats->setData(seat);
   seats->startOnEvent();
   post(kDidEnterRaceSeat);

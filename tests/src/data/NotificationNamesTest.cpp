@@ -24,6 +24,9 @@
 #include <vector>
 
 #include "data/AloneDataManager.h"
+#include "data/OnlineDataManager.h"
+#include "data/RaceDataManager.h"
+#include "data/RankingDataManager.h"
 #include "data/UserDataManager.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
@@ -114,6 +117,22 @@ const std::vector<Poster>& posters() {
        "src/data/AloneDataManager.h",
        {"src/data/AloneDataManager.cpp"},
        {A::kDidUpdateAloneGold, A::kDidEnterAloneSeat}},
+      {"OnlineDataManager",
+       "src/data/OnlineDataManager.h",
+       {"src/data/OnlineDataManager.cpp"},
+       {OnlineDataManager::kDidEnterSeat}},
+      {"RankingDataManager",
+       "src/data/RankingDataManager.h",
+       {"src/data/RankingDataManager.cpp"},
+       {RankingDataManager::kDidGetRankingList}},
+      {"RaceDataManager",
+       "src/data/RaceDataManager.h",
+       {"src/data/RaceDataManager.cpp"},
+       {RaceDataManager::kDidSignUpRace, RaceDataManager::kDidWithdrawal,
+        RaceDataManager::kDidEnterRaceSeat, RaceDataManager::kDidGetRaceSeatTotal,
+        RaceDataManager::kDidGetRaceRankingList, RaceDataManager::kDidStartRace,
+        RaceDataManager::kDidOnFinishRound, RaceDataManager::kDidOnEliminate,
+        RaceDataManager::kDidOnFinishRace}},
       {"SeatDataManager",
        "src/game/SeatDataManager.h",
        {"src/game/SeatDataManager.cpp"},
