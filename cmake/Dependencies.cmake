@@ -18,8 +18,6 @@ pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
-find_package(JNI)
-
 if(MAHJONG_TESTS OR MAHJONG_BENCH)
   find_package(GTest REQUIRED)
   include(GoogleTest)
