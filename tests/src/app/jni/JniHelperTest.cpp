@@ -52,6 +52,7 @@ TEST(JniHelper, AMissingMethodOrClassIsReportedWithNoExceptionPending) {
 }
 
 TEST(JniHelper, FindsStaticAndInstanceMethods) {
+  JavaVMHarness::env();
   engine::JniMethodInfo info;
   ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, kShell, "hasAlipay", "()Z"));
   EXPECT_NE(info.methodID, nullptr);
