@@ -6,15 +6,16 @@ namespace engine {
 
 // Boxed 32-bit integer.
 class Integer : public Ref {
- public:
+public:
   static Integer* create(int value);
   int getValue() const { return value_; }
+  // For objects made outside the autorelease pool, which create cannot make.
   void setValue(int value) { value_ = value; }
 
- protected:
+protected:
   Integer() = default;
 
- private:
+private:
   int value_{};
 };
 

@@ -23,7 +23,6 @@ constexpr float kQueueDrainInterval = 1.0f / 60;
 
 // The application of the process; it lives until the process ends.
 std::unique_ptr<engine::Application> application;
-engine::RefPtr<ShellCallRelay> relay;
 
 // What the launch of the phone's application does before its screens: the
 // bridge to the shell, the queue's drain every frame and the relay of the
@@ -36,7 +35,9 @@ void installPlatformServices() {
   engine::Director::getInstance()->getScheduler()->schedule(
       queue, &MTNotificationQueue::postNotifications, kQueueDrainInterval,
       engine::Scheduler::kRepeatForever, 0, false);
-  relay = ShellCallRelay::create();
+  // Kept for the life of the process; never released, so that no exit-time
+  // destructor reaches the notification centre.
+  if (ShellCallRelay* relay = ShellCallRelay::create()) relay->retain();
 }
 
 void launch(int width, int height) {

@@ -13,7 +13,7 @@
 
 std::mutex ShellCallRelay::copyLock;
 bool ShellCallRelay::muteCopy = false;
-std::string ShellCallRelay::userIDCopy_;
+std::string ShellCallRelay::userIDCopy;
 
 namespace {
 
@@ -40,7 +40,7 @@ bool ShellCallRelay::init() {
   {
     std::lock_guard lock(copyLock);
     muteCopy = false;
-    userIDCopy_.clear();
+    userIDCopy.clear();
   }
   auto* center = engine::NotificationCenter::getInstance();
   center->addObserver(this, &ShellCallRelay::handlePaymentOrder, kShellPaymentOrder);
@@ -53,14 +53,14 @@ bool ShellCallRelay::init() {
   return true;
 }
 
-bool ShellCallRelay::muteStatusCopy() {
+bool ShellCallRelay::readMuteCopy() {
   std::lock_guard lock(copyLock);
   return muteCopy;
 }
 
-std::string ShellCallRelay::userIDCopy() {
+std::string ShellCallRelay::readUserIDCopy() {
   std::lock_guard lock(copyLock);
-  return userIDCopy_;
+  return userIDCopy;
 }
 
 void ShellCallRelay::refreshCopies(float /*dt*/) {
@@ -68,7 +68,7 @@ void ShellCallRelay::refreshCopies(float /*dt*/) {
   std::string userID = UserDataManager::sharedManager()->getUserID();
   std::lock_guard lock(copyLock);
   muteCopy = mute;
-  userIDCopy_ = std::move(userID);
+  userIDCopy = std::move(userID);
 }
 
 void ShellCallRelay::handlePaymentOrder(engine::Ref* object) {

@@ -44,8 +44,8 @@ class ShellCallRelay : public engine::Ref {
   ~ShellCallRelay() override;
 
   // Any thread: the copies.
-  static bool muteStatusCopy();
-  static std::string userIDCopy();
+  static bool readMuteCopy();
+  static std::string readUserIDCopy();
 
   // Main thread: reads the stored mute flag and user id into the copies.
   void refreshCopies(float dt);
@@ -66,5 +66,5 @@ class ShellCallRelay : public engine::Ref {
 
   static std::mutex copyLock;
   static bool muteCopy;
-  static std::string userIDCopy_;
+  static std::string userIDCopy;
 };

@@ -89,7 +89,7 @@ JNIEXPORT void JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeNotifyDownloadS
 
 JNIEXPORT jboolean JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeGetMuteStatus(JNIEnv*,
                                                                                    jclass) {
-  return ShellCallRelay::muteStatusCopy() ? JNI_TRUE : JNI_FALSE;
+  return ShellCallRelay::readMuteCopy() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeSetMuteStatus(JNIEnv*, jclass,
@@ -116,7 +116,7 @@ JNIEXPORT void JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeNotifyComplete(
 }
 
 JNIEXPORT jstring JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeGetUID(JNIEnv* env, jclass) {
-  return JniHelper::string2jstring(env, ShellCallRelay::userIDCopy());
+  return JniHelper::string2jstring(env, ShellCallRelay::readUserIDCopy());
 }
 
 }  // extern "C"
