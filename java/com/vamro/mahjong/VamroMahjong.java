@@ -97,6 +97,20 @@ public class VamroMahjong {
     return result[0];
   }
 
+  /** Calls one native method on several new Java threads at once and waits for them all. */
+  public static void callNativeOnNewThreads(String method, String[] arguments, int count)
+      throws InterruptedException {
+    List<Thread> threads = new ArrayList<>();
+    for (int i = 0; i < count; ++i) {
+      threads.add(new Thread(() -> callNative(method, arguments), "shell-" + method + "-" + i));
+    }
+    for (Thread thread : threads) thread.start();
+    for (Thread thread : threads) {
+      thread.join(10000);
+      if (thread.isAlive()) throw new IllegalStateException(method + " did not return");
+    }
+  }
+
   private static String callNative(String method, String[] a) {
     switch (method) {
       case "nativePaymentOrderOK":

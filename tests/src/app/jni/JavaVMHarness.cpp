@@ -214,6 +214,15 @@ std::string StandIn::callNativeOnNewThread(const char* method,
                   array.get());
 }
 
+void StandIn::callNativeOnNewThreads(const char* method, const std::vector<const char*>& arguments,
+                                     int count) {
+  JNIEnv* jni = JavaVMHarness::env();
+  JniLocalRef<jstring> name(jni, JniHelper::string2jstring(jni, method));
+  JniLocalRef<jobjectArray> array(jni, textArray(jni, arguments));
+  callVoid("callNativeOnNewThreads", "(Ljava/lang/String;[Ljava/lang/String;I)V", name.get(),
+           array.get(), jint(count));
+}
+
 std::vector<std::string> StandIn::liveThreadNames() {
   return callTexts("liveThreadNames", "()[Ljava/lang/String;");
 }

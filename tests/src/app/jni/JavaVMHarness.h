@@ -41,6 +41,9 @@ class StandIn {
   // arguments are written as texts (a null pointer gives a null string).
   static std::string callNativeOnNewThread(const char* method,
                                            const std::vector<const char*>& arguments);
+  // The same on `count` threads started together.
+  static void callNativeOnNewThreads(const char* method, const std::vector<const char*>& arguments,
+                                     int count);
   static std::vector<std::string> liveThreadNames();
   static std::string currentThreadName();
   // Calls the engine renderer's stand-in as a made surface does.

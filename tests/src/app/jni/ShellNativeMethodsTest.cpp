@@ -124,6 +124,22 @@ TEST_F(ShellNatives, TheNetworkStatusArrivesAsAnIntegerOnTheMainThread) {
   EXPECT_TRUE(recorder->allOnThread(mainThread));
 }
 
+TEST_F(ShellNatives, CallsOfManyThreadsAtOnceAllArriveInTheNextFrame) {
+  StandIn::callNativeOnNewThreads("nativeNotifyNetworkStatus", {"3"}, 8);
+  StandIn::callNativeOnNewThreads("nativePaymentOrderOK", {"1", "o", "m", "g"}, 8);
+  frame();
+  EXPECT_EQ(recorder->count(ShellCallRelay::kNetworkStatus), 8);
+  EXPECT_EQ(relay->orders.size(), 8u);
+  EXPECT_TRUE(recorder->allOnThread(mainThread));
+}
+
+TEST_F(ShellNatives, AHandOffWithoutItsArgumentsIsRefusedWithAWarning) {
+  auto* center = engine::NotificationCenter::getInstance();
+  center->postNotification(ShellCallRelay::kShellPaymentOrder);
+  center->postNotification(ShellCallRelay::kShellSetMuteStatus);
+  EXPECT_TRUE(relay->orders.empty());
+}
+
 TEST_F(ShellNatives, ADownloadStatusCarriesItsPackage) {
   call("nativeNotifyDownloadStatus", {"2", "com.vamro.方言😀"});
   frame();
