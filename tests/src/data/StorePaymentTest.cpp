@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppMiddleLayer.h"
+#include "app/GameApplication.h"
 #include "app/MTNotificationQueue.h"
 #include "data/GuideDataManager.h"
 #include "data/ItemDataManager.h"
@@ -252,11 +254,34 @@ TEST_F(StorePaymentTest, PayStartsNothingWithoutAUsableChannel) {
     EXPECT_EQ(bridge.count(channel), 0) << channel;
   }
   bridge.answers.blackListed = false;
+  GoodsData* unpriced = GoodsData::create(engine::Dictionary::create());
+  unpriced->setItemID(84);
+  EXPECT_FALSE(store->pay(unpriced, kPayTypeSMS, 0)) << "no price: never -100 fen";
+  EXPECT_EQ(bridge.count("payBySMS"), 0);
   bridge.answers.payAccepted = false;  // the channel refuses to start
   EXPECT_FALSE(store->pay(goods, kPayTypeSMS, 0));
   EXPECT_EQ(bridge.count("payBySMS"), 1);
   EXPECT_EQ(store->getPayData(), nullptr);
   EXPECT_EQ(store->getSTPayType(), 0);
+}
+
+// The interface's defaults (the desktop program's bridge keeps them) have no
+// payment channel; without any bridge nothing starts either.
+TEST_F(StorePaymentTest, DefaultBridgeAndNoBridgeStartNoPayment) {
+  sampleGoods();
+  GoodsData* goods = store->goodsDataWithID(84);
+  AppMiddleLayer defaults;
+  AppMiddleLayer* installed = GameApplication::appMiddleLayer;
+  GameApplication::appMiddleLayer = &defaults;
+  for (KyPayType type : {kPayTypeSMS, kPayTypeAlipay, kPayTypeUnionPay, kPayTypeCreditCard}) {
+    EXPECT_FALSE(store->pay(goods, type, 0)) << type;
+    EXPECT_EQ(store->getPayData(), nullptr);
+  }
+  GameApplication::appMiddleLayer = nullptr;
+  EXPECT_FALSE(store->pay(goods, kPayTypeAlipay, 201));
+  EXPECT_FALSE(store->isClearQuickCharge());
+  GameApplication::appMiddleLayer = installed;
+  EXPECT_EQ(bridge.count("onEvent"), 0) << "no analytics reach another bridge";
 }
 
 TEST_F(StorePaymentTest, PayReportsTheConfirmationByWhereThePurchaseCameFrom) {
@@ -370,8 +395,12 @@ TEST_F(StorePaymentTest, BackOfficeAnswersSelectTheOutcomeAndCountConfirmedOrder
                    "R901-84:84:901", "--order", "R904-90:90:904", "--order",
                    "a&order_id=R200-84 x:84:200"});
   store->addLanguageOrderWithID(90);
+  // Asked twice before the answer: one question, one count.
+  store->requsetOrderStatus("R200-84");
   store->requsetOrderStatus("R200-84");
   ASSERT_TRUE(posted(StoreDataManager::kOrderSueccss));
+  MainThreadPump::stepFor(0.2f);
+  EXPECT_EQ(recorder->count(StoreDataManager::kOrderSueccss), 1);
   EXPECT_EQ(storedCount("kDidPayRMBTimes"), 1);
   EXPECT_EQ(storedCount("kDidBuyTimes_84"), 1);
   engine::Dictionary* confirmed = dictionaryOf(StoreDataManager::kOrderSueccss);
