@@ -420,7 +420,8 @@ GiftPackage* StoreDataManager::currentGiftPackage() {
 }
 
 GiftPackage* StoreDataManager::currentAD() {
-  if (!bridge() || !bridge()->showAd()) return nullptr;
+  // Without a bridge its default holds: advertisements are shown.
+  if (bridge() && !bridge()->showAd()) return nullptr;
   if (!adPackages_) reloadADConfig();
   return firstOfferOf(adPackages_);
 }
