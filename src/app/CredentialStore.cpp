@@ -12,4 +12,6 @@ CredentialStore* CredentialStore::shared() {
   return &desktopStore;
 }
 
-void CredentialStore::setShared(CredentialStore* store) { installed = store; }
+void CredentialStore::setShared(CredentialStore* store) {
+  installed = store;
+}

@@ -36,7 +36,8 @@ std::optional<SecretBox::Key> KeyFileCredentialStore::readKey(const std::string&
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
   if (ok && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     // Others could read it: take it back for the owner before using it.
-    engine::log("Warning: KeyFileCredentialStore::readKey: key file was open to others; made private");
+    engine::log(
+        "Warning: KeyFileCredentialStore::readKey: key file was open to others; made private");
     ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
   }
   ok = ok && ::read(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
@@ -61,8 +62,8 @@ std::optional<SecretBox::Key> KeyFileCredentialStore::createKey(const std::strin
     engine::log("Warning: KeyFileCredentialStore::createKey: cannot create the key file");
     return std::nullopt;
   }
-  bool ok = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
-            ::fsync(fd) == 0;
+  bool ok =
+      ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   // link() fails when another process made the key meanwhile; its key wins.
   ok = ok && ::link(temporary.c_str(), path.c_str()) == 0;

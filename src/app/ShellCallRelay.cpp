@@ -1,6 +1,7 @@
 #include "app/ShellCallRelay.h"
 
 #include "data/SettingDataManager.h"
+#include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
@@ -81,12 +82,10 @@ void ShellCallRelay::handlePaymentOrder(engine::Ref* object) {
                       args->stringForKey("orderMsg"), args->stringForKey("gid"));
 }
 
-void ShellCallRelay::deliverPaymentOrder(int /*code*/, const std::string& /*orderNum*/,
-                                         const std::string& /*orderMsg*/,
-                                         const std::string& /*gid*/) {
-  // The store manager records the order and posts its outcome; without one
-  // the result has nowhere to go.
-  engine::log("Warning: ShellCallRelay::deliverPaymentOrder: no store manager for the order");
+void ShellCallRelay::deliverPaymentOrder(int code, const std::string& orderNum,
+                                         const std::string& orderMsg, const std::string& gid) {
+  StoreDataManager::sharedManager()->getOrderInfo(code, orderNum.c_str(), orderMsg.c_str(),
+                                                  gid.c_str());
 }
 
 void ShellCallRelay::handleSetMuteStatus(engine::Ref* object) {

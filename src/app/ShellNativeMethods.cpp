@@ -4,6 +4,7 @@
 
 #include "app/MTNotificationQueue.h"
 #include "app/ShellCallRelay.h"
+#include "data/DownloadDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
@@ -15,8 +16,6 @@ using engine::JniHelper;
 namespace {
 
 // The names the download manager announces an unpacked folder with.
-constexpr const char* kDidUnzipSuccess = "kDidUnzipSuccess";
-constexpr const char* kRefreshView = "refresh_view";
 
 // Engine objects for the queue, made on a Java thread: outside the
 // autorelease pool, which belongs to the main thread.
@@ -107,8 +106,7 @@ JNIEXPORT void JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeNotifyUnzip(JNI
                                                                              jstring path) {
   std::string folder = JniHelper::jstring2string(env, path);
   if (folder.empty()) return;
-  queue(kDidUnzipSuccess, makeString(folder));
-  queue(kRefreshView);
+  DownloadDataManager::postUnzipSueccss(folder.c_str());
 }
 
 JNIEXPORT void JNICALL Java_com_vamro_mahjong_VamroMahjong_nativeNotifyComplete(JNIEnv*, jclass) {

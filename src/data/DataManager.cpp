@@ -4,6 +4,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
+#include "data/DownloadDataManager.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "net/PomeloManager.h"
@@ -15,7 +16,8 @@ DataManager::~DataManager() {
 bool DataManager::init() {
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
   // Posted by the download manager when a pack was unpacked.
-  center->addObserver(this, &DataManager::handleUnzipSuccess, "kDidUnzipSuccess");
+  center->addObserver(this, &DataManager::handleUnzipSuccess,
+                      DownloadDataManager::kDidUnzipSuccess);
   center->addObserver(this, &DataManager::handleConnectedServer, PomeloManager::kDidStartServer);
   center->addObserver(this, &DataManager::handleDisconnectedServer,
                       PomeloManager::kDidDisconnectServer);

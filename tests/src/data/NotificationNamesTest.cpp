@@ -24,9 +24,11 @@
 #include <vector>
 
 #include "data/AloneDataManager.h"
+#include "data/DownloadDataManager.h"
 #include "data/OnlineDataManager.h"
 #include "data/RaceDataManager.h"
 #include "data/RankingDataManager.h"
+#include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
@@ -133,6 +135,17 @@ const std::vector<Poster>& posters() {
         RaceDataManager::kDidGetRaceRankingList, RaceDataManager::kDidStartRace,
         RaceDataManager::kDidOnFinishRound, RaceDataManager::kDidOnEliminate,
         RaceDataManager::kDidOnFinishRace}},
+      {"DownloadDataManager",
+       "src/data/DownloadDataManager.h",
+       {"src/data/DownloadDataManager.cpp"},
+       {DownloadDataManager::kDidUnzipSuccess, DownloadDataManager::kRefreshView}},
+      {"StoreDataManager",
+       "src/data/StoreDataManager.h",
+       {"src/data/StoreDataManager.cpp"},
+       {StoreDataManager::kDidGetGoodsList, StoreDataManager::kDidGetExchangeList,
+        StoreDataManager::kOrderStatusSuccess, StoreDataManager::kOrderStatusFail,
+        StoreDataManager::kOrderSueccss, StoreDataManager::kRequestOrderFailed,
+        StoreDataManager::kDisableGetOrderStatus, StoreDataManager::kDidExchangeVoucher}},
       {"SeatDataManager",
        "src/game/SeatDataManager.h",
        {"src/game/SeatDataManager.cpp"},
