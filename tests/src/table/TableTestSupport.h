@@ -70,6 +70,13 @@ class TableWidgetTest : public ::testing::Test {
     return played;
   }
 
+  // Button sounds played.
+  int clicks() const {
+    int count = 0;
+    for (const std::string& path : effects()) count += path.ends_with("button.mp3") ? 1 : 0;
+    return count;
+  }
+
   static engine::Array* tiles(std::initializer_list<int> codes) {
     auto* array = engine::Array::create();
     for (int code : codes) array->addObject(MahjongTile::creat(code));
