@@ -30,7 +30,8 @@ class TablePromptsTest : public TableWidgetTest {
   static std::vector<std::string> buttonTitles(KyAlertView* alert) {
     std::vector<std::string> titles;
     for (engine::Ref* object : *alert->getButtons()) {
-      titles.push_back(engine::as<engine::ControlButton>(object)->getTitleForState(engine::ControlState::kNormal));
+      titles.push_back(engine::as<engine::ControlButton>(object)->getTitleForState(
+          engine::ControlState::kNormal));
     }
     return titles;
   }
@@ -86,29 +87,90 @@ struct WinCase {
 TEST_F(TablePromptsTest, TheWinPromptsButtonsAndMessageFollowTheDecisionTable) {
   const std::string chow = "吃   胡", draw = "自   摸", redouble = "加   倍", pass = "放   弃";
   const WinCase cases[] = {
-      {"no minimum", kActionTypeChowWin, 1, 10, -1, 0, 3, 1, {chow, redouble},
-       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]10金币(1番)[/color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。"},
+      {"no minimum",
+       kActionTypeChowWin,
+       1,
+       10,
+       -1,
+       0,
+       3,
+       1,
+       {chow, redouble},
+       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]10金币(1番)[/"
+       "color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。"},
       {"minimum met", kActionTypeChowWin, 8, 10, 8, 0, 3, 1, {chow, redouble}, nullptr},
-      {"self-drawn below the minimum", kActionTypeDrawWin, 2, 10, 8, 0, 3, 1, {redouble},
+      {"self-drawn below the minimum",
+       kActionTypeDrawWin,
+       2,
+       10,
+       8,
+       0,
+       3,
+       1,
+       {redouble},
        "自摸番数为2番，不足起胡番数(8番)，请选择[color=ffff6600]加倍[/color]。"},
-      {"below the minimum with redoubles used up", kActionTypeChowWin, 2, 10, 8, 3, 3, 1, {redouble},
+      {"below the minimum with redoubles used up",
+       kActionTypeChowWin,
+       2,
+       10,
+       8,
+       3,
+       3,
+       1,
+       {redouble},
        "吃胡番数为2番，不足起胡番数(8番)，请选择[color=ffff6600]加倍[/color]。"},
-      {"redoubles used up", kActionTypeChowWin, 16, 10, 8, 3, 3, 1, {pass, chow},
+      {"redoubles used up",
+       kActionTypeChowWin,
+       16,
+       10,
+       8,
+       3,
+       3,
+       1,
+       {pass, chow},
        "已加倍3次，已达到最大次数(3次)[color=ffff6600]\n不能再加倍[/color]"},
       {"no maximum", kActionTypeDrawWin, 16, 10, 8, 9, 0, 1, {draw, redouble}, nullptr},
-      {"tournament", kActionTypeDrawWin, 16, 10, 8, 0, 3, 2, {draw, redouble},
-       "选择[color=ffff6600]自摸[/color]将赢得比赛\n选择[color=ffff6600]加倍[/color]获得更高番数。"},
-      {"single player", kActionTypeChowWin, 16, 10, 8, 0, 3, 3, {chow, redouble},
-       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]160禾风豆(16番)[/color]\n选择[color=ffff6600]加倍[/color]将禾风豆翻倍。"},
+      {"tournament",
+       kActionTypeDrawWin,
+       16,
+       10,
+       8,
+       0,
+       3,
+       2,
+       {draw, redouble},
+       "选择[color=ffff6600]自摸[/color]将赢得比赛\n选择[color=ffff6600]加倍[/"
+       "color]获得更高番数。"},
+      {"single player",
+       kActionTypeChowWin,
+       16,
+       10,
+       8,
+       0,
+       3,
+       3,
+       {chow, redouble},
+       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]160禾风豆(16番)[/"
+       "color]\n选择[color=ffff6600]加倍[/color]将禾风豆翻倍。"},
       // A stake past 32 bits is neither wrapped on screen nor below the minimum.
-      {"stake past 32 bits", kActionTypeChowWin, 3, 1000000000, 2, 0, 3, 1, {chow, redouble},
-       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]3000000000金币(3番)[/color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。"},
+      {"stake past 32 bits",
+       kActionTypeChowWin,
+       3,
+       1000000000,
+       2,
+       0,
+       3,
+       1,
+       {chow, redouble},
+       "选择[color=ffff6600]吃胡[/color]将赢取[color=ffff6600]3000000000金币(3番)[/"
+       "color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。"},
   };
   for (const WinCase& c : cases) {
     SCOPED_TRACE(c.name);
     SeatDataManager::sharedManager()->setType(c.hall);
-    WinAlertLayer* prompt = WinAlertLayer::create(engine::String::create("0"), MahjongTile::creat(5), c.type,
-                                                  c.fans, c.perPoint, c.minPoint, c.redouble, c.maxRedouble);
+    WinAlertLayer* prompt =
+        WinAlertLayer::create(engine::String::create("0"), MahjongTile::creat(5), c.type, c.fans,
+                              c.perPoint, c.minPoint, c.redouble, c.maxRedouble);
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getGold(), std::int64_t(c.fans) * c.perPoint);
     EXPECT_EQ(buttonTitles(prompt->getAlertView()), c.buttons);
@@ -127,12 +189,16 @@ TEST_F(TablePromptsTest, TheWinPromptsPressedTitleDecides) {
     int redouble;
     const char* title;
     const char* heard;
-  } presses[] = {{0, "加   倍", "redouble"}, {0, "吃   胡", "win"}, {3, "放   弃", "pass"}, {3, "吃   胡", "win"}};
+  } presses[] = {{0, "加   倍", "redouble"},
+                 {0, "吃   胡", "win"},
+                 {3, "放   弃", "pass"},
+                 {3, "吃   胡", "win"}};
   for (const Press& p : presses) {
     SCOPED_TRACE(p.title);
     delegate.heard.clear();
-    WinAlertLayer* prompt = WinAlertLayer::create(engine::String::create("0"), MahjongTile::creat(5),
-                                                  kActionTypeChowWin, 16, 10, 8, p.redouble, 3);
+    WinAlertLayer* prompt =
+        WinAlertLayer::create(engine::String::create("0"), MahjongTile::creat(5),
+                              kActionTypeChowWin, 16, 10, 8, p.redouble, 3);
     prompt->setDelegate(&delegate);
     centred(prompt, 20);
     driver->stepSeconds(0.25f);  // the pop-in
@@ -142,8 +208,8 @@ TEST_F(TablePromptsTest, TheWinPromptsPressedTitleDecides) {
     prompt->removeFromParent();
   }
   // Without a delegate a press does nothing.
-  WinAlertLayer* alone = WinAlertLayer::create(engine::String::create("0"), nullptr, kActionTypeDrawWin,
-                                               16, 10, 8, 0, 3);
+  WinAlertLayer* alone = WinAlertLayer::create(engine::String::create("0"), nullptr,
+                                               kActionTypeDrawWin, 16, 10, 8, 0, 3);
   centred(alone, 20);
   driver->stepSeconds(0.25f);
   ASSERT_TRUE(driver->tapText("自   摸"));
