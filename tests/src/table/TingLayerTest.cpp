@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ActionData.h"
 #include "game/CalculateFan.h"
+#include "game/SeatTaskData.h"
 #include "game/SettlementData.h"
 #include "table/HandLayer.h"
 #include "table/MeldLayer.h"
@@ -21,7 +22,7 @@ namespace {
 // A waits on 10 and 12 (two pairs): 1-9 of characters, East East, West West.
 class TingLayerTest : public TableWidgetTest {
  protected:
-  SeatData* table(bool withItem, int redouble = 0) {
+  SeatData* table(bool withItem, int redouble = 0, int taskAward = 0) {
     TableBuilder builder;
     builder.a.hand = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 12, 12};
     builder.b.hand = {1, 1, 2, 3, 5, 5, 6, 7, 8, 14, 14, 15, 15};
@@ -30,6 +31,13 @@ class TingLayerTest : public TableWidgetTest {
     SeatData* seat = builder.build();
     seat->getA()->setStartHintTingAndPoint(withItem);
     seat->getATiles()->setRedouble(redouble);
+    if (taskAward > 0) {
+      auto* task = engine::Dictionary::create();
+      task->setObject(engine::String::create("4"), "action");
+      task->setObject(engine::String::createWithFormat("%d", taskAward), "redouble");
+      seat->setTaskData(SeatTaskData::create(task));
+      seat->getATiles()->setTaskStatus(true);
+    }
     return seat;
   }
   // The scorer's own answer for a win on the tile, on a fresh table.
@@ -88,6 +96,14 @@ TEST_F(TingLayerTest, TheTingPanelShowsFansCountsAndOddsFromTheScorer) {
   EXPECT_EQ(frameOf(panel)->getPosition(), engine::Vec2(0, -10));
   EXPECT_FLOAT_EQ(panel->getCells()[0]->getPositionX(), -80 + 20 + 27.5f);
   EXPECT_FLOAT_EQ(panel->getCells()[1]->getPositionX(), -80 + 20 + 27.5f + 65);
+}
+
+TEST_F(TingLayerTest, FansCountTheDoublingAndTheTaskFactor) {
+  const int plain = expectedFans(true, 0, 10);
+  ASSERT_GT(plain, 0);
+  TingLayer* panel = TingLayer::create(tiles({10}), table(true, 1, 3), false);
+  ASSERT_EQ(panel->getWaits().size(), 1u);
+  EXPECT_EQ(panel->getWaits()[0].fans, plain * 2 * 3);
 }
 
 TEST_F(TingLayerTest, ThePreviewShowsOnlyTheTilesAndTheFansWithTheItem) {
