@@ -4,10 +4,18 @@
 // played (MahjongLayerDelegate::mahjongLayerDidPlayedAnimate). The end of the
 // win animation opens the result screen of the hand.
 enum SeatAnimateType : int {
-  kSeatAnimateChow = 1,
-  kSeatAnimatePong = 2,
-  kSeatAnimateKong = 3,
-  kSeatAnimateTing = 4,
-  kSeatAnimateWin = 5,
-  kSeatAnimateRedouble = 6,
+  kSeatAnimateTypeChow = 1,
+  kSeatAnimateTypePong = 2,
+  kSeatAnimateTypeKong = 3,
+  kSeatAnimateTypeTing = 4,
+  kSeatAnimateTypeWin = 5,
+  kSeatAnimateTypeRedouble = 6,
 };
+
+// The shorter names the interface kit's delegate tests were written with.
+inline constexpr SeatAnimateType kSeatAnimateChow = kSeatAnimateTypeChow;
+inline constexpr SeatAnimateType kSeatAnimatePong = kSeatAnimateTypePong;
+inline constexpr SeatAnimateType kSeatAnimateKong = kSeatAnimateTypeKong;
+inline constexpr SeatAnimateType kSeatAnimateTing = kSeatAnimateTypeTing;
+inline constexpr SeatAnimateType kSeatAnimateWin = kSeatAnimateTypeWin;
+inline constexpr SeatAnimateType kSeatAnimateRedouble = kSeatAnimateTypeRedouble;

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/SettingDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/String.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/testing/TestDriver.h"
+#include "game/MahjongTile.h"
+#include "game/Meld.h"
+#include "game/PlayerTiles.h"
+#include "game/SeatDataManager.h"
+#include "tests/support/TempFolder.h"
+
+// The table's widgets on a headless driver: the built sheets of the table in
+// the sprite-frame cache, a fresh writable folder and user-default store, a
+// recording audio backend, and an empty scene to add the widget to.
+class TableWidgetTest : public ::testing::Test {
+ protected:
+  static inline const std::string kAssets = std::string(MAHJONG_BINARY_DIR) + "/assets/";
+
+  void SetUp() override {
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    engine::FileUtils::getInstance()->setSearchPaths({kAssets});
+    engine::UserDefault::destroyInstance();
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    audio = backend.get();
+    engine::AudioEngine::getInstance()->setBackend(std::move(backend));
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"mahjong_pack.plist", "seat_pack.plist", "public_pack.plist"}) {
+      EXPECT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet << ": build the assets target";
+    }
+    scene = engine::Scene::create();
+    driver->run(scene);
+  }
+
+  void TearDown() override {
+    driver.reset();
+    SettingDataManager::ExitManager();
+    SeatDataManager::ExitManager();
+    engine::NotificationCenter::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::FileUtils::destroyInstance();
+  }
+
+  // The effects played since the test began (or the last clear).
+  std::vector<std::string> effects() const {
+    std::vector<std::string> played;
+    for (const auto& call : audio->getCalls()) {
+      if (call.operation == "playEffect") played.push_back(call.path);
+    }
+    return played;
+  }
+
+  // Button sounds played.
+  int clicks() const {
+    int count = 0;
+    for (const std::string& path : effects()) count += path.ends_with("button.mp3") ? 1 : 0;
+    return count;
+  }
+
+  static engine::Array* tiles(std::initializer_list<int> codes) {
+    auto* array = engine::Array::create();
+    for (int code : codes) array->addObject(MahjongTile::creat(code));
+    return array;
+  }
+
+  static engine::Array* tiles(const std::vector<int>& codes) {
+    auto* array = engine::Array::create();
+    for (int code : codes) array->addObject(MahjongTile::creat(code));
+    return array;
+  }
+
+  // A player's tiles: the hand (the drawn tile among them when given), the
+  // discards and the melds.
+  static PlayerTiles* playerTiles(const char* uid, const std::vector<int>& hand, int drawn = 0,
+                                  const std::vector<int>& discards = {},
+                                  engine::Array* melds = nullptr) {
+    PlayerTiles* result = PlayerTiles::create();
+    result->setID(engine::String::create(uid));
+    std::vector<int> all = hand;
+    if (drawn) all.push_back(drawn);
+    result->setHandTiles(tiles(all));
+    if (drawn) result->setDrawTile(MahjongTile::creat(drawn));
+    result->setDiscardTiles(tiles(discards));
+    result->setMeldDatas(melds ? melds : engine::Array::create());
+    return result;
+  }
+
+  std::unique_ptr<engine::TestDriver> driver = std::make_unique<engine::TestDriver>();
+  TempFolder folder;
+  engine::NullAudioBackend* audio = nullptr;
+  engine::Scene* scene = nullptr;
+};
