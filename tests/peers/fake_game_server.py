@@ -79,6 +79,11 @@ import game_routes_table  # noqa: E402
 
 HANDLERS.update(game_routes_table.HANDLERS)
 
+# Achievements, tasks and the daily sign-in: game_routes_progress.py.
+import game_routes_progress  # noqa: E402
+
+HANDLERS.update(game_routes_progress.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 
