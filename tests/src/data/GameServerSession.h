@@ -53,6 +53,12 @@ class GameServerSession : public ::testing::Test {
   void connect(const std::string& config = "{}") {
     ASSERT_TRUE(gameServer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
                                  {"--config", config}));
+    reconnect();
+  }
+
+  // Connects again to the running fake server (a disconnect forgets the uid).
+  void reconnect() {
+    int started = recorder->count("kDidStartServer");
     UserDataManager* user = UserDataManager::sharedManager();
     user->setUid(kUid);
     user->setUserID("tester");
@@ -60,7 +66,8 @@ class GameServerSession : public ::testing::Test {
     user->setConnectorHost("127.0.0.1");
     user->setConnectorPort(std::to_string(gameServer.port()));
     ASSERT_TRUE(user->connectServer());
-    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") > 0; }));
+    ASSERT_TRUE(
+        MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") > started; }));
   }
 
   void pushFromServer(const std::string& route, const std::string& bodyJSON) {
