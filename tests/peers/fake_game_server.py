@@ -84,6 +84,11 @@ import game_routes_progress  # noqa: E402
 
 HANDLERS.update(game_routes_progress.HANDLERS)
 
+# The treasure boxes' draw: game_routes_treasure.py.
+import game_routes_treasure  # noqa: E402
+
+HANDLERS.update(game_routes_treasure.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 

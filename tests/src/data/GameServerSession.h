@@ -79,6 +79,18 @@ class GameServerSession : public ::testing::Test {
     return MainThreadPump::stepUntil([&] { return recorder->count(name) >= count; });
   }
 
+  // Runs the main thread until the fake server has printed a line holding
+  // the text (a queued request goes out only when the one before is
+  // answered); that line, or "".
+  std::string serverSaw(const std::string& text) {
+    std::string seen;
+    MainThreadPump::stepUntil([&] {
+      if (auto line = gameServer.waitFor(text, std::chrono::milliseconds(20))) seen = *line;
+      return !seen.empty();
+    });
+    return seen;
+  }
+
   // The newest system message's text, or "".
   static std::string newestSystemMessage() {
     if (!PomeloManager::SystemNotifys) return "";
