@@ -89,6 +89,11 @@ import game_routes_treasure  # noqa: E402
 
 HANDLERS.update(game_routes_treasure.HANDLERS)
 
+# The table chat and its relay: game_routes_chat.py.
+import game_routes_chat  # noqa: E402
+
+HANDLERS.update(game_routes_chat.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 
