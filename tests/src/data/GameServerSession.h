@@ -34,6 +34,7 @@ class GameServerSession : public ::testing::Test {
     engine::UserDefault::destroyInstance();
     MainThreadPump::installQueueDrain();
     bridge.install();
+    PomeloManager::sharedManger();  // made at launch; it keeps the system messages
     recorder = NotificationRecorder::create();
     recorder->observe(
         {"kDidStartServer", "kDidDisconnectServer", "kDidGetSystemMessage", "kDidGetProfile"});
