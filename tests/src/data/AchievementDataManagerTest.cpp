@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/AchievementDataManager.h"
+#include "data/SettingDataManager.h"
 #include "tests/src/data/GameServerSession.h"
 
 using namespace std::chrono_literals;
@@ -145,6 +146,18 @@ TEST_F(AchievementDataManagerTest, RewardWithoutGoldOrConfigurationReportsNoBonu
       engine::as<engine::String>(recorder->last(AchievementDataManager::kDidReceiveAchievement))
           ->getString(),
       "404");
+}
+
+TEST_F(AchievementDataManagerTest, IconAddressFallsBackToTheIconBaseAndIsKept) {
+  writeConfig("config.json", R"({"icon_base_url": "http://icons.test/a/"})");
+  AchievementData* named = AchievementData::create(dictionaryOf(R"({"iconName": "x.png"})"));
+  EXPECT_EQ(named->iconUrl()->getString(), "http://icons.test/a/x.png");
+  EXPECT_EQ(named->getIconURL()->getString(), "http://icons.test/a/x.png") << "stored";
+  AchievementData* own =
+      AchievementData::create(dictionaryOf(R"({"iconName": "x.png", "iconUrl": "http://o/y"})"));
+  EXPECT_EQ(own->iconUrl()->getString(), "http://o/y");
+  EXPECT_EQ(AchievementData::create(dictionaryOf("{}"))->iconUrl(), nullptr);
+  SettingDataManager::ExitManager();
 }
 
 TEST_F(AchievementDataManagerTest, ClaimsAgainstTheFakeServerRebuildTheListAndTitleTheFirstLevel) {
