@@ -97,10 +97,15 @@ TEST_F(ChatDataManagerTest, UnusableFilesAreSkippedAndTheNumberingGoesOn) {
       "<!DOCTYPE plist [<!ENTITY boom \"exploded\">]>" + family(1, "entity", face("&boom;")));
   folder.write("image/emo/biaoqing_04_config.plist",
                family(1, "huge", face(std::string(ChatDataManager::kMaxListBytes, 'x'))));
-  folder.write("image/emo/biaoqing_05_config.plist", family(1, "last", face("ok")));
+  std::string deep;
+  for (int level = 0; level < 300; ++level) deep += "<array>";
+  for (int level = 0; level < 300; ++level) deep += "</array>";
+  folder.write("image/emo/biaoqing_05_config.plist",
+               family(1, "deep", "<dict><key>name</key>" + deep + "</dict>"));
+  folder.write("image/emo/biaoqing_06_config.plist", family(1, "last", face("ok")));
   ChatDataManager* manager = ChatDataManager::sharedManager();
   engine::Array* families = manager->getExpressionTypes();
-  ASSERT_EQ(families->count(), 3u) << "1, 3 and 5";
+  ASSERT_EQ(families->count(), 3u) << "1, 3 and 6";
   std::string name = catalogue(families, 1, 0)->getName()->getString();
   EXPECT_EQ(name.find("exploded"), std::string::npos) << "entities are never defined";
   EXPECT_EQ(engine::as<ChatTypeData>(families->lastObject())->getFamily()->getString(), "last");
