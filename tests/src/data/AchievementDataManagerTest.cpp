@@ -5,7 +5,7 @@
 
 #include "data/AchievementDataManager.h"
 #include "data/SettingDataManager.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 using namespace std::chrono_literals;
 
@@ -21,10 +21,10 @@ const char* const kConfig = R"([
   {"id": "10", "name": "十", "desc": "达到%d", "conditions": [{"condition": "5"}, {"condition": "6"}]}
 ])";
 
-class AchievementDataManagerTest : public GameServerSession {
+class AchievementDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     writeConfig("achievement_config.json", kConfig);
     recorder->observe({AchievementDataManager::kDidGetAchievementList,
                        AchievementDataManager::kDidReceiveAchievement});
@@ -32,7 +32,7 @@ class AchievementDataManagerTest : public GameServerSession {
   }
   void TearDown() override {
     AchievementDataManager::ExitManager();
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   AchievementData* merged(const std::string& json) {

@@ -9,14 +9,14 @@
 #include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "engine/base/Integer.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 namespace {
 
-class ActivityDataManagerTest : public GameServerSession {
+class ActivityDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
     recorder->observe(
         {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kDidGetSeatActivityList,
@@ -31,7 +31,7 @@ class ActivityDataManagerTest : public GameServerSession {
     ItemDataManager::ExitManager();
     RichTextMeasure::setMeasurer(nullptr);
     DeploymentSettings::setShared(DeploymentSettings{});
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   void startWebApi(const std::string& config) {

@@ -8,7 +8,7 @@
 #include "data/ExpressionData.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ std::string phrase(const std::string& name, int category, const std::string& con
          "</string></dict>";
 }
 
-class ChatDataManagerTest : public GameServerSession {
+class ChatDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->setSearchPaths({folder.path() + "packaged/"});
     folder.write("image/emo/biaoqing_01_config.plist", family(1, "face", face("smile")));
@@ -51,7 +51,7 @@ class ChatDataManagerTest : public GameServerSession {
     ChatDataManager::ExitManager();
     SeatDataManager::ExitManager();
     engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   // An online table whose opponent has the uid 20002.

@@ -3,15 +3,15 @@
 #include "data/HelpDataManager.h"
 #include "data/PointHelpData.h"
 #include "game/Meld.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 namespace {
 
-class HelpDataManagerTest : public GameServerSession {
+class HelpDataManagerTest : public PeripherySession {
  protected:
   void TearDown() override {
     HelpDataManager::ExitManager();
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   static PointHelpList* section(std::size_t index) {

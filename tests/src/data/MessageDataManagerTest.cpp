@@ -10,16 +10,16 @@
 #include "data/RewardAnnouncement.h"
 #include "data/RichTextMeasure.h"
 #include "data/WebApiQuery.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 namespace {
 
 constexpr const char* kProduct = "testgoods";
 
-class MessageDataManagerTest : public GameServerSession {
+class MessageDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
     recorder->observe({MessageDataManager::kDidGetMessageList,
                        MessageDataManager::kDidReceiveMessage,
@@ -32,7 +32,7 @@ class MessageDataManagerTest : public GameServerSession {
     ItemDataManager::ExitManager();
     RichTextMeasure::setMeasurer(nullptr);
     DeploymentSettings::setShared(DeploymentSettings{});
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   void startWebApi(const std::string& config) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/TaskDataManager.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 using namespace std::chrono_literals;
 
@@ -25,10 +25,10 @@ const char* const kEveryday = R"([
 const char* const kDays = R"([{"days": "1", "gold": "500"}, {"days": "2", "gold": "800"},
   "skipped", {"days": "3", "gold": "1000"}])";
 
-class TaskDataManagerTest : public GameServerSession {
+class TaskDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     writeConfig("task_config.json", kTasks);
     writeConfig("attendance_config.json", kEveryday);
     writeConfig("daily_attendance_config.json", kDays);
@@ -40,7 +40,7 @@ class TaskDataManagerTest : public GameServerSession {
   }
   void TearDown() override {
     TaskDataManager::ExitManager();
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   std::vector<std::string> ids(engine::Array* list) {

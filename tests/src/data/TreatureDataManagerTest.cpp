@@ -6,14 +6,14 @@
 #include "data/ItemDataManager.h"
 #include "data/TreatureDataManager.h"
 #include "game/SeatDataManager.h"
-#include "tests/src/data/GameServerSession.h"
+#include "tests/src/data/PeripherySession.h"
 
 namespace {
 
-class TreatureDataManagerTest : public GameServerSession {
+class TreatureDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
-    GameServerSession::SetUp();
+    PeripherySession::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
     recorder->observe(
         {TreatureDataManager::kDidGetTreatureGoods, TreatureDataManager::kDidDrawTreature});
@@ -23,7 +23,7 @@ class TreatureDataManagerTest : public GameServerSession {
     TreatureDataManager::ExitManager();
     SeatDataManager::ExitManager();
     ItemDataManager::ExitManager();
-    GameServerSession::TearDown();
+    PeripherySession::TearDown();
   }
 
   static std::vector<std::string> places(engine::Array* boxes) {

@@ -21,11 +21,12 @@
 #include "tests/support/TempFolder.h"
 #include "util/ZJSON.h"
 
-// The world of a data manager's tests: a writable folder of its own (its
+// The world of the tests of the achievement, task, treasure, help, chat,
+// message and activity managers: a writable folder of its own (its
 // "config_normal/" is where a test puts configuration files), a fresh
 // user-default store, a recording platform bridge and, on request, a real
 // connection to the fake game server with the uid "10001".
-class GameServerSession : public ::testing::Test {
+class PeripherySession : public ::testing::Test {
  protected:
   static constexpr const char* kUid = "10001";
 
