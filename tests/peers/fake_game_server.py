@@ -20,6 +20,10 @@ with --config:
               binds the session (see game_routes_account.py)
   profile     members laid over the profile route's player
   lifetime    seconds before the server gives up (default 30)
+  progress    achievements, tasks and the sign-in state (game_routes_progress.py)
+  treasure    the goods and the chosen prize of a draw (game_routes_treasure.py)
+  chat        {"relay": false} keeps chats from being pushed back
+              (game_routes_chat.py)
 
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (seconds), and "mode": "reply" (default), "none" (never answer), "hold"
