@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TaskActionType.h"
+#include "data/TaskActionType.h"
 
 class RankingTabLayer;
 

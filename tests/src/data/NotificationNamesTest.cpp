@@ -23,12 +23,18 @@
 #include <string>
 #include <vector>
 
+#include "data/AchievementDataManager.h"
+#include "data/ActivityDataManager.h"
 #include "data/AloneDataManager.h"
+#include "data/ChatDataManager.h"
 #include "data/DownloadDataManager.h"
+#include "data/MessageDataManager.h"
 #include "data/OnlineDataManager.h"
 #include "data/RaceDataManager.h"
 #include "data/RankingDataManager.h"
 #include "data/StoreDataManager.h"
+#include "data/TaskDataManager.h"
+#include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
@@ -146,6 +152,35 @@ const std::vector<Poster>& posters() {
         StoreDataManager::kOrderStatusSuccess, StoreDataManager::kOrderStatusFail,
         StoreDataManager::kOrderSueccss, StoreDataManager::kRequestOrderFailed,
         StoreDataManager::kDisableGetOrderStatus, StoreDataManager::kDidExchangeVoucher}},
+      {"AchievementDataManager",
+       "src/data/AchievementDataManager.h",
+       {"src/data/AchievementDataManager.cpp"},
+       {AchievementDataManager::kDidGetAchievementList,
+        AchievementDataManager::kDidReceiveAchievement}},
+      {"TaskDataManager",
+       "src/data/TaskDataManager.h",
+       {"src/data/TaskDataManager.cpp"},
+       {TaskDataManager::kDidGetTaskList, TaskDataManager::kDidReceiveTask,
+        TaskDataManager::kDidDailyAttendanceInfo, TaskDataManager::kDidGetDailyAttendanceReward}},
+      {"TreatureDataManager",
+       "src/data/TreatureDataManager.h",
+       {"src/data/TreatureDataManager.cpp"},
+       {TreatureDataManager::kDidGetTreatureGoods, TreatureDataManager::kDidDrawTreature}},
+      {"ChatDataManager",
+       "src/data/ChatDataManager.h",
+       {"src/data/ChatDataManager.cpp"},
+       {ChatDataManager::kDidOnChat}},
+      {"MessageDataManager",
+       "src/data/MessageDataManager.h",
+       {"src/data/MessageDataManager.cpp"},
+       {MessageDataManager::kDidGetMessageList, MessageDataManager::kDidReceiveMessage,
+        MessageDataManager::kDidMessageUpdateUnread}},
+      {"ActivityDataManager",
+       "src/data/ActivityDataManager.h",
+       {"src/data/ActivityDataManager.cpp"},
+       {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kDidGetSeatActivityList,
+        ActivityDataManager::kDidReceiveActivity, ActivityDataManager::kReceiveActivityFailed,
+        ActivityDataManager::kDidChangeDownloadStatus}},
       {"SeatDataManager",
        "src/game/SeatDataManager.h",
        {"src/game/SeatDataManager.cpp"},
