@@ -1,6 +1,6 @@
 #include "data/RewardAnnouncement.h"
 
-#include "data/CatalogueItems.h"
+#include "data/ItemDataManager.h"
 #include "engine/base/String.h"
 #include "net/PomeloManager.h"
 
@@ -24,10 +24,11 @@ std::string RewardAnnouncement::rewardText(engine::Dictionary* reward) {
   if (vouchers >= 1) text = coloured(std::to_string(vouchers) + "元话费券");
   if (gold > 0) join(text, coloured(std::to_string(gold) + "金币"));
   std::string items;
-  if (engine::Array* found = CatalogueItems::withIDList(reward->arrayForKey("goodsList"))) {
+  if (engine::Array* found =
+          ItemDataManager::sharedManager()->itemsWithIDList(reward->arrayForKey("goodsList"))) {
     for (engine::Ref* object : *found) {
       auto* item = engine::as<ItemData>(object);
-      if (item && item->getName()) join(items, coloured(CatalogueItems::displayTitle(item)));
+      if (item && item->getName()) join(items, coloured(item->getUITitle()->getString()));
     }
   }
   if (!items.empty()) join(text, items);

@@ -1,6 +1,6 @@
 #include "data/TreatureInfoData.h"
 
-#include "data/CatalogueItems.h"
+#include "data/ItemDataManager.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ bool TreatureInfoData::initWithDictionary(engine::Dictionary* dictionary) {
   if (auto* value = textAt(dictionary, "roomId")) setRoomID(value);
   if (auto* value = textAt(dictionary, "title")) setTitle(value);
   if (auto* value = textAt(dictionary, "desc")) setDescribe(value);
-  if (engine::Array* items = CatalogueItems::withIDList(dictionary->arrayForKey("goods"))) {
+  if (engine::Array* items =
+          ItemDataManager::sharedManager()->itemsWithIDList(dictionary->arrayForKey("goods"))) {
     setTreatures(items);
   }
   return true;
