@@ -20,6 +20,11 @@ with --config:
               binds the session (see game_routes_account.py)
   profile     members laid over the profile route's player
   lifetime    seconds before the server gives up (default 30)
+  table       the simple table of the table routes (game_routes_table.py)
+  rankings    entries of the ranking tabs by "rid" (game_routes_ranking.py)
+  race        fees, purse, counts, standings and scripted pushes of the
+              tournament routes (game_routes_race.py); online seats need
+              nothing (game_routes_online.py)
 
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (seconds), and "mode": "reply" (default), "none" (never answer), "hold"
@@ -78,6 +83,21 @@ HANDLERS.update(game_routes_account.HANDLERS)
 import game_routes_table  # noqa: E402
 
 HANDLERS.update(game_routes_table.HANDLERS)
+
+# Online seats with a robot opponent: game_routes_online.py.
+import game_routes_online  # noqa: E402
+
+HANDLERS.update(game_routes_online.HANDLERS)
+
+# The ranking route, last place first with "self": game_routes_ranking.py.
+import game_routes_ranking  # noqa: E402
+
+HANDLERS.update(game_routes_ranking.HANDLERS)
+
+# Tournament sign-up, counts, standings and scripted pushes: game_routes_race.py.
+import game_routes_race  # noqa: E402
+
+HANDLERS.update(game_routes_race.HANDLERS)
 
 
 # ---- wire format ---------------------------------------------------------

@@ -1,0 +1,40 @@
+"""The ranking route of the fake game server (standard library only).
+
+"user.commonHandler.get_one_rankings" {"rid", "player"} answers with the
+tab's entries from the last place to the first, as the real server sends
+them, and the asking player's own entry as "self" (from the list when the
+player is in it, else a record of its own with score "0"). The "rankings"
+member of the --config gives each tab's entries best first by "rid";
+a tab it does not list has three entries of its own, the asking player
+second. The reply echoes "rid".
+"""
+
+HANDLERS = {}
+
+
+def route(name):
+    def register(handler):
+        HANDLERS[name] = handler
+        return handler
+    return register
+
+
+def entry(uid, name, score, sex="1"):
+    return {"uid": uid, "nickName": name, "score": str(score), "desc": "%d金币" % score,
+            "sex": sex, "iconName": ""}
+
+
+def default_entries(uid):
+    return [entry("30001", "雀圣", 900000), entry(uid, "玩家%s" % uid, 500000, "0"),
+            entry("30003", "新手", 1000)]
+
+
+@route("user.commonHandler.get_one_rankings")
+def get_one_rankings(server, request):
+    body = request.get("body") if isinstance(request.get("body"), dict) else {}
+    rid = str(body.get("rid", ""))
+    uid = str(body.get("player", ""))
+    best_first = server.config.get("rankings", {}).get(rid, default_entries(uid))
+    own = next((e for e in best_first if isinstance(e, dict) and e.get("uid") == uid),
+               entry(uid, "玩家%s" % uid, 0))
+    return {"code": 200, "rid": rid, "rankings": list(reversed(best_first)), "self": own}
