@@ -420,7 +420,8 @@ GiftPackage* StoreDataManager::currentGiftPackage() {
 }
 
 GiftPackage* StoreDataManager::currentAD() {
-  if (!bridge() || !bridge()->showAd()) return nullptr;
+  // Without a bridge its default holds: advertisements are shown.
+  if (bridge() && !bridge()->showAd()) return nullptr;
   if (!adPackages_) reloadADConfig();
   return firstOfferOf(adPackages_);
 }
@@ -429,6 +430,11 @@ GiftPackage* StoreDataManager::currentAD() {
 
 bool StoreDataManager::pay(GoodsData* goods, KyPayType type, KyGuideType tag) {
   if (!goods || type == 0 || !bridge()) return false;
+  if (goods->getRMB() < 0) {
+    // Goods without a real-money price (the record's -1) are not charged.
+    engine::log("Warning: StoreDataManager::pay: goods %d have no price", goods->getItemID());
+    return false;
+  }
   if (IsQuickChargeWithTag(tag)) {
     chargeType_ = kChargeTypeQuickCharge;
     STQuickChargeConfirm(goods, tag, type);
@@ -618,6 +624,9 @@ bool StoreDataManager::containLanguageOrder(int itemID) const {
 
 void StoreDataManager::requsetOrderStatus(const char* orderId) {
   if (!orderId) return;
+  // One query per order at a time: two answers of one confirmed order
+  // would count its payment twice.
+  if (!ordersAsked_.insert(orderId).second) return;
   engine::HttpRequest* request = engine::HttpRequest::create();
   request->setUrl(engine::String::createWithFormat(
                       "%s/%s", UserDataManager::backOfficeAddress().c_str(), kOrderStatusPath)
@@ -625,7 +634,9 @@ void StoreDataManager::requsetOrderStatus(const char* orderId) {
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setTag(kOrderStatusTag);
   request->setFormBody({{"order_id", orderId}});
-  request->setCallback(this, [this](engine::HttpClient*, engine::HttpResponse* response) {
+  std::string asked(orderId);
+  request->setCallback(this, [this, asked](engine::HttpClient*, engine::HttpResponse* response) {
+    ordersAsked_.erase(asked);
     handleOrderStatus(response);
   });
   engine::HttpClient::getInstance()->send(request);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "data/DataManager.h"
@@ -136,7 +137,8 @@ class StoreDataManager : public DataManager {
 
   // ----- payments
   // Starts a real-money payment through a channel of the shell; tag is the
-  // guide the purchase came from (0 for none). False when nothing started.
+  // guide the purchase came from (0 for none). False when nothing started,
+  // also for goods without a price.
   bool pay(GoodsData* goods, KyPayType type, KyGuideType tag);
   // The shell's payment report, on the main thread: a successful order is
   // kept for the back office's confirmation and kOrderStatusSuccess posted;
@@ -159,7 +161,8 @@ class StoreDataManager : public DataManager {
   void removeLanguageOrderWithID(int itemID);
   bool containLanguageOrder(int itemID) const;
 
-  // Asks the back office about an order.
+  // Asks the back office about an order; nothing while the last question
+  // about the same order is unanswered.
   void requsetOrderStatus(const char* orderId);
   // Buys goods priced in gold from the game server; the text is not used.
   void requestBuyGoods(int itemID, const std::string& unused = std::string());
@@ -216,5 +219,6 @@ class StoreDataManager : public DataManager {
   engine::Array* orderList_ = nullptr;
   std::map<std::string, int> orderGoods_;
   std::map<std::string, int> orderRetries_;
+  std::set<std::string> ordersAsked_;
   engine::Array* languageOrders_ = nullptr;
 };

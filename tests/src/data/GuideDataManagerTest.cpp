@@ -148,6 +148,10 @@ TEST_F(GuideDataManagerTest, PackagedCatalogueHoldsEveryGuideTheCodeShows) {
   engine::Array* values = texts({"6.00", "一箱金币", "立得十万金币"});
   EXPECT_EQ(guides->guideDataWithID(201)->messageWithDataList(values)->getString(),
             "只需6.00元，即可获得一箱金币：立得十万金币。");
+  // The payment dialog's Alipay confirmation: title, price, "null", description, discount.
+  values = texts({"一箱金币", "10.00元", "null", "立得十万金币", "8"});
+  EXPECT_EQ(guides->guideDataWithID(157)->messageWithDataList(values)->getString(),
+            "支付宝支付：一箱金币，10.00元。商品说明：立得十万金币。支付宝支付享8折优惠。");
 }
 
 }  // namespace
