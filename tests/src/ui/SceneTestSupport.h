@@ -79,6 +79,8 @@ class SceneTest : public ::testing::Test {
     files->setWritablePath(folder.path());
     files->setSearchPaths({MAHJONG_BINARY_DIR "/assets/", MAHJONG_SOURCE_DIR "/assets/config/"});
     engine::UserDefault::destroyInstance();
+    // Logins the screens start go to a back office that refuses at once.
+    engine::UserDefault::getInstance()->setStringForKey("default_IP", "http://127.0.0.1:1");
     auto backend = std::make_unique<engine::NullAudioBackend>();
     audio = backend.get();
     engine::AudioEngine::getInstance()->setBackend(std::move(backend));
