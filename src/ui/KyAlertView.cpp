@@ -133,6 +133,7 @@ bool KyAlertView::initWithTexts(const char* title, const char* detail, bool clos
   if (closable) {
     KyControlButton* close = KyControlButton::create(
         engine::Scale9Sprite::createWithSpriteFrameName("match_bt_close.png", {0, 0, 1, 1}));
+    if (!close) return false;
     close->setPreferredSize({73, 73});
     close->addTargetWithActionForControlEvents(this, &KyAlertView::cancelOnClick,
                                                engine::ControlEvent::kTouchUpInside);

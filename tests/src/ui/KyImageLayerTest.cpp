@@ -175,9 +175,10 @@ TEST_F(KyImageLayerTest, NoAddressShowsOnlyThePlaceholder) {
 }
 
 TEST_F(KyImageLayerTest, AnAwaitedPictureSwapsInWhenItArrives) {
-  KyImageLayer* box = KyImageLayer::create({72, 72});
+  engine::Sprite* before = pictureOf(12, 12);
+  KyImageLayer* box = KyImageLayer::create(before, {72, 72});
   box->setImageWithURL("http://icons.example/a/avatar7.png", nullptr);
-  EXPECT_EQ(box->getImage(), nullptr);  // left as it was until the file arrives
+  EXPECT_EQ(box->getImage(), before);  // left as it was until the file arrives
   EXPECT_EQ(downloader_->requests, std::vector<std::string>{"http://icons.example/a/avatar7.png"});
   ASSERT_NE(box->getURL(), nullptr);
   downloader_->arrive("http://icons.example/a/avatar7.png", 36, 18);
