@@ -344,6 +344,23 @@ TEST_F(KySceneEntryTest, TheServiceAlertNamesTheAccountAndCallsOnlyOnItsButton) 
                 DeploymentSettings::shared().serviceNumber);
 }
 
+// ------------------------------------------------------------ share
+
+TEST_F(KySceneEntryTest, AShareTheShellRefusesShowsItsGuide) {
+  bridge.answers.share = false;
+  probe->shareSceneImage();
+  ASSERT_NE(bridge.last("shareImage2WX"), nullptr);
+  EXPECT_EQ(bridge.last("shareImage2WX")->arguments,
+            (std::vector<std::string>{"screen001.png", "1"}));
+  EXPECT_NE(guideOn(probe, 11), nullptr);
+
+  bridge.answers.share = true;
+  givePlayer(100);
+  probe->shareSceneImage();
+  EXPECT_EQ(bridge.count("shareImage2WX"), 2);
+  EXPECT_EQ(guidesOn(probe), 1);
+}
+
 // ------------------------------------------------------------ waiting layer
 
 TEST_F(KySceneEntryTest, TheWaitingLayerIsOneFormAtThePopupsDrawingOrder) {
