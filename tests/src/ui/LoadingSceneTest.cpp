@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -215,6 +216,24 @@ TEST_F(LoadingSceneTest, AnUnknownAccountGetsANewQuickOneAndTheLaunchGoesOn) {
   EXPECT_EQ(recorder->count("kDidQuickRegister"), 1);
   EXPECT_EQ(recorder->count("kDidGetGoodsList"), 1);
   EXPECT_EQ(LoadingDataManager::sharedManager()->getData(), nullptr);
+}
+
+TEST_F(LoadingSceneTest, AnExpiredTokenIsReplacedByASilentLogin) {
+  startServers();
+  UserDataManager* user = UserDataManager::sharedManager();
+  user->setUid("20001");
+  user->setToken("20001.expired");
+  user->setTokenTimeVal(3600);
+  user->setTokenStartTime(std::time(nullptr) - 7200);
+  user->setConnectorHost("127.0.0.1");
+  user->setConnectorPort(std::to_string(gameServer.port()));
+  saveAccount("alice", "secret-1");
+  LoadingScene* scene = launch();
+  ASSERT_TRUE(waitFor([&] { return scene->isLoaded(); }));
+  EXPECT_EQ(recorder->names(),
+            (std::vector<std::string>{"kDidStartServer", "kDidGetProfile", "kDidGetGoodsList"}));
+  EXPECT_EQ(LoadingDataManager::sharedManager()->getData(), nullptr);
+  EXPECT_NE(user->getToken(), "20001.expired");
 }
 
 TEST_F(LoadingSceneTest, AWrongPasswordIsLeftForTheLobbyWhichShowsItsGuide) {
