@@ -21,6 +21,16 @@ enum KyItemType {
 // The currency an item is priced in.
 enum KyBuyType { kBuyTypeRMB = 1, kBuyTypeVoucher = 2, kBuyTypeGold = 4 };
 
+// The payment channel of a real-money purchase.
+enum KyPayType {
+  kPayTypeSMS = 1,
+  kPayTypeAlipay = 2,
+  kPayTypeUnionPay = 3,
+  kPayTypePrepaidCard = 4,
+  kPayTypeCreditCard = 5,
+  kPayTypeTenpay = 6,
+};
+
 // One item definition of the catalogue ("item_config.json"), or an item the
 // player owns (the "goods" of a profile) merged over its definition. Every
 // scalar of a record arrives as a string; a key that is absent, or whose value

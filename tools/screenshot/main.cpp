@@ -1,13 +1,14 @@
 // Pictures of the program or of a test scene, offscreen: runs a script of
 // frames to step, taps and keys, and saves the frames it is told to as PNG.
 //
-//   screenshot [--scene game|grey|masked|nineslice] [--size WIDTHxHEIGHT]
+//   screenshot [--scene game|grey|masked|nineslice|WIDGET] [--size WIDTHxHEIGHT]
 //              [--out FOLDER] [--window] (--script FILE | --do "step 30; shot start.png")
 //
 // Runs are offscreen unless --window asks for a real window on the display
 // (to compare what a desktop shows with what CI draws).
 // "game" (the default) starts the way the mahjong program does; the other
-// scenes are drawn one pixel to one design point (see PixelScenes). Scene
+// pixel scenes are drawn one pixel to one design point (see PixelScenes), the
+// widget scenes at the game's design resolution (see WidgetScenes). Scene
 // changes show from the next step, so a script starts with a step.
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "PixelScenes.h"
 #include "ScreenshotScript.h"
 #include "ShellLauncher.h"
+#include "WidgetScenes.h"
 #include "engine/core/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -40,11 +42,12 @@ struct ToolOptions {
 };
 
 int usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "screenshot: %s\n"
-               "usage: screenshot [--scene game|grey|masked|nineslice] [--size WIDTHxHEIGHT]\n"
-               "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
-               problem.c_str());
+  std::fprintf(
+      stderr,
+      "screenshot: %s\n"
+      "usage: screenshot [--scene game|grey|masked|nineslice|WIDGET] [--size WIDTHxHEIGHT]\n"
+      "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
+      problem.c_str());
   return 2;
 }
 
@@ -94,10 +97,18 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
     launcher.surfaceCreated(width, height);
     return true;
   }
-  engine::Scene* scene = PixelScenes::create(name);
-  if (!scene) return false;
   view->setFrameSize(float(width), float(height));
-  view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
+  engine::Scene* scene = nullptr;
+  if (WidgetScenes::has(name)) {
+    // The game's design: 480 points high, as wide as the surface's shape.
+    view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
+                                  engine::ResolutionPolicy::kNoBorder);
+    scene = WidgetScenes::create(name);
+  } else {
+    view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
+    scene = PixelScenes::create(name);
+  }
+  if (!scene) return false;
   engine::Director::getInstance()->runWithScene(scene);
   return true;
 }
