@@ -2,6 +2,9 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
+#include "data/DownloadDataManager.h"
+#include "data/ItemDataManager.h"
+#include "data/SettingDataManager.h"
 
 namespace {
 
@@ -158,4 +161,135 @@ void ItemData::applyChannelPrices() {
   if (!isChannelPricedGame()) return;
   if (id_ == 1) setRmb(3.0f);
   if (id_ == 8) setRmb(5.0f);
+}
+
+// ------------------------------------------------------------ derived values
+
+namespace {
+
+// The pay list's entries as methods; entries that are not text count as 0.
+template <class Test>
+bool everyPayType(const engine::Array* payList, Test test, bool all) {
+  if (!payList || payList->empty()) return false;
+  for (engine::Ref* entry : *payList) {
+    auto* text = engine::as<engine::String>(entry);
+    bool matches = test(text ? text->intValue() : 0);
+    if (all && !matches) return false;
+    if (!all && matches) return true;
+  }
+  return all;
+}
+
+constexpr int kMandarinPackID = 89;
+
+}  // namespace
+
+bool ItemData::isSupportWithPayType(KyPayType payType) const {
+  return everyPayType(
+      payList_, [payType](int entry) { return entry == payType; }, false);
+}
+
+bool ItemData::isOnlySupportWithPayType(KyPayType payType) const {
+  return everyPayType(
+      payList_, [payType](int entry) { return entry == payType; }, true);
+}
+
+bool ItemData::isDidDownloadSound() const {
+  if (id_ == kMandarinPackID) return true;
+  if (!fileName_ || fileName_->length() == 0) return false;
+  DownloadDataManager* downloads = DownloadDataManager::sharedManager();
+  return downloads && downloads->checkLPIsExist(fileName_->getCString());
+}
+
+bool ItemData::isContentPrivilege(const ItemData* other) const {
+  return privilegeWithItem(other) != nullptr;
+}
+
+ItemData* ItemData::privilegeWithItem(const ItemData* other) const {
+  if (!other) return nullptr;
+  ItemDataManager* items = ItemDataManager::sharedManager();
+  engine::Array* privileges = items ? items->itemsWithIDList(privileges_) : nullptr;
+  if (!privileges) return nullptr;
+  for (engine::Ref* entry : *privileges) {
+    auto* privilege = engine::as<ItemData>(entry);
+    if (privilege && privilege->getType() == other->getType() &&
+        privilege->getLevel() == other->getLevel()) {
+      return privilege;
+    }
+  }
+  return nullptr;
+}
+
+engine::String* ItemData::textruepackerIconName() const {
+  if (type_ != kItemTypeVIP) return nullptr;
+  switch (level_) {
+    case 1:
+      return engine::String::create("shop_vip_huangjin01.png");
+    case 2:
+      return engine::String::create("shop_vip_baijin01.png");
+    case 3:
+      return engine::String::create("shop_vip_zuanshi01.png");
+    default:
+      return iconName_;
+  }
+}
+
+engine::String* ItemData::getUITitle() {
+  if (!title_) {
+    std::string name = name_ ? name_->getString() : std::string();
+    if (name_ && remainDay_ >= 1) {
+      setTitle(engine::String::createWithFormat("%s(%d天)", name.c_str(), remainDay_));
+    } else {
+      setTitle(engine::String::create(name));
+    }
+  }
+  return title_;
+}
+
+engine::String* ItemData::iconUrl() {
+  if (iconUrl_ && iconUrl_->length() > 0) return iconUrl_;
+  if (!iconName_ || iconName_->length() == 0) return nullptr;
+  SettingDataManager* settings = SettingDataManager::sharedManager();
+  engine::String* base = settings ? settings->iconBaseUrl() : nullptr;
+  std::string address = (base ? base->getString() : std::string()) + iconName_->getString();
+  setIconUrl(engine::String::create(address));
+  return iconUrl_;
+}
+
+const char* ItemData::nameWithType(KyPayType payType) {
+  switch (payType) {
+    case kPayTypeSMS:
+      return "短信充值";
+    case kPayTypeAlipay:
+      return "支付宝";
+    case kPayTypeUnionPay:
+      return "手机银联";
+    case kPayTypePrepaidCard:
+      return "充值卡";
+    case kPayTypeCreditCard:
+      return "信用卡";
+    case kPayTypeTenpay:
+      return "财付通";
+    default:
+      return "未知支付";
+  }
+}
+
+const char* ItemData::iconNameWithType(KyPayType payType) {
+  switch (payType) {
+    case kPayTypeSMS:
+      return "shop_sms.png";
+    case kPayTypeAlipay:
+      return "shop_zhifubao.png";
+    case kPayTypeUnionPay:
+      return "shop_yinlian.png";
+    case kPayTypePrepaidCard:
+      return "shop_chongzhika.png";
+    case kPayTypeCreditCard:
+      return "shop_xinyongka.png";
+    case kPayTypeTenpay:
+      return "shop_caifutong.png";
+    default:
+      return nullptr;
+  }
 }

@@ -21,7 +21,7 @@ enum KyItemType {
 // The currency an item is priced in.
 enum KyBuyType { kBuyTypeRMB = 1, kBuyTypeVoucher = 2, kBuyTypeGold = 4 };
 
-// The payment channel of a real-money purchase.
+// A payment method (plain integers in an item's "payList").
 enum KyPayType {
   kPayTypeSMS = 1,
   kPayTypeAlipay = 2,
@@ -103,6 +103,33 @@ class ItemData : public engine::Ref {
   // then every field that `dictionary` holds taken over it. False (nothing
   // changed) without a definition or a dictionary.
   virtual bool initWithData(const ItemData* definition, engine::Dictionary* dictionary);
+
+  // The pay list holds the method.
+  virtual bool isSupportWithPayType(KyPayType payType) const;
+  // The pay list is not empty and holds nothing but the method.
+  virtual bool isOnlySupportWithPayType(KyPayType payType) const;
+  // Item 89 (the built-in Mandarin pack) always; otherwise both folders of
+  // the pack named by fileName exist.
+  virtual bool isDidDownloadSound() const;
+  // The privilege item gives one for other (same type and level).
+  virtual bool isContentPrivilege(const ItemData* other) const;
+  // The first of this item's privileges with other's type and level, or null.
+  virtual ItemData* privilegeWithItem(const ItemData* other) const;
+  // The store sheet's frame of a VIP level; iconName for another level, null
+  // for items that are not VIP.
+  virtual engine::String* textruepackerIconName() const;
+
+  // Name with the remaining days, "%s(%d天)", or the name alone; built once
+  // and kept in title. The empty text without a name.
+  engine::String* getUITitle();
+  // iconUrl when set; otherwise the settings' icon base followed by
+  // iconName, which is then kept in iconUrl; null without either.
+  engine::String* iconUrl();
+
+  // The display name and store-sheet frame of a pay method: "未知支付" and
+  // null for an unknown one.
+  static const char* nameWithType(KyPayType payType);
+  static const char* iconNameWithType(KyPayType payType);
 
  protected:
   ItemData() = default;

@@ -99,6 +99,11 @@ import game_routes_race  # noqa: E402
 
 HANDLERS.update(game_routes_race.HANDLERS)
 
+# Goods, exchange, shopping and voucher routes: game_routes_store.py.
+import game_routes_store  # noqa: E402
+
+HANDLERS.update(game_routes_store.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""A fake download server: dialect-pack archives and icon images.
+
+Listens on 127.0.0.1 on a port the OS picks and prints the port on its first
+line of standard output; after that one JSON line per request served,
+{"path": ..., "status": ...}, so tests can count what was fetched.
+
+  GET /packs/<case>.zip    the archive of that case (any folders before the
+                           last segment are ignored):
+      good_sound, good_voice  two small files each (a good pack)
+      not_zip                 bytes that are no archive
+      truncated               a good archive cut in half
+      damaged                 a first good entry, then one whose CRC fails
+      climbs                  a good entry, then "../../evil.txt"
+      absolute                "/tmp/evil_download.txt"
+      link                    a good entry, then a symbolic link to "/"
+      empty                   an archive without entries
+  GET /icons/<name>         a small PNG picture (the same bytes for every name)
+  GET /status/<N>           status N, no usable body
+Anything else is 404. The server exits when standard input closes or after
+--lifetime seconds.
+"""
+import argparse
+import http.server
+import io
+import json
+import sys
+import threading
+import zipfile
+
+PNG = bytes.fromhex(
+    "89504e470d0a1a0a0000000d4948445200000001000000010806000000"
+    "1f15c4890000000d49444154789c6360f8cfc0f01f0005000201a3f8a6"
+    "170000000049454e44ae426082")
+
+
+def archive(entries, compression=zipfile.ZIP_DEFLATED):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", compression) as zf:
+        for entry in entries:
+            if isinstance(entry, zipfile.ZipInfo):
+                zf.writestr(entry, b"/")
+            else:
+                zf.writestr(entry[0], entry[1])
+    return out.getvalue()
+
+
+def symlink(name):
+    info = zipfile.ZipInfo(name)
+    info.create_system = 3
+    info.external_attr = 0o120777 << 16
+    return info
+
+
+def damaged():
+    data = bytearray(archive([("a.mp3", b"first entry"), ("b.mp3", b"second entry here")],
+                             zipfile.ZIP_STORED))
+    at = data.find(b"second entry here")
+    data[at] ^= 0xFF
+    return bytes(data)
+
+
+def archives():
+    good = archive([("a.mp3", b"sound a"), ("b.mp3", b"sound b")])
+    return {
+        "good_sound": good,
+        "good_voice": archive([("v1.mp3", b"voice 1"), ("v2.mp3", b"voice 2")]),
+        "not_zip": b"this is not an archive" * 4,
+        "truncated": good[:len(good) // 2],
+        "damaged": damaged(),
+        "climbs": archive([("a.mp3", b"a"), ("../../evil.txt", b"escaped")]),
+        "absolute": archive([("/tmp/evil_download.txt", b"escaped")]),
+        "link": archive([("a.mp3", b"a"), symlink("up")]),
+        "empty": archive([]),
+    }
+
+
+def make_handler(files):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+        def reply(self, status, body, content_type):
+            print(json.dumps({"path": self.path, "status": status}), flush=True)
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def do_GET(self):
+            path = self.path.split("?", 1)[0]
+            if path.startswith("/packs/") and path.endswith(".zip"):
+                case = path.rsplit("/", 1)[1][:-len(".zip")]
+                if case in files:
+                    self.reply(200, files[case], "application/zip")
+                    return
+            elif path.startswith("/icons/"):
+                self.reply(200, PNG, "image/png")
+                return
+            elif path.startswith("/status/"):
+                code = int(path.rsplit("/", 1)[1])
+                self.reply(code, b"status", "text/plain")
+                return
+            self.reply(404, b"not found", "text/plain")
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lifetime", type=float, default=60.0)
+    args = parser.parse_args()
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(archives()))
+    print(server.server_address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    reader = threading.Thread(target=sys.stdin.read, daemon=True)
+    reader.start()
+    reader.join(args.lifetime)
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
