@@ -292,16 +292,17 @@ void DownloadDataManager::addImageDownLoadReqest(const char* address) {
   engine::HttpRequest* request = engine::HttpRequest::create();
   request->setUrl(address);
   request->setMethod(engine::HttpRequest::Method::kGet);
-  request->setTag(kImageTag);
-  std::string key(address);
-  request->setCallback(this, [this, key](engine::HttpClient*, engine::HttpResponse* response) {
-    handleImage(key, response);
+  request->setTag(address);
+  request->setCallback(this, [this](engine::HttpClient*, engine::HttpResponse* response) {
+    if (response && response->getHttpRequest()) {
+      handleImage(response->getHttpRequest()->getTag(), response);
+    }
   });
-  imageRequests_->setObject(request, key);
+  imageRequests_->setObject(request, address);
   engine::HttpClient::getInstance()->send(request);
 }
 
-void DownloadDataManager::handleImage(const std::string& address, engine::HttpResponse* response) {
+void DownloadDataManager::handleImage(std::string address, engine::HttpResponse* response) {
   if (imageRequests_) imageRequests_->removeObjectForKey(address);
   engine::String* path = imageFilePathWithImageURL(address.c_str());
   if (!path || path->length() == 0 || !response || !response->isSucceed()) return;

@@ -34,8 +34,6 @@ class DownloadDataManager : public DataManager {
   // Screens redraw; no object. Posted through the notification queue after
   // every unpacked folder and after a failed pack download.
   static constexpr const char* kRefreshView = "refresh_view";
-  // The engine's HTTP tag of an icon request.
-  static constexpr const char* kImageTag = "downloadImage";
 
   static DownloadDataManager* sharedManager();
   static void ExitManager();
@@ -88,7 +86,7 @@ class DownloadDataManager : public DataManager {
   void handleArchive(engine::HttpResponse* response);
   bool unpackArchive(const std::string& folder, engine::HttpResponse* response);
   void failArchive(const std::string& folder);
-  void handleImage(const std::string& address, engine::HttpResponse* response);
+  void handleImage(std::string address, engine::HttpResponse* response);
   static std::string packFolder(const char* pack, const char* kind);
 
   engine::Array* downloadList_ = nullptr;

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""A fake back-office HTTP server: account login and quick registration.
+"""A fake back-office HTTP server: account login, quick registration and
+order status.
 
 Listens on 127.0.0.1 on a port the OS picks and prints the port on its first
 line of standard output. Routes (form-encoded POST bodies):
 
   POST /login            user_id, password, channel_id, ver
   POST /quick_register   channel_id, [device], ver
+  POST /pay/order_status order_id
 
 Replies are JSON objects. A successful one holds "code" 200, "uid", "token",
 "time" (token lifetime in seconds), "host" and "port" (the game server's
 connector, from --connector-host/--connector-port); quick registration adds
 "userId" and "password" of the new account. Failures: 101 wrong password,
 102 unknown account, 103 no account given, 104 no password given.
+
+An order-status reply holds "code", "order_id", "gid", "type" and
+"error_msg"; a confirmed one (200) also "gifts" ([{"name", "price"}]). Orders
+are scripted with --order; an order not scripted is answered 905 (not found).
 
 Tokens are "<uid>.<hmac>" signed with --secret, so that the fake game server,
 started with the same secret, can check them without sharing state.
@@ -21,6 +27,9 @@ Scripting, for tests:
   --force-code ROUTE:CODE       answer ROUTE with this code only (repeatable)
   --force-body ROUTE:TEXT       answer ROUTE with this raw body
   --drop-field ROUTE:FIELD      leave FIELD out of successful replies
+  --order ID:GID:CODES          the answers to the order ID of goods GID, one
+                                per query in turn (CODES comma-separated),
+                                the last one repeating (repeatable)
 Every request is logged as one JSON line on standard error (fields only, and
 the password replaced by its length), so tests can check what was sent.
 The server exits when standard input closes or after --lifetime seconds.
@@ -52,6 +61,10 @@ class BackOffice:
             self.accounts[user] = (password, uid)
         self.forced_codes = dict(item.split(":", 1) for item in args.force_code)
         self.forced_bodies = dict(item.split(":", 1) for item in args.force_body)
+        self.orders = {}
+        for item in args.order:
+            order_id, gid, codes = item.rsplit(":", 2)
+            self.orders[order_id] = {"gid": gid, "codes": [int(c) for c in codes.split(",")]}
         self.dropped = {}
         for item in args.drop_field:
             route, field = item.split(":", 1)
@@ -94,12 +107,27 @@ class BackOffice:
         reply["password"] = password
         return reply
 
+    def order_status(self, fields):
+        order_id = fields.get("order_id", "")
+        with self.lock:
+            order = self.orders.get(order_id)
+            if order is None:
+                return {"code": 905, "order_id": order_id, "error_msg": "订单不存在"}
+            codes = order["codes"]
+            code = codes.pop(0) if len(codes) > 1 else codes[0]
+        reply = {"code": code, "order_id": order_id, "gid": order["gid"], "type": "1",
+                 "error_msg": "" if code == 200 else "订单未完成"}
+        if code == 200:
+            reply["gifts"] = [{"name": "记牌器", "price": "5000金币"}]
+        return reply
+
     def answer(self, route, fields):
         if route in self.forced_bodies:
             return self.forced_bodies[route]
         if route in self.forced_codes:
             return json.dumps({"code": int(self.forced_codes[route])})
-        handler = {"login": self.login, "quick_register": self.quick_register}.get(route)
+        handler = {"login": self.login, "quick_register": self.quick_register,
+                   "pay/order_status": self.order_status}.get(route)
         if handler is None:
             return None
         reply = handler(fields)
@@ -146,6 +174,7 @@ def main():
     parser.add_argument("--force-code", action="append", default=[])
     parser.add_argument("--force-body", action="append", default=[])
     parser.add_argument("--drop-field", action="append", default=[])
+    parser.add_argument("--order", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=60.0)
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(BackOffice(args)))
