@@ -104,6 +104,21 @@ import game_routes_store  # noqa: E402
 
 HANDLERS.update(game_routes_store.HANDLERS)
 
+# Achievements, tasks and the daily sign-in: game_routes_progress.py.
+import game_routes_progress  # noqa: E402
+
+HANDLERS.update(game_routes_progress.HANDLERS)
+
+# The treasure boxes' draw: game_routes_treasure.py.
+import game_routes_treasure  # noqa: E402
+
+HANDLERS.update(game_routes_treasure.HANDLERS)
+
+# The table chat and its relay: game_routes_chat.py.
+import game_routes_chat  # noqa: E402
+
+HANDLERS.update(game_routes_chat.HANDLERS)
+
 
 # ---- wire format ---------------------------------------------------------
 

@@ -1,13 +1,16 @@
 #pragma once
 
 // A fixture for the data managers that talk to the game server: a temporary
-// writable folder, the packaged configuration, the notification queue's
-// drain, a recorder, the account manager with the own uid "10001", and a
+// writable folder (its "config_normal/" is where a test puts downloaded
+// configuration files), the packaged configuration, a fresh user-default
+// store, the notification queue's drain, a recording platform bridge, a
+// recorder, the account manager with the own uid "10001", and on request a
 // connection through the real request manager to the fake game server of
 // tests/peers over loopback TCP. The managers under test are created before
 // `connect`, so that they register their routes when the server starts.
 
 #include <gtest/gtest.h>
+#include <jansson.h>
 
 #include <chrono>
 #include <string>
@@ -19,10 +22,12 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
+#include "engine/net/HttpClient.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
 #include "tests/support/MainThreadPump.h"
+#include "tests/support/MemoryCredentialStore.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
@@ -32,6 +37,7 @@
 class GameServerSession : public testing::Test {
  protected:
   static constexpr const char* kOwnUid = "10001";
+  static constexpr const char* kUid = kOwnUid;
 
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -42,8 +48,10 @@ class GameServerSession : public testing::Test {
     MainThreadPump::installQueueDrain();
     bridge.answers.apnType = 2;
     bridge.install();
+    PomeloManager::sharedManger();  // made at launch; it keeps the system messages
     recorder = NotificationRecorder::create();
-    recorder->observe({"kDidStartServer", "kDidDisconnectServer"});
+    recorder->observe(
+        {"kDidStartServer", "kDidDisconnectServer", "kDidGetSystemMessage", "kDidGetProfile"});
     UserDataManager::sharedManager()->setUid(kOwnUid);
     SeatDataManager::sharedManager();
   }
@@ -53,6 +61,7 @@ class GameServerSession : public testing::Test {
     SeatDataManager::ExitManager();
     UserDataManager::ExitManager();
     SeatData::setLocalUidProvider(nullptr);
+    engine::HttpClient::destroyInstance();
     recorder = nullptr;
     engine::Director::destroyInstance();
     engine::NotificationCenter::destroyInstance();
@@ -65,13 +74,21 @@ class GameServerSession : public testing::Test {
   void connect(const std::string& config = "{}") {
     ASSERT_TRUE(peer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
                            {"--config", config}));
-    PomeloManager* pomelo = PomeloManager::sharedManger();
-    pomelo->setToken(std::string(kOwnUid) + ".token");
-    pomelo->setUid(kOwnUid);
-    pomelo->setHost("127.0.0.1");
-    pomelo->setPort(std::to_string(peer.port()));
-    ASSERT_TRUE(pomelo->startConnector());
-    ASSERT_TRUE(arrived("kDidStartServer"));
+    reconnect();
+  }
+
+  // Connects again to the running fake server (a disconnect forgets the uid).
+  void reconnect() {
+    int started = recorder->count("kDidStartServer");
+    UserDataManager* user = UserDataManager::sharedManager();
+    user->setUid(kOwnUid);
+    user->setUserID("tester");
+    user->setToken(std::string(kOwnUid) + ".token");
+    user->setConnectorHost("127.0.0.1");
+    user->setConnectorPort(std::to_string(peer.port()));
+    ASSERT_TRUE(user->connectServer());
+    ASSERT_TRUE(
+        MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") > started; }));
   }
 
   // Observes more names with the recorder.
@@ -81,6 +98,7 @@ class GameServerSession : public testing::Test {
   bool arrived(const std::string& name, int times = 1) {
     return MainThreadPump::stepUntil([&] { return recorder->count(name) >= times; });
   }
+  bool waitFor(const std::string& name, int count = 1) { return arrived(name, count); }
 
   // Sends a push of the fake server and waits until it has been posted.
   bool push(const std::string& event, const std::string& bodyJson) {
@@ -94,6 +112,12 @@ class GameServerSession : public testing::Test {
       return false;
     }
     return arrived(event, before + 1);
+  }
+
+  // Sends a push of the fake server without waiting for it.
+  void pushFromServer(const std::string& route, const std::string& bodyJSON) {
+    ASSERT_TRUE(
+        peer.send(R"({"cmd": "push", "route": ")" + route + R"(", "body": )" + bodyJSON + "}"));
   }
 
   // The request lines the fake server logged for the route so far.
@@ -110,6 +134,37 @@ class GameServerSession : public testing::Test {
     return found;
   }
 
+  // Runs the main thread until the fake server has printed a line holding
+  // the text (a queued request goes out only when the one before is
+  // answered); that line, or "".
+  std::string serverSaw(const std::string& text) {
+    std::string seen;
+    MainThreadPump::stepUntil([&] {
+      if (auto line = peer.waitFor(text, std::chrono::milliseconds(20))) seen = *line;
+      return !seen.empty();
+    });
+    return seen;
+  }
+
+  // The newest system message's text, or "".
+  static std::string newestSystemMessage() {
+    if (!PomeloManager::SystemNotifys) return "";
+    auto* first = engine::as<engine::Dictionary>(PomeloManager::SystemNotifys->firstObject());
+    return first ? first->stringForKey("msg") : std::string();
+  }
+
+  // The JSON text as the engine containers a reply becomes (autoreleased;
+  // null for text that is no JSON).
+  static engine::Ref* objectOf(const std::string& json) {
+    json_error_t error;
+    json_t* parsed = json_loads(json.c_str(), JSON_DECODE_ANY, &error);
+    EXPECT_NE(parsed, nullptr) << error.text;
+    engine::Ref* converted = ZJSON::objectWithJSON(parsed);
+    json_decref(parsed);
+    if (converted) converted->autorelease();
+    return converted;
+  }
+
   // The server's JSON as the request manager hands it over: every scalar a
   // string; null for text that is no object.
   static engine::Dictionary* dictionaryOf(const std::string& json) {
@@ -117,17 +172,24 @@ class GameServerSession : public testing::Test {
   }
 
   // Posts a reply or push as if it had come from the server.
-  static void deliver(const char* name, const std::string& json) {
-    engine::NotificationCenter::getInstance()->postNotification(name, dictionaryOf(json));
+  static void deliver(const std::string& name, const std::string& json) {
+    engine::NotificationCenter::getInstance()->postNotification(name, objectOf(json));
   }
 
   static bool holds(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
   }
 
+  // Writes a downloaded configuration file (it wins over a packaged one).
+  void writeConfig(const std::string& name, const std::string& content) {
+    folder.write("config_normal/" + name, content);
+  }
+
   TempFolder folder;
-  PeerProcess peer;
+  MemoryCredentialStore credentials;
   RecordingAppMiddleLayer bridge;
+  PeerProcess peer;
+  PeerProcess& gameServer = peer;
   engine::RefPtr<NotificationRecorder> recorder;
   std::vector<std::string> savedSearchPaths;
 };
