@@ -1,5 +1,9 @@
 #include "DialogScenes.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -12,6 +16,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -262,13 +267,20 @@ Scene* network(int level) {
 
 Scene* password(bool firstTime) {
   Scene* scene = backdrop();
-  // The flag is the player's own: it is put back once the dialog has read it.
-  UserDefault* store = UserDefault::getInstance();
-  const char* key = KyEditPasswordLayer::kSetPasswordFirstTimeKey;
-  const bool kept = store->getBoolForKey(key, true);
-  store->setBoolForKey(key, firstTime);
+  // The dialog reads and writes the user-default store: a store of its own
+  // keeps the player's untouched.
+  static const std::filesystem::path store =
+      std::filesystem::temp_directory_path() / ("mahjong-screenshot-" + std::to_string(getpid()));
+  std::filesystem::create_directories(store);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(store, ignored);
+  });
+  FileUtils::getInstance()->setWritablePath(store.string());
+  UserDefault::destroyInstance();
+  UserDefault::getInstance()->setBoolForKey(KyEditPasswordLayer::kSetPasswordFirstTimeKey,
+                                            firstTime);
   KyEditPasswordLayer* dialog = KyEditPasswordLayer::create();
-  store->setBoolForKey(key, kept);
   if (!dialog) return scene;
   if (firstTime) {
     dialog->getNewPswEditBox()->setText("1234567");
