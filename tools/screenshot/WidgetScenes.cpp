@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "DialogScenes.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -198,18 +199,19 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 }  // namespace
 
 bool WidgetScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
+  return makers().count(name) > 0 || DialogScenes::has(name);
 }
 
 Scene* WidgetScenes::create(const std::string& name) {
   auto maker = makers().find(name);
-  return maker == makers().end() ? nullptr : maker->second();
+  return maker == makers().end() ? DialogScenes::create(name) : maker->second();
 }
 
 const std::vector<std::string>& WidgetScenes::names() {
   static const std::vector<std::string> list = [] {
     std::vector<std::string> result;
     for (const auto& entry : makers()) result.push_back(entry.first);
+    for (const std::string& name : DialogScenes::names()) result.push_back(name);
     return result;
   }();
   return list;

@@ -22,6 +22,7 @@ class Scene;
 //   "notice"      the notice banner with one notice dropped down
 //   "notice-list" the banner's open list
 //   "login"       the switch-account dialog after a refused password
+// and the scenes of DialogScenes.
 // The banner scenes fill the notice list themselves. Null for another name.
 class WidgetScenes {
  public:
