@@ -28,6 +28,7 @@
 #include "ui/KyAlertView.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyLoginLayer.h"
+#include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
 #include "ui/SimpleLoadingLayer.h"
 

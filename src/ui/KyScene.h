@@ -131,7 +131,7 @@ class KyScene : public engine::Scene,
   virtual void setLoginLayer(KyLoginLayer* layer);
   virtual KyGuideLayer* getNetErrorLayer() const { return netErrorLayer_.get(); }
   virtual void setNetErrorLayer(KyGuideLayer* layer);
-  virtual KySystemMessageLayer* getMessageLayer() const { return messageLayer_; }
+  virtual KySystemMessageLayer* getMessageLayer() const { return messageLayer_.get(); }
   virtual void setMessageLayer(KySystemMessageLayer* layer);
   // 4. Screen hooks: the back key and the menu key.
   virtual void backOnClick() {}
@@ -343,5 +343,5 @@ class KyScene : public engine::Scene,
   engine::RefPtr<KyGuideLayer> netErrorLayer_;
   // The message centre dialog is not part of the game yet, so nothing can
   // be held here; the field stays a plain pointer until it is.
-  KySystemMessageLayer* messageLayer_ = nullptr;
+  engine::RefPtr<KySystemMessageLayer> messageLayer_;
 };

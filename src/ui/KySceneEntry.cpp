@@ -37,6 +37,7 @@
 #include "ui/KyGuideLayer.h"
 #include "ui/KyLoginLayer.h"
 #include "ui/KyScene.h"
+#include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
 #include "ui/SimpleLoadingLayer.h"
 
@@ -275,12 +276,17 @@ void KyScene::showSystemNofity() {
 // The message centre dialog is not part of the game yet; nothing opens.
 void KyScene::showMessages(bool /*animated*/) {
   if (getMessageLayer()) return;
-  engine::log("Warning: KyScene::showMessages: no message centre to show");
+  KySystemMessageLayer* layer = KySystemMessageLayer::create();
+  if (!layer) return;
+  layer->setDelegate(this);
+  setMessageLayer(layer);
+  addChild(layer, kPopupZOrder);
 }
 
-void KyScene::systemMessageLayerDidClickClose(KySystemMessageLayer* /*layer*/) {
+void KyScene::systemMessageLayerDidClickClose(KySystemMessageLayer* layer) {
   MessageDataManager::sharedManager()->didReadAllMessage();
   setMessageLayer(nullptr);
+  if (layer) layer->removeFromParent();
 }
 
 void KyScene::systemMessageLayerDidClickCellBTN(KySystemMessageLayer*, KySystemMessageCell*) {}

@@ -6,12 +6,14 @@
 
 #include "app/DeploymentSettings.h"
 #include "data/LoadingData.h"
+#include "data/MessageDataManager.h"
 #include "data/PlayerData.h"
 #include "data/TaskDataManager.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/ControlButton.h"
 #include "tests/src/ui/SceneTestSupport.h"
 #include "ui/KyAlertView.h"
+#include "ui/KySystemMessageLayer.h"
 
 namespace {
 
@@ -375,6 +377,23 @@ TEST_F(KySceneEntryTest, TheWaitingLayerIsOneFormAtThePopupsDrawingOrder) {
   post("kFailedPurchase");
   EXPECT_FALSE(probe->isWaitingShown());
   EXPECT_EQ(form->getParent(), nullptr);
+}
+
+TEST_F(KySceneEntryTest, TheMessageCentreIsOneDialogThatCloseMarksReadAndTakesAway) {
+  probe->showMessages(true);
+  KySystemMessageLayer* centre = probe->getMessageLayer();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(centre->getParent(), probe);
+  EXPECT_EQ(centre->getZOrder(), KyScene::kPopupZOrder);
+  EXPECT_EQ(centre->getDelegate(), probe);
+  probe->showMessages(true);
+  EXPECT_EQ(probe->getMessageLayer(), centre);
+
+  engine::RefPtr<KySystemMessageLayer> held(centre);
+  probe->systemMessageLayerDidClickClose(centre);
+  EXPECT_EQ(probe->getMessageLayer(), nullptr);
+  EXPECT_EQ(held->getParent(), nullptr);
+  EXPECT_EQ(MessageDataManager::sharedManager()->getUnreadCount(), 0);
 }
 
 }  // namespace
