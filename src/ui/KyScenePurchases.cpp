@@ -201,8 +201,7 @@ void buyWithGold(KyScene& scene, GoodsData* goods, ItemData* item, PlayerData* p
   if (player->getGold() >= item->getGold()) {
     scene.showBuyLayer(goods);
   } else {
-    offerForShortfall(scene, item->getGold() - player->getGold(), kGoldShortOffer,
-                      kGoldShortGuide);
+    offerForShortfall(scene, item->getGold() - player->getGold(), kGoldShortOffer, kGoldShortGuide);
   }
 }
 
@@ -519,9 +518,9 @@ void KyScene::handleOrderStatusFailed(engine::Ref* object) {
   hideWaitingLayer();
   auto* report = engine::as<engine::Dictionary>(object);
   std::optional<std::string> message = textOf(report, "fail_ordermsg");
-  engine::Array* values = engine::Array::createWithObjects(
-      {message ? format("[color=ffff6600]%s[/color]！", *message)
-               : engine::String::create(kDefaultFailText)});
+  engine::Array* values =
+      engine::Array::createWithObjects({message ? format("[color=ffff6600]%s[/color]！", *message)
+                                                : engine::String::create(kDefaultFailText)});
   std::optional<std::string> gid = textOf(report, "fail_gid");
   if (!gid) {
     // Also without a report at all: one popup, the failure with its text.
@@ -546,9 +545,9 @@ void KyScene::handleDisableGetOrderStatus(engine::Ref* object) {
 
 void KyScene::handleVoucherChangeFailed(engine::Ref* object) {
   hideLoading();
-  std::optional<std::string> message =
-      textOf(engine::as<engine::Dictionary>(object), "error_msg");
-  showGuide(kVoucherChangeFailedGuide,
-            message ? engine::Array::createWithObjects({engine::String::create(*message)}) : nullptr,
-            nullptr);
+  std::optional<std::string> message = textOf(engine::as<engine::Dictionary>(object), "error_msg");
+  showGuide(
+      kVoucherChangeFailedGuide,
+      message ? engine::Array::createWithObjects({engine::String::create(*message)}) : nullptr,
+      nullptr);
 }
