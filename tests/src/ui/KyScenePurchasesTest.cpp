@@ -258,14 +258,16 @@ constexpr const char* kPlayerInfoRoute = "game.playerHandler.get_player_info";
 // record only at a table screen.
 TEST_F(PurchaseRoadTest, OrderConfirmationAsksForTheProfileAndAtTablesTheTableRecord) {
   connect("{}");
-  engine::Dictionary* reply = dictionary({{"gid", text("84")}, {"goodsName", text("一盒金币")}});
-  screen->handleOrderSuccess(reply);
+  // Held: the frames stepped below drain the autorelease pool.
+  engine::RefPtr<engine::Dictionary> reply =
+      dictionary({{"gid", text("84")}, {"goodsName", text("一盒金币")}});
+  screen->handleOrderSuccess(reply.get());
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return requestsOf(kProfileRoute) >= 1; }));
   MainThreadPump::stepFor(0.3f);
   EXPECT_EQ(requestsOf(kPlayerInfoRoute), 0u);
   std::size_t profiles = requestsOf(kProfileRoute);
   screen->setMusic("seat_bg.mp3");
-  screen->handleOrderSuccess(reply);
+  screen->handleOrderSuccess(reply.get());
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return requestsOf(kPlayerInfoRoute) == 1; }));
   EXPECT_GT(requestsOf(kProfileRoute), profiles);
 }
