@@ -37,7 +37,7 @@ constexpr KyGuideType kRoomGoldOffer = 213;
 constexpr KyGuideType kRoomGoldGuide = 214;
 constexpr KyGuideType kRaceGoldOffer = 219;
 constexpr KyGuideType kRaceGoldGuide = 220;
-constexpr const char* kClaimPortrait = "yindao_pingjing.png";
+constexpr const char* kPlainPortrait = "yindao_pingjing.png";
 constexpr const char* kQuickStartText = "正在快速进入联机...";
 constexpr const char* kQuickSignUpText = "正在快速报名比赛...";
 
@@ -106,7 +106,7 @@ std::string withRoomName(const char* pattern, RoomData* room) {
 }
 
 void showClaimFailure(KyScene& scene, const char* text) {
-  scene.showGuide(kClaimPortrait, text, false, "确   定", nullptr, 0, nullptr, false);
+  scene.showGuide(kPlainPortrait, text, false, "确   定", nullptr, 0, nullptr, false);
 }
 
 // A claim of actions 19, 25 and 26: the loading indicator while it is out.
@@ -127,16 +127,13 @@ void offerGoods(KyScene& scene, engine::Dictionary* data) {
     return;
   }
   if (!message) {
-    showOffer(scene, kGoodsOfferGuide, goods,
-              engine::Array::createWithObjects(
-                  {engine::String::createWithFormat("%.2f", static_cast<double>(goods->getRMB())),
-                   goods->getUITitle(), goods->getUIDesc()}));
+    showOffer(scene, kGoodsOfferGuide, goods, offerValues(goods));
     return;
   }
   if (store()->isClearQuickCharge()) {
-    scene.showGuide(kClaimPortrait, message, false, " 取   消 ", "充   值", 0, goods, false);
+    scene.showGuide(kPlainPortrait, message, false, " 取   消 ", "充   值", 0, goods, false);
   } else {
-    scene.showGuide(kClaimPortrait, message, false, " 确   认 ", nullptr, 0, goods, false);
+    scene.showGuide(kPlainPortrait, message, false, " 确   认 ", nullptr, 0, goods, false);
   }
 }
 
