@@ -26,6 +26,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "ui/KyScene.h"
+#include "ui/TaskActionType.h"
 
 namespace {
 

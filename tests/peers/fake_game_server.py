@@ -25,7 +25,6 @@ with --config:
   race        fees, purse, counts, standings and scripted pushes of the
               tournament routes (game_routes_race.py); online seats need
               nothing (game_routes_online.py)
-
   progress    achievements, tasks and the sign-in state (game_routes_progress.py)
   treasure    the goods and the chosen prize of a draw (game_routes_treasure.py)
   chat        {"relay": false} keeps chats from being pushed back
@@ -108,7 +107,6 @@ HANDLERS.update(game_routes_race.HANDLERS)
 import game_routes_store  # noqa: E402
 
 HANDLERS.update(game_routes_store.HANDLERS)
-
 # Achievements, tasks and the daily sign-in: game_routes_progress.py.
 import game_routes_progress  # noqa: E402
 
