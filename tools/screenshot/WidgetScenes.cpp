@@ -4,6 +4,9 @@
 #include <map>
 
 #include "DialogScenes.h"
+#include "app/AppMiddleLayer.h"
+#include "app/GameApplication.h"
+#include "data/GoodsData.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -16,10 +19,13 @@
 #include "ui/ButtonHelper.h"
 #include "ui/KyADLayer.h"
 #include "ui/KyAlertView.h"
+#include "ui/KyBuyLayer.h"
 #include "ui/KyControlButton.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyImageLayer.h"
 #include "ui/KyLoginLayer.h"
+#include "ui/KyPayLayer.h"
+#include "ui/KyPayTypePicker.h"
 #include "ui/KySystemNotifyLayer.h"
 #include "ui/MaskSprite.h"
 
@@ -181,6 +187,47 @@ Scene* login() {
   return scene;
 }
 
+// A phone on operator 1 that can send SMS payments and has Alipay.
+class SamplePhone : public AppMiddleLayer {
+ public:
+  int getOperator() override { return 1; }
+  bool hasAlipay() override { return true; }
+};
+
+void useSamplePhone() {
+  static SamplePhone phone;
+  GameApplication::appMiddleLayer = &phone;
+}
+
+// Goods of the packaged item definitions.
+GoodsData* sampleGoods(const char* itemID, const char* type, const char* rmb) {
+  Dictionary* record = Dictionary::create();
+  record->setObject(String::create(itemID), "itemId");
+  record->setObject(String::create(type), "type");
+  record->setObject(String::create(rmb), "rmb");
+  return GoodsData::create(record);
+}
+
+Scene* payPicker() {
+  Scene* scene = backdrop();
+  useSamplePhone();
+  at(scene, KyPayTypePicker::create(sampleGoods("10", "2", "30")), 0, 0, 15);
+  return scene;
+}
+
+Scene* buyConfirm() {
+  Scene* scene = backdrop();
+  at(scene, KyBuyLayer::create(sampleGoods("23", "3", "0")), 0, 0, 15);
+  return scene;
+}
+
+Scene* payConfirm() {
+  Scene* scene = backdrop();
+  useSamplePhone();
+  at(scene, KyPayLayer::create(sampleGoods("84", "2", "4"), true, true, 0), 0, 0, 15);
+  return scene;
+}
+
 const std::map<std::string, std::function<Scene*()>>& makers() {
   static const std::map<std::string, std::function<Scene*()>> table = {
       {"buttons", buttons},
@@ -192,6 +239,9 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
       {"notice", [] { return notice(false); }},
       {"notice-list", [] { return notice(true); }},
       {"login", login},
+      {"pay-picker", payPicker},
+      {"buy-confirm", buyConfirm},
+      {"pay-confirm", payConfirm},
   };
   return table;
 }

@@ -22,6 +22,9 @@ class Scene;
 //   "notice"      the notice banner with one notice dropped down
 //   "notice-list" the banner's open list
 //   "login"       the switch-account dialog after a refused password
+//   "pay-picker"  the pay-type picker for goods with three of the channels
+//   "buy-confirm" the confirmation of a purchase with gold
+//   "pay-confirm" the payment dialog's SMS confirmation
 // and the scenes of DialogScenes.
 // The banner scenes fill the notice list themselves. Null for another name.
 class WidgetScenes {

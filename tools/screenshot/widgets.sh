@@ -6,7 +6,8 @@ set -e
 build=${1:-build}
 out=${2:-$build/screenshots/widgets}
 mkdir -p "$out"
-for scene in buttons alert offer guide guide-wide waiting notice notice-list login; do
+for scene in buttons alert offer guide guide-wide waiting notice notice-list login pay-picker buy-confirm \
+    pay-confirm; do
   "$build/tools/screenshot" --scene "$scene" --size 854x480 --out "$out" \
     --do "step 40; shot $scene.png"
 done
