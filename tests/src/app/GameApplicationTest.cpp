@@ -15,24 +15,8 @@
 #include "app/GameApplication.h"
 #include "app/MTNotificationQueue.h"
 #include "data/AchievementDataManager.h"
-#include "data/ActivityDataManager.h"
-#include "data/AloneDataManager.h"
-#include "data/ChatDataManager.h"
-#include "data/DownloadDataManager.h"
-#include "data/GuideDataManager.h"
-#include "data/HallDataManager.h"
-#include "data/HelpDataManager.h"
-#include "data/ItemDataManager.h"
-#include "data/LoadingDataManager.h"
-#include "data/MessageDataManager.h"
-#include "data/OnlineDataManager.h"
-#include "data/RaceDataManager.h"
-#include "data/RankingDataManager.h"
-#include "data/RoomDataManager.h"
 #include "data/SettingDataManager.h"
 #include "data/StoreDataManager.h"
-#include "data/TaskDataManager.h"
-#include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -48,9 +32,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/TestDriver.h"
-#include "game/SeatData.h"
-#include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
+#include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "tests/support/NotificationRecorder.h"
@@ -62,46 +45,6 @@
 using namespace engine;
 
 namespace {
-
-// The managers of the launch, as they exist after it, in creation order.
-std::vector<Ref*> launchedManagers() {
-  return {AchievementDataManager::sharedManager(), ActivityDataManager::sharedManager(),
-          ChatDataManager::sharedManager(),        GuideDataManager::sharedManager(),
-          HallDataManager::sharedManager(),        HelpDataManager::sharedManager(),
-          ItemDataManager::sharedManager(),        LoadingDataManager::sharedManager(),
-          MessageDataManager::sharedManager(),     OnlineDataManager::sharedManager(),
-          RaceDataManager::sharedManager(),        RankingDataManager::sharedManager(),
-          RoomDataManager::sharedManager(),        SeatDataManager::sharedManager(),
-          SettingDataManager::sharedManager(),     StoreDataManager::sharedManager(),
-          TaskDataManager::sharedManager(),        TreatureDataManager::sharedManager(),
-          UserDataManager::sharedManager(),        PomeloManager::sharedManger()};
-}
-
-void exitManagers() {
-  PomeloManager::ExitManager(false);
-  AchievementDataManager::ExitManager();
-  ActivityDataManager::ExitManager();
-  ChatDataManager::ExitManager();
-  GuideDataManager::ExitManager();
-  HallDataManager::ExitManager();
-  HelpDataManager::ExitManager();
-  ItemDataManager::ExitManager();
-  LoadingDataManager::ExitManager();
-  MessageDataManager::ExitManager();
-  OnlineDataManager::ExitManager();
-  RaceDataManager::ExitManager();
-  RankingDataManager::ExitManager();
-  RoomDataManager::ExitManager();
-  SeatDataManager::ExitManager();
-  SettingDataManager::ExitManager();
-  StoreDataManager::ExitManager();
-  TaskDataManager::ExitManager();
-  TreatureDataManager::ExitManager();
-  UserDataManager::ExitManager();
-  DownloadDataManager::ExitManager();
-  AloneDataManager::ExitManager();
-  SeatData::setLocalUidProvider(nullptr);
-}
 
 // What the launch's first step found: nothing of the later steps yet.
 struct FirstStepProbe {
@@ -139,7 +82,7 @@ class GameApplicationTest : public ::testing::Test {
 
   void TearDown() override {
     application.reset();
-    exitManagers();
+    LaunchedManagers::exitAll();
     HttpClient::destroyInstance();
     driver.reset();
     view->release();
@@ -275,7 +218,7 @@ TEST_F(GameApplicationTest, TheManagersSeeTheConnectionInCreationOrderAndTheLaun
 
   // The data managers, which are all there is to the launch's table but
   // the server client (made again after the launch screen dropped it).
-  std::vector<Ref*> expected = launchedManagers();
+  std::vector<Ref*> expected = LaunchedManagers::inCreationOrder();
   expected.pop_back();
   expected.push_back(scene);
   std::vector<Ref*> observers =
@@ -380,7 +323,7 @@ TEST_F(GameApplicationRoadTest, LaunchToTheGoodsListThenBackgroundAndForeground)
   auto* scene = as<LoadingScene>(Director::getInstance()->getRunningScene());
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->isLoaded());
-  std::vector<Ref*> inOrder = launchedManagers();
+  std::vector<Ref*> inOrder = LaunchedManagers::inCreationOrder();
   inOrder.back() = scene;  // the server client posts the name
   std::vector<Ref*> observers =
       NotificationCenter::getInstance()->observersOf(PomeloManager::kDidStartServer);
