@@ -254,6 +254,18 @@ TEST_F(GameApplicationTest, TheBackgroundDropsTheConnectionAndStopsTheLoopAndThe
   EXPECT_TRUE(MainThreadPump::stepUntil([&] { return !login->seen().empty(); }));
 }
 
+TEST_F(GameApplicationTest, WithNoServerAtAllTheLaunchGoesOnToTheLobby) {
+  RefPtr<NotificationRecorder> failures = NotificationRecorder::create();
+  failures->observe({"kLoginFailed", "kConnectedFailed", PomeloManager::kDidDisconnectServer});
+  launch();
+  ASSERT_TRUE(MainThreadPump::stepUntil([] {
+    auto* scene = as<KyScene>(Director::getInstance()->getRunningScene());
+    return scene && std::string(scene->getSceneName()) == "HallScene";
+  })) << driver->dump();
+  EXPECT_FALSE(failures->seen().empty());
+  EXPECT_FALSE(UserDataManager::sharedManager()->getIsLogin());
+}
+
 TEST_F(GameApplicationTest, DestroyingTheApplicationDeletesTheBridge) {
   launch();
   ASSERT_NE(GameApplication::appMiddleLayer, nullptr);
