@@ -145,7 +145,8 @@ void AchievementDataManager::handleAchievementList(engine::Ref* object) {
   auto* reply = engine::as<engine::Dictionary>(object);
   engine::Array* entries = reply ? reply->arrayForKey("achievements") : nullptr;
   if (!entries) return;
-  setAchievements(nullptr);
+  // An empty list, not none: the screens asked and got an answer.
+  setAchievements(engine::Array::create());
   setUnreadCount(0);
   for (engine::Ref* entry : *entries) {
     AchievementData* record = AchievementData::create(engine::as<engine::Dictionary>(entry));

@@ -198,7 +198,8 @@ void TaskDataManager::handleTaskList(engine::Ref* object) {
   auto* reply = engine::as<engine::Dictionary>(object);
   engine::Array* entries = reply ? reply->arrayForKey("tasks") : nullptr;
   if (!entries) return;
-  setTasks(nullptr);
+  // An empty list, not none: the screens asked and got an answer.
+  setTasks(engine::Array::create());
   setUnreadCount(0);
   for (engine::Ref* entry : *entries) {
     TaskData* task = TaskData::create(engine::as<engine::Dictionary>(entry));

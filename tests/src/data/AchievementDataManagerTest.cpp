@@ -119,6 +119,10 @@ TEST_F(AchievementDataManagerTest, ListReplyOrdersAndCountsClaimableRecordsWithI
   deliver("game.taskHandler.get_achievement_list_simple", R"({"list": []})");
   EXPECT_EQ(recorder->count(AchievementDataManager::kDidGetAchievementList), 1);
   EXPECT_EQ(manager->getAchievements()->count(), 3u) << "a reply without the array is ignored";
+  deliver("game.taskHandler.get_achievement_list_simple", R"({"achievements": []})");
+  ASSERT_NE(manager->getAchievements(), nullptr) << "an empty list, never none, once answered";
+  EXPECT_EQ(manager->getAchievements()->count(), 0u);
+  EXPECT_EQ(manager->getUnreadCount(), 0);
 }
 
 TEST_F(AchievementDataManagerTest, PushAnnouncesTheAchievementAndItsGold) {

@@ -80,6 +80,9 @@ TEST_F(TaskDataManagerTest, ListReplyOrdersClaimableTasksByNumericID) {
   EXPECT_EQ(manager->getUnreadCount(), 2);
   deliver("game.taskHandler.get_task_list_simple", R"({"code": "200"})");
   EXPECT_EQ(recorder->count(TaskDataManager::kDidGetTaskList), 1);
+  deliver("game.taskHandler.get_task_list_simple", R"({"tasks": []})");
+  ASSERT_NE(manager->getTasks(), nullptr) << "an empty list, never none, once answered";
+  EXPECT_EQ(manager->getTasks()->count(), 0u);
 }
 
 TEST_F(TaskDataManagerTest, ConfiguredGoldIsDoubledAboveVipLevelOne) {
