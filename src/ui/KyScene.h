@@ -5,6 +5,7 @@
 
 #include "data/GuideData.h"
 #include "data/ItemData.h"
+#include "data/TaskActionType.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
@@ -18,7 +19,6 @@
 #include "ui/KyPayLayerDelegate.h"
 #include "ui/KySystemMessageLayerDelegate.h"
 #include "ui/SceneID.h"
-#include "ui/TaskActionType.h"
 
 namespace engine {
 class ControlButton;
@@ -52,6 +52,19 @@ class SimpleLoadingLayer;
 // before the screen is made (its initialisation sees its own id on top) and
 // replaces the running scene, with a 1-s fade when asked; `showHallScene`
 // resets the stack to [1]; `popScene` goes back one entry.
+//
+// Keys and waits: one back press reaches `backOnClick` on the first frame
+// past 0.1 s; a second press after the first 0.05 s of that window opens
+// the exit alert instead (one within the first 0.05 s is dropped). A loading
+// layer still up at the first 3-s tick past 30 s drops the connection.
+//
+// Reconnect policy: the first connection loss since the last good
+// connection logs in again behind "正在重新连接..."; after that a loss
+// shows the network-error guide (108, or 109 without single play; closable
+// only in the lobby) when `PomeloManager::NeedShowNetworkErrorGuide` is set
+// and otherwise sets it; a failed connect shows the guide at once. The
+// single-player table ignores both. The play clock of the exit alert is
+// 64-bit milliseconds.
 //
 // Popups are children of the scene and held by their property while up:
 // alerts, the exit alert and the notice banner at z 20; guides, the loading

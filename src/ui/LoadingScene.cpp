@@ -61,7 +61,9 @@ bool LoadingScene::init() {
   return true;
 }
 
+// The children go first, so that the sheet's texture is no longer in use.
 LoadingScene::~LoadingScene() {
+  removeAllChildren();
   setBgLayer(nullptr);
   setAnimateSprite(nullptr);
   setBarrierSprite(nullptr);

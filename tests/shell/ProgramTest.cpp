@@ -18,8 +18,11 @@
 namespace {
 
 int runProgram(const std::string& arguments) {
-  std::string command = "SDL_AUDIODRIVER=dummy " + std::string(MAHJONG_BINARY_DIR) +
-                        "/shell/mahjong " + arguments + " > /dev/null 2>&1";
+  // The launch screen logs in: the program's account keys stay in the
+  // test's temporary folder.
+  std::string command = "SDL_AUDIODRIVER=dummy MAHJONG_WRITABLE_DIR=" + ::testing::TempDir() + " " +
+                        std::string(MAHJONG_BINARY_DIR) + "/shell/mahjong " + arguments +
+                        " > /dev/null 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

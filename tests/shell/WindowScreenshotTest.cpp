@@ -1,5 +1,5 @@
-// The sample scene in a real window on an X server (Xvfb) against the same
-// scene offscreen, as CI draws it: the pictures must match pixel for pixel.
+// The launch screen in a real window on an X server (Xvfb) against the same
+// screen offscreen, as CI draws it: the pictures must match pixel for pixel.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -69,9 +69,13 @@ TEST(WindowScreenshotTest, AWindowShowsWhatOffscreenDraws) {
   const std::string windowShot = "window_" + id + ".png",
                     offscreenShot = "offscreen_" + id + ".png";
   const std::string script = " --do 'step 2; tap 217 110; step 1; shot ";
-  std::string inWindow = "env -u SDL_VIDEODRIVER DISPLAY=" + server.display() + " " + tool +
-                         " --window --out " + out + script + windowShot + "' > /dev/null";
-  std::string offscreen = tool + " --out " + out + script + offscreenShot + "' > /dev/null";
+  // The launch screen logs in: its account keys stay in the test's folder.
+  const std::string writable = "MAHJONG_WRITABLE_DIR=" + out + " ";
+  std::string inWindow = "env -u SDL_VIDEODRIVER " + writable + "DISPLAY=" + server.display() +
+                         " " + tool + " --window --out " + out + script + windowShot +
+                         "' > /dev/null";
+  std::string offscreen =
+      writable + tool + " --out " + out + script + offscreenShot + "' > /dev/null";
   ASSERT_EQ(std::system(inWindow.c_str()), 0);
   ASSERT_EQ(std::system(offscreen.c_str()), 0);
 
