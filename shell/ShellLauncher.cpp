@@ -1,11 +1,11 @@
 #include "ShellLauncher.h"
 
+#include "DesktopAppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
-#include "ui/LoadingScene.h"
 
 using namespace engine;
 
@@ -14,14 +14,7 @@ ShellLauncher::~ShellLauncher() {
 }
 
 bool ShellLauncher::open(const DesktopHost::Options& options) {
-  if (!host_.open(options)) return false;
-  middleLayer_ = std::make_unique<DesktopAppMiddleLayer>();
-  if (!GameApplication::appMiddleLayer) GameApplication::appMiddleLayer = middleLayer_.get();
-  return true;
-}
-
-Scene* ShellLauncher::createFirstScene() {
-  return LoadingScene::create();
+  return host_.open(options);
 }
 
 void ShellLauncher::surfaceCreated(int width, int height) {
@@ -30,11 +23,12 @@ void ShellLauncher::surfaceCreated(int width, int height) {
   ++initialisations_;
   if (initialisations_ > 1) {
     view->getRenderer()->reloadResources();
-    NotificationCenter::getInstance()->postNotification(kEventComeToForeground);
+    NotificationCenter::getInstance()->postNotification(GameApplication::kEventComeToForeground);
     return;
   }
   view->setFrameSize(float(width), float(height));
-  application_ = std::make_unique<ShellApplication>();
+  application_ = std::make_unique<GameApplication>(
+      view, [] { return static_cast<AppMiddleLayer*>(new DesktopAppMiddleLayer()); });
   if (application_->run() != 0) log("Warning: ShellLauncher::surfaceCreated: the launch failed");
 }
 
@@ -57,7 +51,4 @@ int ShellLauncher::run() {
 void ShellLauncher::close() {
   application_.reset();
   host_.close();
-  if (GameApplication::appMiddleLayer == middleLayer_.get())
-    GameApplication::appMiddleLayer = nullptr;
-  middleLayer_.reset();
 }

@@ -94,4 +94,14 @@ std::size_t NotificationCenter::observerCount(const std::string& name) const {
   return it == observersByName_.end() ? 0 : it->second.size();
 }
 
+std::vector<Ref*> NotificationCenter::observersOf(const std::string& name) const {
+  std::vector<Ref*> targets;
+  auto it = observersByName_.find(name);
+  if (it == observersByName_.end()) return targets;
+  for (const auto& observer : it->second) {
+    if (!observer->removed) targets.push_back(observer->target);
+  }
+  return targets;
+}
+
 }  // namespace engine

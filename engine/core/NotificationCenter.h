@@ -55,6 +55,8 @@ class NotificationCenter {
 
   bool hasObserver(Ref* target, const std::string& name) const;
   std::size_t observerCount(const std::string& name) const;
+  // The targets observing the name, in the order a post calls them.
+  std::vector<Ref*> observersOf(const std::string& name) const;
 
  private:
   struct Observer {

@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 
+bool pvrPremultiplied = false;
+std::uint32_t pvrKey[4] = {0, 0, 0, 0};
+
 std::size_t byteCount(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
@@ -104,6 +107,23 @@ bool Texture2D::updateRegion(int x, int y, int width, int height, const std::uin
   }
   ++generation_;
   return true;
+}
+
+void Texture2D::setPVRImagesHavePremultipliedAlpha(bool premultiplied) {
+  pvrPremultiplied = premultiplied;
+}
+
+bool Texture2D::getPVRImagesHavePremultipliedAlpha() {
+  return pvrPremultiplied;
+}
+
+void Texture2D::setPVREncryptionKeyPart(int index, std::uint32_t value) {
+  if (index < 0 || index > 3) return;
+  pvrKey[index] = value;
+}
+
+std::uint32_t Texture2D::getPVREncryptionKeyPart(int index) {
+  return index < 0 || index > 3 ? 0 : pvrKey[index];
 }
 
 }  // namespace engine

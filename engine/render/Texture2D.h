@@ -48,6 +48,17 @@ class Texture2D : public Ref {
   void setRendererHandle(unsigned handle) { rendererHandle_ = handle; }
   unsigned getRendererHandle() const { return rendererHandle_; }
 
+  // Compressed (PVR) pictures of a package: whether their colours come
+  // premultiplied, and the 128-bit key their files are enciphered with, in
+  // four 32-bit parts (index 0 to 3). The launch sets both before the first
+  // picture is read. This engine decodes PNG and JPEG only, so no picture it
+  // reads uses them; they are kept for a loader of compressed files. Main
+  // thread. An index outside 0 to 3 is ignored (and reads 0).
+  static void setPVRImagesHavePremultipliedAlpha(bool premultiplied);
+  static bool getPVRImagesHavePremultipliedAlpha();
+  static void setPVREncryptionKeyPart(int index, std::uint32_t value);
+  static std::uint32_t getPVREncryptionKeyPart(int index);
+
  protected:
   Texture2D() = default;
 

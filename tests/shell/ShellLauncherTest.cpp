@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DesktopAppMiddleLayer.h"
 #include "ShellLauncher.h"
 #include "app/GameApplication.h"
 #include "data/UserDataManager.h"
@@ -20,6 +21,7 @@
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
 #include "net/PomeloManager.h"
+#include "tests/support/LaunchedManagers.h"
 #include "ui/LoadingScene.h"
 
 using namespace engine;
@@ -39,8 +41,7 @@ class ShellLauncherTest : public ::testing::Test {
     FileUtils::getInstance()->setWritablePath(::testing::TempDir());
   }
   void TearDown() override {
-    PomeloManager::ExitManager(false);
-    UserDataManager::ExitManager();
+    LaunchedManagers::exitAll();
     HttpClient::destroyInstance();
     Director::destroyInstance();
     launcher_.close();
@@ -50,8 +51,17 @@ class ShellLauncherTest : public ::testing::Test {
   ShellLauncher launcher_;
 };
 
+TEST_F(ShellLauncherTest, TheLaunchMakesTheDesktopBridgeAndClosingDeletesIt) {
+  EXPECT_EQ(GameApplication::appMiddleLayer, nullptr);
+  launcher_.surfaceCreated(640, 360);
+  EXPECT_NE(dynamic_cast<DesktopAppMiddleLayer*>(GameApplication::appMiddleLayer), nullptr);
+  ASSERT_NE(launcher_.getApplication(), nullptr);
+  EXPECT_EQ(Application::getInstance(), launcher_.getApplication());
+  launcher_.close();
+  EXPECT_EQ(GameApplication::appMiddleLayer, nullptr);
+}
+
 TEST_F(ShellLauncherTest, TheFirstInitialisationSetsTheDesignFromTheSurfaceShape) {
-  EXPECT_NE(GameApplication::appMiddleLayer, nullptr);
   struct Case {
     int width, height;
     float designWidth;

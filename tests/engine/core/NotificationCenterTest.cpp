@@ -74,6 +74,27 @@ TEST_F(NotificationCenterTest, RemovalAndCounts) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(NotificationCenterTest, ListsTheObserversOfANameInCallingOrder) {
+  center->addObserver(&c, record("c"), "event");
+  center->addObserver(&a, record("a"), "event");
+  center->addObserver(&b, record("b"), "event");
+  center->addObserver(&b, record("b"), "other");
+  EXPECT_EQ(center->observersOf("event"), (std::vector<Ref*>{&c, &a, &b}));
+  EXPECT_TRUE(center->observersOf("nobody").empty());
+  // One removed while a post runs is no longer listed in that post.
+  std::vector<Ref*> seenDuringPost;
+  center->addObserver(
+      &c,
+      [&](Ref*) {
+        center->removeObserver(&a, "other");
+        seenDuringPost = center->observersOf("other");
+      },
+      "other");
+  center->addObserver(&a, record("a"), "other");
+  center->postNotification("other");
+  EXPECT_EQ(seenDuringPost, (std::vector<Ref*>{&b, &c}));
+}
+
 // Observers change the centre while it posts: one removes a later observer,
 // one removes itself, one adds a newcomer and one posts again.
 TEST_F(NotificationCenterTest, ChangesDuringAPost) {

@@ -143,6 +143,20 @@ TEST(Texture2D, MissingFilesAndWrongSizesGiveNull) {
   EXPECT_EQ(Texture2D::createEmpty(0, 5), nullptr);
 }
 
+TEST(Texture2D, KeepsTheCompressedPicturesSettingsAndIgnoresAKeyPartOutOfRange) {
+  Texture2D::setPVRImagesHavePremultipliedAlpha(true);
+  EXPECT_TRUE(Texture2D::getPVRImagesHavePremultipliedAlpha());
+  for (int part = 0; part < 4; ++part) Texture2D::setPVREncryptionKeyPart(part, 0xa0u + part);
+  Texture2D::setPVREncryptionKeyPart(4, 7);
+  Texture2D::setPVREncryptionKeyPart(-1, 7);
+  for (int part = 0; part < 4; ++part)
+    EXPECT_EQ(Texture2D::getPVREncryptionKeyPart(part), 0xa0u + part);
+  EXPECT_EQ(Texture2D::getPVREncryptionKeyPart(4), 0u);
+  EXPECT_EQ(Texture2D::getPVREncryptionKeyPart(-1), 0u);
+  Texture2D::setPVRImagesHavePremultipliedAlpha(false);
+  for (int part = 0; part < 4; ++part) Texture2D::setPVREncryptionKeyPart(part, 0);
+}
+
 TEST(Texture2D, GenerationGrowsWithEveryPixelChange) {
   Texture2D* target = Texture2D::createEmpty(4, 4);
   ASSERT_NE(target, nullptr);

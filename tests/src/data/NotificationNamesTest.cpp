@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "data/AchievementDataManager.h"
 #include "data/ActivityDataManager.h"
 #include "data/AloneDataManager.h"
@@ -191,12 +192,12 @@ const std::vector<Poster>& posters() {
         S::kDidRestore,        S::kDidReadyBegin, S::kDidExitSeat,      S::kDidForceExitSeat,
         S::kDidHosting,        S::kDidCancelHost, S::kDidAchieveTask,   S::kDidLeavePlayer,
         S::kDidReadyBeginPlay, S::kDidAddPlayer,  S::kDidOnStartGame,   S::kDidSettlementGame}},
-      // The desktop program's launcher (ShellLauncher::kEventComeToForeground);
-      // its header needs the shell's include paths, so the text stands here.
-      {"ShellLauncher",
-       "shell/ShellLauncher.h",
-       {"shell/ShellLauncher.cpp"},
-       {"event_come_to_foreground"}},
+      // The renderer's entry and the desktop program's launcher, when the GL
+      // context was made again.
+      {"GameApplication",
+       "src/app/GameApplication.h",
+       {"src/app/JniEntryPoints.cpp", "shell/ShellLauncher.cpp"},
+       {GameApplication::kEventComeToForeground}},
   };
   return kPosters;
 }

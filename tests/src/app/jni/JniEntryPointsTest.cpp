@@ -3,11 +3,14 @@
 #include "app/AndroidAppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "app/JniEntryPoints.h"
+#include "app/MTNotificationQueue.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/Scheduler.h"
 #include "engine/jni/JniHelper.h"
+#include "net/PomeloManager.h"
 #include "tests/src/app/jni/JavaVMHarness.h"
 #include "tests/support/NotificationRecorder.h"
 
@@ -44,6 +47,11 @@ TEST(JniEntryPoints, TheFirstSurfaceLaunchesTheApplicationAndLaterOnesOnlyRestor
   EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
   engine::Application* application = engine::Application::getInstance();
   ASSERT_NE(application, nullptr);
+  EXPECT_NE(dynamic_cast<GameApplication*>(application), nullptr);
+  EXPECT_EQ(director->getOpenGLView(), view);
+  EXPECT_TRUE(director->getScheduler()->isScheduled(MTNotificationQueue::sharedNotificationQueue(),
+                                                    &MTNotificationQueue::postNotifications));
+  EXPECT_TRUE(PomeloManager::hasInstance());
   EXPECT_NE(dynamic_cast<AndroidAppMiddleLayer*>(GameApplication::appMiddleLayer), nullptr);
   EXPECT_EQ(recorder->count("event_come_to_foreground"), 0);
 

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Runs a command (the game, normally) with the fake back office and game
+# server of tests/peers on loopback, and stops them when it ends, so that
+# the online roads can be tried on one machine.
+#
+#   bash scripts/with-fakes.sh build/shell/mahjong [options of the game...]
+#
+# The back office knows the account "guest" (password "123456"); a first
+# start without a saved account registers a quick one. The game server
+# answers the profile, the goods of the shop and the other routes of its
+# route modules, and seats the player at an online table with a robot
+# opponent. The command gets a deployment file (MAHJONG_DEPLOYMENT) whose
+# back office is the fake one, and a writable folder of its own for the run
+# (MAHJONG_WRITABLE_DIR), so that nothing of the fakes' accounts stays in the
+# player's folder. The ports are printed on stderr; the fakes' own lines go
+# to fakes.log in the run's folder, which is removed at the end (set
+# MAHJONG_FAKES_LOG to a file to keep a copy). The command's exit status is
+# the script's.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -eq 0 ]; then
+  echo "usage: bash scripts/with-fakes.sh COMMAND [ARGUMENTS...]" >&2
+  exit 2
+fi
+
+run_dir=$(mktemp -d "${TMPDIR:-/tmp}/mahjong-fakes.XXXXXX")
+secret="local-play-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
+# A day at most; closing their standard input ends them sooner.
+lifetime=86400
+peer_pids=()
+
+stop_fakes() {
+  exec 3>&- 4>&-
+  if [ -n "${MAHJONG_FAKES_LOG:-}" ] && [ -f "$run_dir/fakes.log" ]; then
+    cp "$run_dir/fakes.log" "$MAHJONG_FAKES_LOG"
+  fi
+  for pid in "${peer_pids[@]}"; do
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$run_dir"
+}
+trap stop_fakes EXIT
+trap 'exit 130' INT TERM
+
+# start_peer NAME FD SCRIPT ARGUMENTS...: starts the fake with its standard
+# input a fifo that the script holds open on descriptor FD, and waits for
+# the port it reports first (into peer_port).
+start_peer() {
+  local name=$1 fd=$2 script=$3
+  shift 3
+  mkfifo "$run_dir/$name.in"
+  python3 "tests/peers/$script" "$@" <"$run_dir/$name.in" >"$run_dir/$name.out" \
+    2>>"$run_dir/fakes.log" &
+  peer_pids+=($!)
+  # Opening the fifo for writing waits until the fake has it open to read.
+  eval "exec $fd>\"\$run_dir/$name.in\""
+  peer_port=""
+  for _ in $(seq 100); do
+    peer_port=$(head -n 1 "$run_dir/$name.out" 2>/dev/null)
+    [[ "$peer_port" =~ ^[0-9]+$ ]] && return 0
+    kill -0 "${peer_pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "with-fakes: the fake $name did not start (see its lines below)" >&2
+  cat "$run_dir/fakes.log" >&2
+  return 1
+}
+
+profile='{"nickName": "本机玩家", "gold": "12000", "voucher": "20"}'
+start_peer game 3 fake_game_server.py \
+  --config "{\"secret\": \"$secret\", \"lifetime\": $lifetime, \"profile\": $profile}" || exit 1
+game_port=$peer_port
+start_peer back_office 4 fake_back_office.py --secret "$secret" --lifetime "$lifetime" \
+  --connector-port "$game_port" --account "guest:123456:20001" || exit 1
+back_office_port=$peer_port
+
+mkdir -p "$run_dir/writable"
+cat >"$run_dir/deployment.json" <<EOF_DEPLOYMENT
+{
+  "back_office_address": "http://127.0.0.1:$back_office_port"
+}
+EOF_DEPLOYMENT
+echo "with-fakes: back office on 127.0.0.1:$back_office_port," \
+  "game server on 127.0.0.1:$game_port" >&2
+
+MAHJONG_DEPLOYMENT="$run_dir/deployment.json" MAHJONG_WRITABLE_DIR="$run_dir/writable" "$@"
+status=$?
+exit $status
