@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/UserDataManager.h"
-#include "game/SeatData.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "engine/net/HttpClient.h"
+#include "game/SeatData.h"
 #include "net/PomeloManager.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/MemoryCredentialStore.h"
@@ -325,6 +325,24 @@ TEST_F(UserDataManagerTest, NicknameFilterMatchesBytesAndCase) {
   EXPECT_FALSE(manager->isSensitiveWords("小明"));
   EXPECT_FALSE(manager->isSensitiveWords(nullptr));
   EXPECT_FALSE(manager->isSensitiveWords(""));
+}
+
+TEST_F(UserDataManagerTest, DownloadedWordListWinsUnlessItGivesNoWords) {
+  // Each download is read by a manager made after it arrived.
+  struct Case {
+    std::string text;
+    bool used;
+  };
+  const std::string tooLarge = "zzz," + std::string(1024 * 1024, ' ');
+  for (const Case& c :
+       {Case{"zzz, yyy", true}, Case{"", false}, Case{" , ,\n", false}, Case{tooLarge, false}}) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    folder.write("config_normal/sensitive_words.txt", c.text);
+    UserDataManager::ExitManager();
+    manager = UserDataManager::sharedManager();
+    EXPECT_EQ(manager->isSensitiveWords("xzzzx"), c.used);
+    EXPECT_EQ(manager->isSensitiveWords("xadminx"), !c.used) << "the packaged list";
+  }
 }
 
 TEST_F(UserDataManagerTest, LoginConnectsEntersAndFetchesTheProfileOnTheMainThread) {
