@@ -206,6 +206,7 @@ bool UserDataManager::sendForm(const char* route,
   request->setUrl(backOfficeAddress() + "/" + route);
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setFormBody(fields);
+  request->setMaxReplyBytes(DeploymentSettings::shared().httpReplyLimit);
   request->setCallback(this, [this, handler](engine::HttpClient*, engine::HttpResponse* response) {
     (this->*handler)(response);
   });
