@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/core/FileUtils.h"
 
 namespace {
@@ -47,13 +48,10 @@ bool isProductIdentifier(std::string_view text) {
 // Reads the members of one deployment object into the settings.
 class FieldReader {
  public:
-  FieldReader(json_t* object, std::string origin) : object_(object), origin_(std::move(origin)) {}
-  ~FieldReader() {
-    if (warningsLeftOut_ > 0) {
-      engine::log("Warning: DeploymentSettings: %s: %d more warnings left out", origin_.c_str(),
-                  warningsLeftOut_);
-    }
-  }
+  FieldReader(json_t* object, std::string origin)
+      : object_(object),
+        origin_(std::move(origin)),
+        warnings_("DeploymentSettings: " + origin_, DeploymentSettings::kMaxWarningLines) {}
 
   void count(const char* key, json_int_t least, json_int_t most, const char* expected,
              auto& field) {
@@ -130,8 +128,8 @@ class FieldReader {
     json_object_foreach(object_, key, value) {
       bool known = false;
       for (const std::string& read : read_) known = known || read == key;
-      if (!known && mayWarn()) {
-        engine::log("Warning: DeploymentSettings: %s: unknown key \"%s\"", origin_.c_str(), key);
+      if (!known) {
+        warnings_.warn("Warning: DeploymentSettings: %s: unknown key \"%s\"", origin_.c_str(), key);
       }
     }
   }
@@ -142,27 +140,15 @@ class FieldReader {
     return json_object_get(object_, key);
   }
 
-  // True while the file has warning lines left; counts the others.
-  bool mayWarn() {
-    if (warningsWritten_ < DeploymentSettings::kMaxWarningLines) {
-      ++warningsWritten_;
-      return true;
-    }
-    ++warningsLeftOut_;
-    return false;
-  }
-
   void warnField(const char* key, const char* expected) {
-    if (!mayWarn()) return;
-    engine::log("Warning: DeploymentSettings: %s: \"%s\" is not %s; the default is used",
-                origin_.c_str(), key, expected);
+    warnings_.warn("Warning: DeploymentSettings: %s: \"%s\" is not %s; the default is used",
+                   origin_.c_str(), key, expected);
   }
 
   json_t* object_;
   std::string origin_;
   std::vector<std::string> read_;
-  int warningsWritten_ = 0;
-  int warningsLeftOut_ = 0;
+  engine::LogBudget warnings_;
 };
 
 }  // namespace

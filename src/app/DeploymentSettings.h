@@ -44,7 +44,7 @@ class DeploymentSettings {
   int handshakeTimeout = 15;
 
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
-  static constexpr int kMaxWarningLines = 20;
+  static constexpr int kMaxWarningLines = 20;  // engine::LogBudget's default
 
   // "http://" + host + ":" + port, the base of the web API's endpoints.
   std::string webApiAddress() const;
