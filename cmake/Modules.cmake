@@ -69,10 +69,17 @@ endfunction()
 # they change it themselves.
 #
 # TSAN marks a program that scripts/test.sh also runs under ThreadSanitizer.
+# Every program also runs under AddressSanitizer and
+# UndefinedBehaviorSanitizer, except those marked NO_ASAN (a program that
+# starts a JVM: its runtime's own handling of memory and signals does not
+# agree with AddressSanitizer's), which an address-sanitized build leaves out.
 #
-#   mahjong_tests(<name> <folder> [TSAN] [DEPS <targets>...])
+#   mahjong_tests(<name> <folder> [TSAN] [NO_ASAN] [DEPS <targets>...])
 function(mahjong_tests name folder)
-  cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "TSAN;NO_ASAN" "" "DEPS" ${ARGN})
+  if(ARG_NO_ASAN AND MAHJONG_SANITIZE MATCHES "address")
+    return()
+  endif()
   mahjong_folder_program(${name} ${folder} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     MAHJONG_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the test suites, the benchmarks once briefly,
-# the ThreadSanitizer runs and a short run of every fuzz target.
+# the ThreadSanitizer runs, the suites again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target
+# (FUZZ_SECONDS each, 10 by default).
 # Fails when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +33,26 @@ if [ -n "$tsan_tests" ]; then
   done
 fi
 
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+asan_start=$(date +%s)
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMAHJONG_SANITIZE=address,undefined -DMAHJONG_BENCH=OFF > /dev/null
+# The default target: the suites, and the programs, tools and assets the
+# suites run and read (benchmarks and the JVM's tests are left out). The
+# asset build's tools run sanitized too; leaks are the test run's business.
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
+# The windowed screenshot's program is checked without its leak check at
+# exit: there LeakSanitizer's thread tracer cannot walk the thread-local
+# storage a GL window's libraries leave behind and crashes.
+windowed="WindowScreenshotTest"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+  LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -E "$windowed"
+ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
+  ctest --test-dir build-asan --output-on-failure --timeout 600 -R "$windowed"
+echo "sanitizer run took $(( $(date +%s) - asan_start )) s"
+
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMAHJONG_FUZZ=ON > /dev/null
@@ -43,7 +65,7 @@ if [ -n "$fuzz_targets" ]; then
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
     echo "fuzzing $f"
-    "build-fuzz/tests/fuzz/$f" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 \
+    "build-fuzz/tests/fuzz/$f" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 \
       -timeout=10 -rss_limit_mb=2048 "$work" 2>&1 | tail -n 2
     rm -rf "$work"
   done

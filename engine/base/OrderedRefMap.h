@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -8,12 +12,29 @@
 
 namespace engine {
 
+namespace detail {
+
+// Hashing of the index: string keys are looked up by any string-like key
+// without making a std::string.
+template <class Key>
+struct OrderedKeyHash : std::hash<Key> {};
+
+template <>
+struct OrderedKeyHash<std::string> {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+}  // namespace detail
+
 // The storage behind the engine's dictionaries: retained objects under keys
 // kept in the order they were first set. Setting an existing key replaces
 // its value in place; a null value removes the key instead.
 //
-// Lookups walk the entries: the dictionaries are small (records, replies),
-// and the order is what their readers and the JSON writer depend on.
+// The entries keep the order that readers and the JSON writer depend on; an
+// index from key to place makes finding and setting a key constant time, so
+// that filling a map of n keys (a large reply, a configuration file) costs
+// O(n). Removing a key closes the gap and so costs O(n).
 //
 // An object is released only once the entries no longer hold it, because
 // its destructor may come back to the map that held it.
@@ -51,6 +72,7 @@ class OrderedRefMap {
     std::size_t index = indexOf(key);
     if (index == kMissing) {
       entries_.emplace_back(Key(key), object);
+      index_.emplace(entries_.back().first, entries_.size() - 1);
       return;
     }
     Ref* old = entries_[index].second;
@@ -60,16 +82,20 @@ class OrderedRefMap {
 
   template <class Lookup>
   void erase(const Lookup& key) {
-    std::size_t index = indexOf(key);
-    if (index == kMissing) return;
+    auto found = index_.find(key);
+    if (found == index_.end()) return;
+    std::size_t index = found->second;
+    index_.erase(found);
     Ref* old = entries_[index].second;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::size_t i = index; i < entries_.size(); ++i) index_[entries_[i].first] = i;
     old->release();
   }
 
   void clear() {
     std::vector<Entry> removed;
     removed.swap(entries_);
+    index_.clear();
     for (auto& entry : removed) entry.second->release();
   }
 
@@ -78,13 +104,12 @@ class OrderedRefMap {
 
   template <class Lookup>
   std::size_t indexOf(const Lookup& key) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (entries_[i].first == key) return i;
-    }
-    return kMissing;
+    auto found = index_.find(key);
+    return found == index_.end() ? kMissing : found->second;
   }
 
   std::vector<Entry> entries_;
+  std::unordered_map<Key, std::size_t, detail::OrderedKeyHash<Key>, std::equal_to<>> index_;
 };
 
 }  // namespace engine

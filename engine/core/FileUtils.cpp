@@ -232,6 +232,22 @@ bool FileUtils::getDataFromFile(const std::string& path, std::vector<unsigned ch
   return true;
 }
 
+bool FileUtils::getDataFromFile(const std::string& path, std::vector<unsigned char>& data,
+                                std::size_t maxBytes) const {
+  data.clear();
+  std::string full = readablePathFor(path);
+  std::error_code error;
+  if (full.empty() || !fs::is_regular_file(full, error)) return false;
+  std::uintmax_t size = fs::file_size(full, error);
+  if (error) return false;
+  if (size > maxBytes) {
+    log("Warning: FileUtils::getDataFromFile: %s holds more than %zu bytes; not read", full.c_str(),
+        maxBytes);
+    return false;
+  }
+  return getDataFromFile(full, data) && data.size() <= maxBytes;
+}
+
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& path) const {
   std::vector<unsigned char> data;
   getDataFromFile(path, data);

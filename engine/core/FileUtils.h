@@ -52,6 +52,11 @@ class FileUtils {
   std::vector<unsigned char> getDataFromFile(const std::string& path) const;
   bool getDataFromFile(const std::string& path, std::vector<unsigned char>& data) const;
   std::string getStringFromFile(const std::string& path) const;
+  // The whole file when it holds at most maxBytes; a larger one is not read
+  // (false, data empty, one warning line), so that a huge file cannot take
+  // the memory of its parsing.
+  bool getDataFromFile(const std::string& path, std::vector<unsigned char>& data,
+                       std::size_t maxBytes) const;
 
   // Replaces the file as a whole: the bytes go to a temporary file beside it,
   // are synced to disk and renamed over the target, so a crash leaves either

@@ -6,6 +6,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr unsigned kParseOptions =
     (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_doctype;
 
-Ref* convert(pugi::xml_node node, int depth);
+Ref* convert(pugi::xml_node node, int depth, LogBudget& warnings);
 
 std::string trimmed(const char* text) {
   std::string_view view(text);
@@ -28,22 +29,23 @@ std::string trimmed(const char* text) {
   return std::string(view.substr(first, last - first + 1));
 }
 
-Ref* convertDictionary(pugi::xml_node node, int depth) {
+Ref* convertDictionary(pugi::xml_node node, int depth, LogBudget& warnings) {
   Dictionary* dictionary = Dictionary::create();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (std::strcmp(child.name(), "key") != 0) {
-      log("Warning: PropertyList: <%s> in a dict where a key belongs, skipped", child.name());
+      warnings.warn("Warning: PropertyList: <%s> in a dict where a key belongs, skipped",
+                    child.name());
       continue;
     }
     std::string key = child.text().get();
     pugi::xml_node value = child.next_sibling();
     while (value && value.type() != pugi::node_element) value = value.next_sibling();
     if (!value || std::strcmp(value.name(), "key") == 0) {
-      log("Warning: PropertyList: key \"%s\" has no value, skipped", key.c_str());
+      warnings.warn("Warning: PropertyList: key \"%s\" has no value, skipped", key.c_str());
       continue;
     }
-    Ref* object = convert(value, depth + 1);
+    Ref* object = convert(value, depth + 1, warnings);
     if (!object) return nullptr;
     dictionary->setObject(object, key);
     child = value;
@@ -51,25 +53,25 @@ Ref* convertDictionary(pugi::xml_node node, int depth) {
   return dictionary;
 }
 
-Ref* convertArray(pugi::xml_node node, int depth) {
+Ref* convertArray(pugi::xml_node node, int depth, LogBudget& warnings) {
   Array* array = Array::create();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
-    Ref* object = convert(child, depth + 1);
+    Ref* object = convert(child, depth + 1, warnings);
     if (!object) return nullptr;
     array->addObject(object);
   }
   return array;
 }
 
-Ref* convert(pugi::xml_node node, int depth) {
+Ref* convert(pugi::xml_node node, int depth, LogBudget& warnings) {
   if (depth > PropertyList::kMaxDepth) {
     log("Warning: PropertyList: nested deeper than %d levels", PropertyList::kMaxDepth);
     return nullptr;
   }
   const char* name = node.name();
-  if (std::strcmp(name, "dict") == 0) return convertDictionary(node, depth);
-  if (std::strcmp(name, "array") == 0) return convertArray(node, depth);
+  if (std::strcmp(name, "dict") == 0) return convertDictionary(node, depth, warnings);
+  if (std::strcmp(name, "array") == 0) return convertArray(node, depth, warnings);
   if (std::strcmp(name, "string") == 0) return String::create(node.text().get());
   if (std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0 ||
       std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
@@ -77,7 +79,7 @@ Ref* convert(pugi::xml_node node, int depth) {
   }
   if (std::strcmp(name, "true") == 0) return String::create("1");
   if (std::strcmp(name, "false") == 0) return String::create("0");
-  log("Warning: PropertyList: unknown element <%s>, read as an empty string", name);
+  warnings.warn("Warning: PropertyList: unknown element <%s>, read as an empty string", name);
   return String::create();
 }
 
@@ -105,7 +107,8 @@ Ref* PropertyList::readString(std::string_view text) {
     log("Warning: PropertyList::readString: the root is neither a dict nor an array");
     return nullptr;
   }
-  return convert(root, 0);
+  LogBudget warnings("PropertyList");
+  return convert(root, 0, warnings);
 }
 
 Ref* PropertyList::readFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
 
@@ -101,6 +102,7 @@ void UserDefault::load() {
     std::filesystem::rename(path_, path_ + ".corrupt", error);
     return;
   }
+  LogBudget warnings("UserDefault::load");
   for (pugi::xml_node entry : root.children(kEntryName)) {
     pugi::xml_attribute key = entry.attribute("key");
     if (!key) continue;
@@ -112,7 +114,7 @@ void UserDefault::load() {
     if (fromHex(entry.text().get(), value)) {
       values_[key.value()] = std::move(value);
     } else {
-      log("Warning: UserDefault::load: a value of %s is damaged, skipped", path_.c_str());
+      warnings.warn("Warning: UserDefault::load: a value of %s is damaged, skipped", path_.c_str());
     }
   }
 }

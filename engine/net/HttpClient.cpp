@@ -14,10 +14,22 @@ namespace {
 
 HttpClient* sharedClient = nullptr;
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* sink) {
-  auto* body = static_cast<std::vector<char>*>(sink);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+// The reply's body as it arrives, up to the request's limit.
+struct BodySink {
+  std::vector<char>* body;
+  std::size_t limit;
+  bool overflowed = false;
+};
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  auto* sink = static_cast<BodySink*>(target);
+  std::size_t length = size * count;
+  if (length > sink->limit - sink->body->size()) {
+    sink->overflowed = true;
+    return 0;  // ends the transfer with a write error
+  }
+  sink->body->insert(sink->body->end(), data, data + length);
+  return length;
 }
 
 curl_slist* headerList(const HttpRequest* request) {
@@ -124,7 +136,11 @@ HttpResponse* HttpClient::perform(HttpRequest* request) {
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response->responseData());
+  BodySink sink{&response->responseData(), request->getMaxReplyBytes()};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  // A reply announcing more than the limit is refused before its body.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(request->getMaxReplyBytes()));
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (request->getMethod() == HttpRequest::Method::kPost) {
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -137,6 +153,12 @@ HttpResponse* HttpClient::perform(HttpRequest* request) {
   response->setResponseCode(status);
   response->setSucceed(result == CURLE_OK && status > 0 && status < 400);
   if (result != CURLE_OK) response->setErrorBuffer(error[0] ? error : curl_easy_strerror(result));
+  if (sink.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+    log("Warning: HttpClient::perform: reply longer than %zu bytes dropped",
+        request->getMaxReplyBytes());
+    response->responseData().clear();
+    response->setErrorBuffer("reply larger than the limit");
+  }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
   return response;

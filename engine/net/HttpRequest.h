@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,9 +17,12 @@ class HttpResponse;
 // thread; `target` (retained by the request) is kept alive until it has run,
 // so an owner that hands itself over cannot disappear under its reply.
 class HttpRequest : public Ref {
-public:
+ public:
   enum class Method { kGet, kPost };
   using Callback = std::function<void(HttpClient*, HttpResponse*)>;
+
+  // Replies are read up to this many bytes by default; a longer one fails.
+  static constexpr std::size_t kDefaultMaxReplyBytes = 4 * 1024 * 1024;
 
   static HttpRequest* create();
   ~HttpRequest() override;
@@ -31,6 +35,10 @@ public:
   const std::string& getBody() const { return body_; }
   void addHeader(std::string header) { headers_.push_back(std::move(header)); }
   const std::vector<std::string>& getHeaders() const { return headers_; }
+  // The longest reply body taken; a longer one is cut off and the response
+  // fails with an error saying so, its body empty.
+  void setMaxReplyBytes(std::size_t bytes) { maxReplyBytes_ = bytes; }
+  std::size_t getMaxReplyBytes() const { return maxReplyBytes_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   const std::string& getTag() const { return tag_; }
 
@@ -43,15 +51,16 @@ public:
   Ref* getTarget() const { return target_; }
   const Callback& getCallback() const { return callback_; }
 
-protected:
+ protected:
   HttpRequest() = default;
 
-private:
+ private:
   std::string url_;
   Method method_ = Method::kGet;
   std::string body_;
   std::vector<std::string> headers_;
   std::string tag_;
+  std::size_t maxReplyBytes_ = kDefaultMaxReplyBytes;
   Ref* target_ = nullptr;
   Callback callback_;
 };

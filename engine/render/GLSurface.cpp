@@ -1,12 +1,51 @@
 #include "engine/render/GLSurface.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MAHJONG_KEEP_GL_DRIVER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAHJONG_KEEP_GL_DRIVER 1
+#endif
+#endif
+
 namespace engine {
+
+namespace {
+
+// Under AddressSanitizer only: the GL driver is unloaded with the video
+// subsystem, and LeakSanitizer, which checks at exit, would then take the
+// memory the driver keeps for the process for leaks of an unnamed module.
+// The driver (a "*_dri.so" or libgallium) and the GL libraries that load
+// it are kept for the process instead (all of them: a driver kept without
+// its loader leaves thread-local storage the check cannot walk), so that
+// the check sees the driver's memory still reachable, or can name it for
+// the suppressions of tests/sanitizers/lsan.supp.
+void keepGLDriverLoaded() {
+#if defined(MAHJONG_KEEP_GL_DRIVER)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        for (std::string_view part : {"_dri.so", "libgallium", "libGLX", "libEGL", "libglapi"}) {
+          if (name.find(part) == std::string_view::npos) continue;
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          break;
+        }
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<GLSurface> GLSurface::create(const Options& options) {
   std::unique_ptr<GLSurface> surface(new GLSurface());
@@ -63,6 +102,7 @@ bool GLSurface::createContext() {
     log("Warning: GLSurface::create: no GLES2 context: %s", SDL_GetError());
     return false;
   }
+  keepGLDriverLoaded();
   return SDL_GL_MakeCurrent(window_, context_) == 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/PropertyList.h"
@@ -88,6 +89,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 }
 
 bool SpriteFrameCache::addFrames(Dictionary* frames, Texture2D* texture, const std::string& sheet) {
+  LogBudget warnings("SpriteFrameCache::addSpriteFramesWithFile");
   for (const auto& [name, value] : frames->entries()) {
     auto* fields = as<Dictionary>(value);
     Rect rect;
@@ -97,8 +99,8 @@ bool SpriteFrameCache::addFrames(Dictionary* frames, Texture2D* texture, const s
                     readInteger(fields, "height", rect.size.height);
     SpriteFrame* frame = complete ? SpriteFrame::create(texture, rect) : nullptr;
     if (!frame) {
-      log("Warning: SpriteFrameCache::addSpriteFramesWithFile: frame %s of %s skipped",
-          name.c_str(), sheet.c_str());
+      warnings.warn("Warning: SpriteFrameCache::addSpriteFramesWithFile: frame %s of %s skipped",
+                    name.c_str(), sheet.c_str());
       continue;
     }
     addSpriteFrame(frame, name);

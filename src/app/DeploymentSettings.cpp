@@ -5,10 +5,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/core/FileUtils.h"
 
 namespace {
@@ -18,11 +20,6 @@ constexpr const char* kFileName = "deployment.json";
 DeploymentSettings& current() {
   static DeploymentSettings settings = DeploymentSettings::fromFile(DeploymentSettings::locate());
   return settings;
-}
-
-void warnField(const std::string& origin, const char* key, const char* expected) {
-  engine::log("Warning: DeploymentSettings: %s: \"%s\" is not %s; the default is used",
-              origin.c_str(), key, expected);
 }
 
 bool isHttpAddress(std::string_view text) {
@@ -51,14 +48,26 @@ bool isProductIdentifier(std::string_view text) {
 // Reads the members of one deployment object into the settings.
 class FieldReader {
  public:
-  FieldReader(json_t* object, std::string origin) : object_(object), origin_(std::move(origin)) {}
+  FieldReader(json_t* object, std::string origin)
+      : object_(object),
+        origin_(std::move(origin)),
+        warnings_("DeploymentSettings: " + origin_, DeploymentSettings::kMaxWarningLines) {}
+
+  void count(const char* key, json_int_t least, json_int_t most, const char* expected,
+             auto& field) {
+    json_t* value = member(key);
+    if (!value) return;
+    json_int_t number = json_is_integer(value) ? json_integer_value(value) : least - 1;
+    if (number < least || number > most) return warnField(key, expected);
+    field = static_cast<std::remove_reference_t<decltype(field)>>(number);
+  }
 
   void address(const char* key, std::string& field) {
     json_t* value = member(key);
     if (!value) return;
     std::string text = json_is_string(value) ? json_string_value(value) : "";
     while (!text.empty() && text.back() == '/') text.pop_back();
-    if (!isHttpAddress(text)) return warnField(origin_, key, "an http:// or https:// address");
+    if (!isHttpAddress(text)) return warnField(key, "an http:// or https:// address");
     field = text;
   }
 
@@ -66,7 +75,7 @@ class FieldReader {
     json_t* value = member(key);
     if (!value) return;
     if (!json_is_string(value) || !isHostName(json_string_value(value))) {
-      return warnField(origin_, key, "a host name");
+      return warnField(key, "a host name");
     }
     field = json_string_value(value);
   }
@@ -75,7 +84,7 @@ class FieldReader {
     json_t* value = member(key);
     if (!value) return;
     json_int_t number = json_is_integer(value) ? json_integer_value(value) : 0;
-    if (number < 1 || number > 65535) return warnField(origin_, key, "a port from 1 to 65535");
+    if (number < 1 || number > 65535) return warnField(key, "a port from 1 to 65535");
     field = static_cast<int>(number);
   }
 
@@ -83,7 +92,7 @@ class FieldReader {
     json_t* value = member(key);
     if (!value) return;
     if (!json_is_string(value) || !isProductIdentifier(json_string_value(value))) {
-      return warnField(origin_, key, "9 ASCII letters");
+      return warnField(key, "9 ASCII letters");
     }
     field = json_string_value(value);
   }
@@ -99,7 +108,7 @@ class FieldReader {
       valid = number >= 0 && number <= std::numeric_limits<std::uint32_t>::max();
       if (valid) parts[i] = static_cast<std::uint32_t>(number);
     }
-    if (!valid) return warnField(origin_, key, "four integers from 0 to 4294967295");
+    if (!valid) return warnField(key, "four integers from 0 to 4294967295");
     field = parts;
   }
 
@@ -107,7 +116,7 @@ class FieldReader {
     json_t* value = member(key);
     if (!value) return;
     if (!json_is_string(value) || (!mayBeEmpty && json_string_length(value) == 0)) {
-      return warnField(origin_, key, mayBeEmpty ? "a text" : "a non-empty text");
+      return warnField(key, mayBeEmpty ? "a text" : "a non-empty text");
     }
     field = json_string_value(value);
   }
@@ -123,19 +132,19 @@ class FieldReader {
       valid = json_is_string(entry) && isHostName(json_string_value(entry));
       if (valid) hosts.emplace_back(json_string_value(entry));
     }
-    if (!valid) return warnField(origin_, key, "an array of host names");
+    if (!valid) return warnField(key, "an array of host names");
     field = std::move(hosts);
   }
 
   // A key nobody read is most likely misspelt.
-  void warnUnknownKeys() const {
+  void warnUnknownKeys() {
     const char* key;
     json_t* value;
     json_object_foreach(object_, key, value) {
       bool known = false;
       for (const std::string& read : read_) known = known || read == key;
       if (!known) {
-        engine::log("Warning: DeploymentSettings: %s: unknown key \"%s\"", origin_.c_str(), key);
+        warnings_.warn("Warning: DeploymentSettings: %s: unknown key \"%s\"", origin_.c_str(), key);
       }
     }
   }
@@ -146,9 +155,15 @@ class FieldReader {
     return json_object_get(object_, key);
   }
 
+  void warnField(const char* key, const char* expected) {
+    warnings_.warn("Warning: DeploymentSettings: %s: \"%s\" is not %s; the default is used",
+                   origin_.c_str(), key, expected);
+  }
+
   json_t* object_;
   std::string origin_;
   std::vector<std::string> read_;
+  engine::LogBudget warnings_;
 };
 
 }  // namespace
@@ -181,7 +196,7 @@ DeploymentSettings DeploymentSettings::fromFile(const std::string& path) {
     return {};
   }
   std::vector<unsigned char> bytes;
-  if (!engine::FileUtils::getInstance()->getDataFromFile(path, bytes)) {
+  if (!engine::FileUtils::getInstance()->getDataFromFile(path, bytes, kMaxFileBytes)) {
     engine::log("Warning: DeploymentSettings: cannot read %s; the defaults are used", path.c_str());
     return {};
   }
@@ -210,6 +225,10 @@ DeploymentSettings DeploymentSettings::fromText(std::string_view text, const std
   read.host("document_host", settings.documentHost);
   read.text("nickname_filter", settings.nicknameFilter, true);
   read.hostList("trusted_hosts", settings.trustedHosts);
+  read.count("http_reply_limit", 1024, json_int_t{1} << 30, "a byte count from 1024 to 2^30",
+             settings.httpReplyLimit);
+  read.count("handshake_timeout", 1, 600, "a count of seconds from 1 to 600",
+             settings.handshakeTimeout);
   read.warnUnknownKeys();
   json_decref(root);
   return settings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 // filter. Read at launch from "deployment.json" (the file named by
 // $MAHJONG_DEPLOYMENT, else the one found through the asset search paths).
 // Every field has a default for local play on 127.0.0.1; a missing or bad
-// file, or a bad field, gives the default with a warning.
+// file, or a bad field, gives the default with a warning. A file holds at
+// most kMaxFileBytes, and at most kMaxWarningLines warning lines are written
+// for one file (one more line counts the rest).
 //
 // File format (every key optional):
 //   {"back_office_address": "http://127.0.0.1:8080",
@@ -24,8 +27,10 @@
 //    "service_number": "400-000-0000",
 //    "document_host": "127.0.0.1",
 //    "nickname_filter": "word,word",          (comma-separated)
-//    "trusted_hosts": ["127.0.0.1"]}          (hosts whose addresses may
+//    "trusted_hosts": ["127.0.0.1"],          (hosts whose addresses may
 //                                              reach the shell)
+//    "http_reply_limit": 4194304,             (bytes of a back-office reply)
+//    "handshake_timeout": 15}                 (seconds to complete a handshake)
 class DeploymentSettings {
  public:
   // Base addresses: scheme and host (and port), without a trailing slash.
@@ -41,6 +46,12 @@ class DeploymentSettings {
   // Hosts whose addresses, found in server or web-API data, may be handed
   // to the shell (downloads, update checks) or opened as web pages.
   std::vector<std::string> trustedHosts{"127.0.0.1"};
+
+  std::size_t httpReplyLimit = 4 * 1024 * 1024;
+  int handshakeTimeout = 15;
+
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr int kMaxWarningLines = 20;  // engine::LogBudget's default
 
   // "http://" + host + ":" + port, the base of the web API's endpoints.
   std::string webApiAddress() const;

@@ -23,6 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A dialect pack's archive may be far larger than the client's default
+// reply limit; past this it is a failed download.
+constexpr std::size_t kMaxArchiveBytes = 64 * 1024 * 1024;
+
 DownloadDataManager* instance = nullptr;
 
 constexpr std::size_t kHashCharacters = 32;
@@ -168,6 +172,7 @@ void DownloadDataManager::requestArchive(const std::string& folder, const char* 
   request->setUrl(url);
   request->setMethod(engine::HttpRequest::Method::kGet);
   request->setTag(folder);
+  request->setMaxReplyBytes(kMaxArchiveBytes);
   request->setCallback(this, [this](engine::HttpClient*, engine::HttpResponse* response) {
     handleArchive(response);
   });

@@ -35,6 +35,8 @@ constexpr const char* kBackOfficeKey = "default_IP";
 constexpr const char* kUnreadKey = "mUnreadUserInfoCount";
 constexpr const char* kClientVersion = "10800";
 constexpr const char* kWordListFile = "sensitive_words.txt";
+// A word list is a few kilobytes; a larger file is not read.
+constexpr std::size_t kMaxWordListBytes = 1024 * 1024;
 
 constexpr const char* kProfileRoute = "user.userHandler.get_player_self_info_simple";
 constexpr const char* kPlayerInfoRoute = "game.playerHandler.get_player_info";
@@ -110,6 +112,17 @@ engine::Array* wordsOf(const std::string& text) {
   return words;
 }
 
+// The words of one list file; none when it is missing, unreadable, too large
+// or blank.
+engine::Array* wordsOfFile(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  if (path.empty() ||
+      !engine::FileUtils::getInstance()->getDataFromFile(path, bytes, kMaxWordListBytes)) {
+    return engine::Array::create();
+  }
+  return wordsOf(std::string(bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 
 UserDataManager* UserDataManager::sharedManager() {
@@ -152,17 +165,28 @@ void UserDataManager::resetFields() {
 }
 
 // The deployment may name its own list; otherwise the word file (a
-// downloaded configuration copy wins over the packaged one).
+// downloaded configuration copy wins over the packaged one, unless it gives
+// no words: an empty or broken download must not switch the filter off).
 void UserDataManager::loadSensitiveWords() {
-  std::string text = DeploymentSettings::shared().nicknameFilter;
-  if (text.empty()) {
-    engine::String* path = KyUtil::getConfigPathWithName(kWordListFile);
-    if (path) text = engine::FileUtils::getInstance()->getStringFromFile(path->getString());
-    if (text.empty()) {
-      engine::log("Warning: UserDataManager::loadSensitiveWords: no word list found");
-    }
+  const std::string& filter = DeploymentSettings::shared().nicknameFilter;
+  if (!filter.empty()) {
+    setSensitiveWords(wordsOf(filter));
+    return;
   }
-  setSensitiveWords(wordsOf(text));
+  engine::String* chosen = KyUtil::getConfigPathWithName(kWordListFile);
+  std::string path = chosen ? chosen->getString() : "";
+  engine::Array* words = wordsOfFile(path);
+  std::string packaged = engine::FileUtils::getInstance()->fullPathForFilename(kWordListFile);
+  if (words->count() == 0 && !path.empty() && path != packaged) {
+    engine::log(
+        "Warning: UserDataManager::loadSensitiveWords: the downloaded word list gives no words; "
+        "the packaged one is used");
+    words = wordsOfFile(packaged);
+  }
+  if (words->count() == 0) {
+    engine::log("Warning: UserDataManager::loadSensitiveWords: no word list found");
+  }
+  setSensitiveWords(words);
 }
 
 void UserDataManager::setClock(Clock replacement) {
@@ -183,6 +207,7 @@ bool UserDataManager::sendForm(const char* route,
   request->setUrl(backOfficeAddress() + "/" + route);
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setFormBody(fields);
+  request->setMaxReplyBytes(DeploymentSettings::shared().httpReplyLimit);
   request->setCallback(this, [this, handler](engine::HttpClient*, engine::HttpResponse* response) {
     (this->*handler)(response);
   });

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "app/DeploymentSettings.h"
 #include "app/GameApplication.h"
 #include "app/MTNotificationQueue.h"
 #include "engine/base/Integer.h"
@@ -293,6 +294,7 @@ bool PomeloManager::connectWithHostAndPort(const std::string& connectHost, int c
   connectingClient = pc_client_new();
   connectingAttempt = ++lastAttempt;
   connectingClient->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(connectingAttempt));
+  connectingClient->handshake_timeout = DeploymentSettings::shared().handshakeTimeout * 1000LL;
   RequestingTime = 0;
   IsRequesting = true;
   pc_connect_t* request = pc_connect_req_new(&address);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "net/pc_handshake.h"
 #include "net/pc_heartbeat.h"
 #include "net/pc_package.h"
@@ -83,6 +84,20 @@ void onPackage(int type, const char* body, std::size_t length, void* data) {
   }
 }
 
+void onHandshakeTimeout(uv_timer_t* timer) {
+  auto* client = static_cast<pc_client_t*>(timer->data);
+  if (client->state == PC_ST_WORKING) return;
+  engine::log("Warning: pc_client: no handshake within %lld ms; the attempt ends",
+              static_cast<long long>(client->handshake_timeout));
+  pc__client_stop_now(client);
+}
+
+void startHandshakeTimer(pc_client_t* client) {
+  if (client->handshake_timeout <= 0) return;
+  uv_timer_start(&client->handshake_timer, onHandshakeTimeout,
+                 static_cast<std::uint64_t>(client->handshake_timeout), 0);
+}
+
 void onCloseWakeup(uv_async_t* handle) {
   pc__client_stop_now(static_cast<pc_client_t*>(handle->data));
 }
@@ -131,7 +146,11 @@ void initHandles(pc_client_t* client) {
   if (uv_timer_init(&client->loop, &client->timeout_timer) != 0) {
     fatal("Fail to init client->timeout_timer.");
   }
+  if (uv_timer_init(&client->loop, &client->handshake_timer) != 0) {
+    fatal("Fail to init client->handshake_timer.");
+  }
   client->heartbeat_timer.data = client->timeout_timer.data = client;
+  client->handshake_timer.data = client;
   if (uv_async_init(&client->loop, &client->close_async, onCloseWakeup) != 0 ||
       uv_async_init(&client->loop, &client->write_async, pc__write_pending) != 0) {
     fatal("Fail to init client wake-ups.");
@@ -166,6 +185,7 @@ pc_client_t* pc_client_new() {
     fatal("Fail to init client->pkg_parser.");
   }
   initHandles(client);
+  client->schema_folder = engine::FileUtils::getInstance()->getWritablePath();
   client->parse_msg = pc__default_msg_parse_cb;
   client->parse_msg_done = pc__default_msg_parse_done_cb;
   client->encode_msg = pc__default_msg_encode_cb;
@@ -192,6 +212,7 @@ int pc_client_connect2(pc_client_t* client, pc_connect_t* req, pc_connect_cb cb)
   req->cb = cb;
   client->conn_req = req;
   if (pc__transport_connect(client, client->transport) != 0) return failConnect(client, req);
+  startHandshakeTimer(client);
   if (uv_thread_create(&client->worker, runWorker, client) != 0) {
     engine::log("Warning: pc_client_connect2: worker thread not started");
     return failConnect(client, req);
@@ -300,8 +321,10 @@ void pc__client_stop_now(pc_client_t* client) {
   pc_transport_close(client->transport);
   uv_timer_stop(&client->heartbeat_timer);
   uv_timer_stop(&client->timeout_timer);
+  uv_timer_stop(&client->handshake_timer);
   closeHandle(reinterpret_cast<uv_handle_t*>(&client->heartbeat_timer));
   closeHandle(reinterpret_cast<uv_handle_t*>(&client->timeout_timer));
+  closeHandle(reinterpret_cast<uv_handle_t*>(&client->handshake_timer));
 
   std::vector<pc_tcp_req_t*> unwritten;
   uv_mutex_lock(&client->state_mutex);

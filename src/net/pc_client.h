@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "net/pc_connect.h"
@@ -46,6 +47,7 @@ using pc_msg_encode_cb = pc_buf_t (*)(pc_client_t* client, std::uint32_t id, con
 using pc_msg_encode_done_cb = void (*)(pc_client_t* client, pc_buf_t buffer);
 
 inline constexpr const char* PC_EVENT_DISCONNECT = "disconnect";
+inline constexpr std::int64_t PC_DEFAULT_HANDSHAKE_TIMEOUT = 15000;  // ms
 inline constexpr const char* PC_EVENT_KICK = "onKick";
 
 struct pc_client_t {
@@ -55,8 +57,15 @@ struct pc_client_t {
   pc_map_t* listeners = nullptr;
   pc_map_t* requests = nullptr;  // worker's own while the loop runs
   pc_pkg_parser_t pkg_parser;
-  std::int64_t heartbeat = -1;       // ms
-  std::int64_t timeout = -1;         // ms
+  std::int64_t heartbeat = -1;  // ms
+  std::int64_t timeout = -1;    // ms
+  // An attempt whose handshake has not completed this long after connect
+  // started ends as a refused one (-1); 0 or less waits for ever. Set before
+  // connecting.
+  std::int64_t handshake_timeout = PC_DEFAULT_HANDSHAKE_TIMEOUT;  // ms
+  // Where the handshake keeps its schema files: the writable folder, read
+  // when the client is made; set before connecting to move them.
+  std::string schema_folder;
   json_t* handshake_opts = nullptr;  // the client's reference; set before connecting
   pc_handshake_cb handshake_cb = nullptr;
   pc_connect_t* conn_req = nullptr;  // the connect whose callback is still owed
@@ -70,6 +79,7 @@ struct pc_client_t {
   pc_msg_encode_done_cb encode_msg_done = nullptr;
   uv_timer_t heartbeat_timer;
   uv_timer_t timeout_timer;
+  uv_timer_t handshake_timer;
   uv_async_t close_async;
   uv_mutex_t listener_mutex;
   uv_cond_t cond;

@@ -16,9 +16,13 @@ constexpr const char* kProtoVersionFile = "protoVersion";
 constexpr const char* kServerProtosFile = "serverProtos";
 constexpr const char* kClientProtosFile = "clientProtos";
 
-json_t* loadObjectFile(const char* path) {
+std::string schemaPath(const pc_client_t* client, const char* name) {
+  return client->schema_folder + name;
+}
+
+json_t* loadObjectFile(const std::string& path) {
   json_error_t error;
-  json_t* value = json_load_file(path, 0, &error);
+  json_t* value = json_load_file(path.c_str(), 0, &error);
   if (json_is_object(value)) return value;
   json_decref(value);
   return nullptr;
@@ -26,13 +30,26 @@ json_t* loadObjectFile(const char* path) {
 
 // Written beside and renamed over the old file, so that a failed write never
 // leaves a half file for the next handshake to read.
-void saveFile(const char* path, json_t* value) {
-  std::string temporary = std::string(path) + ".tmp";
+void saveFile(const std::string& path, json_t* value) {
+  std::string temporary = path + ".tmp";
   if (json_dump_file(value, temporary.c_str(), 0) != 0 ||
-      std::rename(temporary.c_str(), path) != 0) {
+      std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
-    engine::log("Warning: pc__handshake_resp: cannot write %s", path);
+    engine::log("Warning: pc__handshake_resp: cannot write %s", path.c_str());
   }
+}
+
+// The stored tables' version, when all three files are whole; else null.
+json_t* storedProtoVersion(const pc_client_t* client) {
+  json_t* stored = loadObjectFile(schemaPath(client, kProtoVersionFile));
+  json_t* server = loadObjectFile(schemaPath(client, kServerProtosFile));
+  json_t* local = loadObjectFile(schemaPath(client, kClientProtosFile));
+  json_t* version = stored && server && local ? json_object_get(stored, "protoVersion") : nullptr;
+  json_incref(version);
+  json_decref(stored);
+  json_decref(server);
+  json_decref(local);
+  return version;
 }
 
 json_t* handshakeRequest(pc_client_t* client) {
@@ -43,12 +60,8 @@ json_t* handshakeRequest(pc_client_t* client) {
     json_decref(body);
     return nullptr;
   }
-  if (json_t* stored = loadObjectFile(kProtoVersionFile)) {
-    if (json_t* version = json_object_get(stored, "protoVersion")) {
-      json_object_set(sys, "protoVersion", version);
-    }
-    json_decref(stored);
-  }
+  if (json_t* version = storedProtoVersion(client))
+    json_object_set_new(sys, "protoVersion", version);
   json_object_set_new(body, "sys", sys);
   if (json_t* user = json_object_get(client->handshake_opts, "user")) {
     json_object_set(body, "user", user);
@@ -91,8 +104,8 @@ void replaceTable(json_t*& field, json_t* table) {
 void setProtos(pc_client_t* client, json_t* sys) {
   json_t* protos = json_object_get(sys, "protos");
   if (!json_is_object(protos)) {
-    json_t* server = loadObjectFile(kServerProtosFile);
-    json_t* local = loadObjectFile(kClientProtosFile);
+    json_t* server = loadObjectFile(schemaPath(client, kServerProtosFile));
+    json_t* local = loadObjectFile(schemaPath(client, kClientProtosFile));
     if (server && local) {
       replaceTable(client->server_protos, server);
       replaceTable(client->client_protos, local);
@@ -112,10 +125,10 @@ void setProtos(pc_client_t* client, json_t* sys) {
   if (json_t* version = json_object_get(protos, "version")) {
     json_object_set(versionFile, "protoVersion", version);
   }
-  saveFile(kProtoVersionFile, versionFile);
+  saveFile(schemaPath(client, kProtoVersionFile), versionFile);
   json_decref(versionFile);
-  saveFile(kServerProtosFile, client->server_protos);
-  saveFile(kClientProtosFile, client->client_protos);
+  saveFile(schemaPath(client, kServerProtosFile), client->server_protos);
+  saveFile(schemaPath(client, kClientProtosFile), client->client_protos);
 }
 
 int sendAck(pc_client_t* client) {
@@ -182,7 +195,7 @@ void pc__handshake_resp(pc_client_t* client, const char* data, std::size_t lengt
     return;
   }
   json_error_t error;
-  json_t* response = json_loadb(data, length, 0, &error);
+  json_t* response = json_loadb(data, length, JSON_ALLOW_NUL, &error);
   if (!response) {
     engine::log("Fail to parse handshake package. %s", pc__json_error_text(error).c_str());
     pc__client_stop_now(client);
@@ -207,5 +220,6 @@ void pc__handshake_ack_written(pc_client_t* client, int status) {
     return;
   }
   client->state = PC_ST_WORKING;
+  uv_timer_stop(&client->handshake_timer);
   pc__settle_connect(client, 0);
 }

@@ -5,7 +5,10 @@
 struct pc_client_t;
 
 // The handshake, on the worker. The schema files "protoVersion",
-// "serverProtos" and "clientProtos" live in the process's current folder.
+// "serverProtos" and "clientProtos" live in the client's schema_folder (the
+// writable folder). The stored version is announced only while all three
+// files read as JSON objects, so that a damaged file makes the server send
+// the tables again, and they replace it.
 
 // Sends the handshake request; -1 when it cannot be sent.
 int pc__handshake_req(pc_client_t* client);

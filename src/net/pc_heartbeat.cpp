@@ -13,6 +13,13 @@ void pc__heartbeat_received(pc_client_t* client) {
   uv_timer_start(&client->heartbeat_timer, pc__heartbeat_cb, interval, interval);
 }
 
+void pc__server_activity(pc_client_t* client) {
+  if (client->timeout <= 0 || client->state == PC_ST_CLOSED) return;
+  if (!uv_is_active(reinterpret_cast<uv_handle_t*>(&client->timeout_timer))) return;
+  auto timeout = static_cast<std::uint64_t>(client->timeout);
+  uv_timer_start(&client->timeout_timer, pc__timeout_cb, timeout, timeout);
+}
+
 void pc__heartbeat_cb(uv_timer_t* timer) {
   auto* client = static_cast<pc_client_t*>(timer->data);
   uv_timer_stop(timer);

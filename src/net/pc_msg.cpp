@@ -107,7 +107,8 @@ bool decodeBody(pc_client_t* client, const std::string& route, const std::string
     return value != nullptr;
   }
   json_error_t error;
-  value = json_loadb(body.data(), body.size(), JSON_DECODE_ANY, &error);
+  // Texts holding "\u0000" are valid JSON and are kept whole.
+  value = json_loadb(body.data(), body.size(), JSON_DECODE_ANY | JSON_ALLOW_NUL, &error);
   if (!value) {
     std::string detail = route + " (" + pc__json_error_text(error) + ")";
     engine::log("Fail to decode json: %s", detail.c_str());

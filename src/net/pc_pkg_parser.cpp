@@ -9,6 +9,9 @@
 
 namespace {
 
+// The first buffer of a body; it doubles as needed up to the announced size.
+constexpr std::size_t kFirstBodyCapacity = 4 * 1024;
+
 void deliver(pc_pkg_parser_t* parser, const char* body, std::size_t length) {
   parser->state = PC_PKG_HEAD;
   parser->head_offset = 0;
@@ -19,7 +22,7 @@ void deliverBody(pc_pkg_parser_t* parser) {
   char* body = parser->body;
   std::size_t size = parser->body_size;
   parser->body = nullptr;
-  parser->body_size = parser->body_offset = 0;
+  parser->body_size = parser->body_offset = parser->body_capacity = 0;
   deliver(parser, body, size);
   std::free(body);
 }
@@ -39,19 +42,33 @@ long readHead(pc_pkg_parser_t* parser, const char* data, std::size_t length) {
     deliver(parser, nullptr, 0);
     return static_cast<long>(taken);
   }
-  parser->body = static_cast<char*>(std::malloc(size));
-  if (!parser->body) {
-    engine::log("Fail to malloc buffer for package size: %lu", static_cast<unsigned long>(size));
-    return -1;
-  }
   parser->body_size = size;
   parser->body_offset = 0;
+  parser->body_capacity = 0;
   parser->state = PC_PKG_BODY;
   return static_cast<long>(taken);
 }
 
+// Makes room for wanted bytes of the body; false when it cannot be held.
+bool reserveBody(pc_pkg_parser_t* parser, std::size_t wanted) {
+  if (wanted <= parser->body_capacity) return true;
+  std::size_t capacity = std::max(parser->body_capacity, kFirstBodyCapacity);
+  while (capacity < wanted) capacity *= 2;
+  capacity = std::min(capacity, parser->body_size);
+  auto* grown = static_cast<char*>(std::realloc(parser->body, capacity));
+  if (!grown) {
+    engine::log("Fail to malloc buffer for package size: %lu",
+                static_cast<unsigned long>(parser->body_size));
+    return false;
+  }
+  parser->body = grown;
+  parser->body_capacity = capacity;
+  return true;
+}
+
 long readBody(pc_pkg_parser_t* parser, const char* data, std::size_t length) {
   std::size_t taken = std::min(parser->body_size - parser->body_offset, length);
+  if (!reserveBody(parser, parser->body_offset + taken)) return -1;
   std::memcpy(parser->body + parser->body_offset, data, taken);
   parser->body_offset += taken;
   if (parser->body_offset == parser->body_size) deliverBody(parser);
@@ -100,6 +117,6 @@ void pc_pkg_parser_destroy(pc_pkg_parser_t* parser) {
   if (!parser) return;
   std::free(parser->body);
   parser->body = nullptr;
-  parser->body_size = parser->body_offset = 0;
+  parser->body_size = parser->body_offset = parser->body_capacity = 0;
   parser->state = PC_PKG_CLOSED;
 }

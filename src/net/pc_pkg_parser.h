@@ -13,15 +13,17 @@ enum pc_pkg_parser_state {
 };
 
 // Reassembles packages from the chunks read off the socket, whatever their
-// split; one per client.
+// split; one per client. The body's buffer grows as its bytes arrive, so a
+// header announcing a large body holds no more memory than what was sent.
 struct pc_pkg_parser_t {
   int state = PC_PKG_CLOSED;
   unsigned char head[4] = {};
   std::size_t head_offset = 0;
   int type = 0;
   char* body = nullptr;
-  std::size_t body_size = 0;
-  std::size_t body_offset = 0;
+  std::size_t body_size = 0;      // announced by the header
+  std::size_t body_offset = 0;    // received so far
+  std::size_t body_capacity = 0;  // of the buffer
   pc_pkg_cb cb = nullptr;
   void* data = nullptr;
 };

@@ -133,6 +133,7 @@ void onRead(uv_stream_t* stream, ssize_t nread, const uv_buf_t* buffer) {
     engine::log("Discard read data for transport has stop work: %d", transport->state.load());
     return;
   }
+  pc__server_activity(client);
   if (pc_pkg_parser_feed(&client->pkg_parser, buffer->base, static_cast<std::size_t>(nread)) != 0) {
     engine::log("Fail to process data from server.");
     pc__client_stop_now(client);

@@ -1,17 +1,21 @@
 #include "util/KyUnzipUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unzip.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
-#include "util/KyUtil.h"
 
 namespace {
 
@@ -211,6 +215,68 @@ int readContent(unzFile archive, const Entry& entry, std::vector<unsigned char>&
   return UNZ_OK;
 }
 
+bool isSafeSubdir(const std::string& subdir) {
+  return subdir.empty() || isSafeName(subdir);
+}
+
+// Makes root and then each folder of `folders` below it, refusing a link or
+// a file in the way; `path` ends as the deepest folder, with a slash.
+int makeFolders(const char* root, std::string_view folders, std::string& path) {
+  path = root;
+  struct stat info {};
+  if (::mkdir(root, 0777) != 0 && (::stat(root, &info) != 0 || !S_ISDIR(info.st_mode))) {
+    engine::log("Warning: KyUnzipUtils::saveAllFile: cannot create the target folder");
+    return KyUnzipUtils::kWriteFailed;
+  }
+  if (path.back() != '/') path += '/';
+  while (!folders.empty()) {
+    std::size_t slash = folders.find('/');
+    std::string_view name = folders.substr(0, slash);
+    folders.remove_prefix(slash == std::string_view::npos ? folders.size() : slash + 1);
+    if (name.empty()) continue;
+    path.append(name);
+    // Without the trailing slash, which would make lstat follow a link.
+    bool made = ::mkdir(path.c_str(), 0777) == 0;
+    if (!made && ::lstat(path.c_str(), &info) != 0) return KyUnzipUtils::kWriteFailed;
+    path += '/';
+    if (made) continue;
+    if (S_ISLNK(info.st_mode)) {
+      engine::log("Warning: KyUnzipUtils::saveAllFile: a folder below the target is a link");
+      return KyUnzipUtils::kUnsafeEntry;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+      engine::log("Warning: KyUnzipUtils::saveAllFile: a file stands where a folder belongs");
+      return KyUnzipUtils::kWriteFailed;
+    }
+  }
+  return UNZ_OK;
+}
+
+// Replaces the file as a whole; an existing link in its place is refused
+// rather than followed.
+int writeFile(const std::string& path, const std::vector<unsigned char>& content) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    bool link = errno == ELOOP;
+    engine::log("Warning: KyUnzipUtils::saveAllFile: cannot open %s%s", path.c_str(),
+                link ? " (a link)" : "");
+    return link ? KyUnzipUtils::kUnsafeEntry : KyUnzipUtils::kWriteFailed;
+  }
+  std::size_t done = 0;
+  while (done < content.size()) {
+    ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) break;
+    done += static_cast<std::size_t>(wrote);
+  }
+  bool closed = ::close(fd) == 0;
+  if (done != content.size() || !closed) {
+    engine::log("Warning: KyUnzipUtils::saveAllFile: cannot write %s", path.c_str());
+    return KyUnzipUtils::kWriteFailed;
+  }
+  return UNZ_OK;
+}
+
 int writeEntry(const char* root, const std::string& subdir, const Entry& entry,
                const std::vector<unsigned char>& content) {
   std::size_t slash = entry.name.rfind('/');
@@ -221,9 +287,9 @@ int writeEntry(const char* root, const std::string& subdir, const Entry& entry,
     folders += entry.name.substr(0, slash + 1);
     fileName = entry.name.substr(slash + 1);
   }
-  bool written = KyUtil::writeFileToTargetFolder(root, folders.c_str(), fileName.c_str(),
-                                                 content.data(), content.size());
-  return written ? UNZ_OK : KyUnzipUtils::kWriteFailed;
+  std::string path;
+  int status = makeFolders(root, folders, path);
+  return status == UNZ_OK ? writeFile(path + fileName, content) : status;
 }
 
 int extractEntries(unzFile archive, const char* root, const std::string& subdir,
@@ -249,6 +315,10 @@ int KyUnzipUtils::saveAllFile(const char* root, const char* subdir, const unsign
                               std::size_t length) {
   if (!bytes || !root || length == 0) return kNullArgument;
   if (!*root) return kEmptyRoot;
+  if (subdir && !isSafeSubdir(subdir)) {
+    engine::log("Warning: KyUnzipUtils::saveAllFile: refused the folder %s", subdir);
+    return kUnsafeEntry;
+  }
   MemoryFile file;
   file.start = bytes;
   file.size = length;

@@ -13,6 +13,11 @@
 // entry counts only when it was read to its declared size, its CRC matched
 // and its file was written and closed. Folders named inside entry names are
 // made below root/subdir; folder entries make no file.
+//
+// subdir is checked like an entry name (kUnsafeEntry; empty is root
+// itself). Below root nothing is written through a symbolic link: a link
+// met among the folders or in the file's place fails the entry with
+// kUnsafeEntry (root itself may be a link).
 class KyUnzipUtils {
  public:
   static constexpr int kEndOfArchive = -100;  // success: every entry written

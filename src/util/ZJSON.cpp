@@ -34,7 +34,8 @@ std::string formatted(const char* format, auto value) {
 engine::Ref* parseReply(const char* bytes, std::size_t length) {
   if (!bytes || length == 0) return nullptr;
   json_error_t error;
-  json_t* json = json_loadb(bytes, length, JSON_REJECT_DUPLICATES, &error);
+  // Texts holding "\u0000" are valid JSON and are kept whole.
+  json_t* json = json_loadb(bytes, length, JSON_REJECT_DUPLICATES | JSON_ALLOW_NUL, &error);
   if (!json) return nullptr;
   engine::Ref* object = ZJSON::objectWithJSON(json);
   json_decref(json);
@@ -135,7 +136,9 @@ json_t* ZJSON::JSONWithPath(const char* path) {
     return nullptr;
   }
   std::vector<unsigned char> text;
-  if (!engine::FileUtils::getInstance()->getDataFromFile(path, text)) return nullptr;
+  if (!engine::FileUtils::getInstance()->getDataFromFile(path, text, kMaxConfigurationBytes)) {
+    return nullptr;
+  }
   json_error_t error;
   json_t* json = json_loadb(reinterpret_cast<const char*>(text.data()), text.size(), 0, &error);
   if (!json) {

@@ -38,7 +38,9 @@ class ZJSON {
   static engine::Ref* objectWithBuffer(const char* bytes, std::size_t length);
 
   // A configuration file, packaged or absolute: duplicate keys allowed, the
-  // last one wins. Null when missing or not JSON.
+  // last one wins. Null when missing, not JSON or larger than
+  // kMaxConfigurationBytes.
+  static constexpr std::size_t kMaxConfigurationBytes = 8 * 1024 * 1024;
   static json_t* JSONWithPath(const char* path);
 
   static json_t* JSONWithObject(const engine::Ref* object);

@@ -3,7 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/base/Log.h"
 #include "engine/render/Image.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::setLogEnabled(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto header = engine::Image::readSizeFromData(data, size);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "net/pc_client.h"
 
 namespace {
@@ -35,6 +36,11 @@ pc_client_t* makeClient() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::setLogEnabled(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static pc_client_t* client = makeClient();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/base/Log.h"
 #include "net/pc_protobuf.h"
 
 namespace {
@@ -32,6 +33,11 @@ json_t* makeProtos() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::setLogEnabled(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static json_t* protos = makeProtos();

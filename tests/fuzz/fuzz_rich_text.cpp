@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RichTextParser.h"
 #include "engine/render/TextLayout.h"
@@ -11,6 +12,7 @@
 // fontconfig keeps what it loads for the process; load it before the inputs
 // so that it does not count against the first one.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::setLogEnabled(false);
   engine::FontLibrary::shared().font("Arial", 20);
   return 0;
 }

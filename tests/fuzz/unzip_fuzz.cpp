@@ -1,35 +1,20 @@
 // Feeds arbitrary bytes to the in-memory zip extraction. Besides the
 // sanitizers' findings, it stops on any file that appears outside the
 // target folder.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "tests/fuzz/FuzzSupport.h"
 #include "util/KyUnzipUtils.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A scratch folder holding the target folder "root/" and nothing else.
-const std::string& scratch() {
-  static const std::string path = [] {
-    std::string pattern = (fs::temp_directory_path() / "mahjong-fuzz-unzip-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) __builtin_trap();
-    return pattern + "/";
-  }();
-  return path;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_support::quiet();
+  return 0;
 }
-
-void emptyFolder(const std::string& path) {
-  std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(path, ignored)) fs::remove_all(entry, ignored);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool configured = [] {
@@ -39,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)configured;
-  const std::string root = scratch() + "root/";
+  const std::string root = fuzz_support::scratch() + "root/";
   KyUnzipUtils::saveAllFile(root.c_str(), "pack/", data, size);
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(scratch(), ignored)) {
+  for (const auto& entry : fs::directory_iterator(fuzz_support::scratch(), ignored)) {
     if (entry.path().filename() != "root") __builtin_trap();
   }
-  emptyFolder(scratch());
+  fuzz_support::emptyScratch();
   return 0;
 }

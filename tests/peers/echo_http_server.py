@@ -6,6 +6,8 @@ line. Routes:
   POST /echo      -> 200, JSON {"body": <request body>, "contentType": <header>}
   GET  /status/N  -> status N with the body "status N"
   GET  /hello     -> 200, "hello"
+  GET  /bytes/N   -> 200, N bytes "x" (with a Content-Length)
+  GET  /unsized/N -> 200, N bytes "x" without a Content-Length
 Exits after --lifetime seconds (default 30) or when stdin closes.
 """
 import argparse
@@ -27,9 +29,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
+    def send_unsized(self, total):
+        """The body runs until the connection closes (HTTP/1.0)."""
+        self.send_response(200)
+        self.end_headers()
+        try:
+            while total > 0:
+                part = min(total, 16384)
+                self.wfile.write(b"x" * part)
+                total -= part
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
     def do_GET(self):
         if self.path == "/hello":
             self.reply(200, "hello")
+        elif self.path.startswith("/bytes/"):
+            self.reply(200, "x" * int(self.path.rsplit("/", 1)[1]))
+        elif self.path.startswith("/unsized/"):
+            self.send_unsized(int(self.path.rsplit("/", 1)[1]))
         elif self.path.startswith("/status/"):
             code = int(self.path.rsplit("/", 1)[1])
             self.reply(code, "status %d" % code)

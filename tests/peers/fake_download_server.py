@@ -8,6 +8,7 @@ line of standard output; after that one JSON line per request served,
   GET /packs/<case>.zip    the archive of that case (any folders before the
                            last segment are ignored):
       good_sound, good_voice  two small files each (a good pack)
+      large_sound             one stored (uncompressed) file of 6 MiB
       not_zip                 bytes that are no archive
       truncated               a good archive cut in half
       damaged                 a first good entry, then one whose CRC fails
@@ -72,6 +73,8 @@ def archives():
         "absolute": archive([("/tmp/evil_download.txt", b"escaped")]),
         "link": archive([("a.mp3", b"a"), symlink("up")]),
         "empty": archive([]),
+        # Larger than the HTTP client's default reply limit (4 MiB).
+        "large_sound": archive([("large.mp3", bytes(6 * 1024 * 1024))], zipfile.ZIP_STORED),
     }
 
 

@@ -14,10 +14,16 @@ own shuffled wall, answers the draws from it and relays every move. The
   seed      seed of the shuffle (default 1)
   uid       the client's uid (default "10001"); the opponent is "20002"
 
+The table follows the draws and discards it relays, so that a restore
+("game.mahJongHandler.restore_seat") answers with the whole table as the
+server holds it; after a claimed tile (pong, chow, kong, win) it no longer
+follows and a restore answers without a "seat".
+
 Scalars are sent as strings, as the real server sends them.
 fake_game_server.py takes the handlers from HANDLERS.
 """
 
+import copy
 import random
 
 OPPONENT_UID = "20002"
@@ -40,6 +46,11 @@ class Table:
         self.rng = random.Random(settings.get("seed", 1))
         self.wall = []
         self.seat = None
+        self.hands = {}
+        self.discards = {}
+        self.drawn = {}
+        self.last = None
+        self.followed = False
 
     def deal(self):
         wall = [code for code in range(1, 17) for _ in range(4)]
@@ -59,6 +70,11 @@ class Table:
                 record["pushCard"] = str(push)
             return record
 
+        self.hands = {self.uid: list(mine), OPPONENT_UID: list(theirs)}
+        self.discards = {self.uid: [], OPPONENT_UID: []}
+        self.drawn = {self.uid: drawn}
+        self.last = (self.uid, "1", [drawn])
+        self.followed = True
         self.seat = {
             "id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
             "min": "0", "max": "-1", "name": "新手场", "dealer": self.uid, "points": ["3", "4"],
@@ -71,6 +87,36 @@ class Table:
             "a": {"level": "0", "line": "0"},
         }
         return self.seat
+
+    def drew(self, uid, code):
+        if uid in self.hands:
+            self.hands[uid].append(code)
+            self.drawn = {uid: code}
+            self.last = (uid, "1", [code])
+
+    def discarded(self, uid, code):
+        if uid in self.hands and code in self.hands[uid]:
+            self.hands[uid].remove(code)
+            self.discards[uid].append(code)
+            self.drawn = {}
+            self.last = (uid, "2", [code])
+        else:
+            self.followed = False
+
+    def snapshot(self):
+        """The whole table as it stands, in the start reply's form."""
+        seat = copy.deepcopy(self.seat)
+        for uid, hand in self.hands.items():
+            record = seat["playerCards"][uid]
+            record["handCards"] = [str(c) for c in sorted(hand)]
+            record["holdCards"] = [{"index": str(c), "status": "0"} for c in self.discards[uid]]
+            record.pop("pushCard", None)
+            if uid in self.drawn:
+                record["pushCard"] = str(self.drawn[uid])
+        uid, kind, cards = self.last
+        seat["lastAction"] = {"uid": uid, "type": kind, "cards": [str(c) for c in cards]}
+        seat["cardPool"] = [str(c) for c in self.wall]
+        return seat
 
     def take(self, wanted):
         """A tile from the wall: the wanted code when the wall holds it."""
@@ -105,7 +151,9 @@ def play_opponent(server, table):
     if not code:
         push(server, "onFlow", {})
         return
+    table.drew(OPPONENT_UID, code)
     push(server, "onDraw", {"player": OPPONENT_UID, "card": str(code), "len": str(len(table.wall))})
+    table.discarded(OPPONENT_UID, code)
     push(server, "onPop", {"player": OPPONENT_UID, "card": str(code), "type": "0"})
 
 
@@ -130,6 +178,8 @@ def draw_route(event, chosen):
         table = table_of(server)
         code = table.take(card_of(body) if chosen else 0)
         move = {"player": body.get("player", ""), "card": str(code), "len": str(len(table.wall))}
+        if code:
+            table.drew(move["player"], code)
         if not code:
             if table.robot:
                 return dict(move, code=200, bc=1)
@@ -141,6 +191,7 @@ def draw_route(event, chosen):
 
 def tile_route(event):
     def handler(server, request):
+        table_of(server).followed = False
         body = body_of(request)
         move = {"player": body.get("player", ""), "card": str(card_of(body)), "achieve": "0"}
         return answer(server, event, move)
@@ -149,6 +200,7 @@ def tile_route(event):
 
 def win_route(event):
     def handler(server, request):
+        table_of(server).followed = False
         body = body_of(request)
         move = {"player": body.get("winner", ""), "card": str(card_of(body)), "achieve": "0"}
         return answer(server, event, move)
@@ -168,7 +220,10 @@ def ready_game(server, request):
 
 @route("game.mahJongHandler.restore_seat")
 def restore_seat(server, request):
-    return {"code": 200}
+    table = table_of(server)
+    if table.seat is None or not table.followed:
+        return {"code": 200}
+    return {"code": 200, "seat": table.snapshot()}
 
 
 route("game.mahJongExHandler.drawCard")(draw_route("onDraw", False))
@@ -190,6 +245,7 @@ def popcard(server, request):
     move = {"player": body.get("player", ""), "card": str(card_of(body)),
             "type": str(body.get("type", 0))}
     mine = body.get("player") == table_of(server).uid
+    table_of(server).discarded(move["player"], card_of(body))
     return answer(server, "onPop", move, play_opponent if mine else None)
 
 
@@ -198,6 +254,7 @@ def chow_card(server, request):
     body = body_of(request)
     move = {"player": body.get("player", ""), "cards": [str(c) for c in body.get("cards", [])],
             "achieve": "0"}
+    table_of(server).followed = False
     return answer(server, "onChow", move)
 
 
@@ -212,6 +269,7 @@ def ting_card(server, request):
     table = table_of(server)
     move = {"player": body.get("player", ""), "card": str(card_of(body)), "type": "2",
             "achieve": "0"}
+    table.discarded(move["player"], card_of(body))
     if table.robot:
         return dict(move, code=200, bc=1)
     push(server, "onTing", {"player": move["player"], "achieve": "0"})

@@ -118,6 +118,30 @@ TYPED_TEST(OrderedRefMapTest, ValueIsReleasedOnlyOnceTheMapIsConsistent) {
   }
 }
 
+TYPED_TEST(OrderedRefMapTest, LookupsStayRightAfterRemovalsAmongManyKeys) {
+  auto* map = TypeParam::Map::create();
+  constexpr int kKeys = 2000;
+  for (int i = 0; i < kKeys; ++i)
+    map->setObject(this->text(std::to_string(i).c_str()), TypeParam::key(i));
+  // Removing every third key moves the later ones down; each must still be
+  // found, and replacing one keeps its new place.
+  for (int i = 0; i < kKeys; i += 3) map->removeObjectForKey(TypeParam::key(i));
+  map->setObject(this->text("last"), TypeParam::key(kKeys - 1));
+  for (int i = 0; i < kKeys; ++i) {
+    Ref* found = map->objectForKey(TypeParam::key(i));
+    if (i % 3 == 0) {
+      EXPECT_EQ(found, nullptr) << i;
+    } else if (i != kKeys - 1) {
+      ASSERT_NE(found, nullptr) << i;
+      EXPECT_EQ(as<String>(found)->getString(), std::to_string(i));
+    }
+  }
+  EXPECT_EQ(map->count(), static_cast<std::size_t>(kKeys - (kKeys + 2) / 3));
+  EXPECT_EQ(as<String>(map->entries().back().second)->getString(), "last");
+  map->removeAllObjects();
+  EXPECT_FALSE(map->hasKey(TypeParam::key(1)));
+}
+
 TEST(DictionaryTest, KeysAndReadingsOfStrings) {
   Dictionary* dictionary = Dictionary::create();
   dictionary->setObject(String::create("42"), "int");

@@ -177,6 +177,17 @@ TEST_F(FileUtilsTest, ReadsTellAnEmptyFileFromAMissingOne) {
   EXPECT_EQ(files->getDataFromFile((root / "bytes.bin").string()), bytes);
 }
 
+TEST_F(FileUtilsTest, BoundedReadRefusesAFileAboveItsLimit) {
+  FileUtils* files = FileUtils::getInstance();
+  makeFile(root / "ten.txt", "0123456789");
+  std::vector<unsigned char> data{1};
+  EXPECT_TRUE(files->getDataFromFile((root / "ten.txt").string(), data, 10));
+  EXPECT_EQ(data.size(), 10u);
+  EXPECT_FALSE(files->getDataFromFile((root / "ten.txt").string(), data, 9));
+  EXPECT_TRUE(data.empty());
+  EXPECT_FALSE(files->getDataFromFile((root / "missing.txt").string(), data, 100));
+}
+
 TEST_F(FileUtilsTest, CreateDirectoryMakesParentsAndFailsBelowAFile) {
   FileUtils* files = FileUtils::getInstance();
   EXPECT_TRUE(files->createDirectory((root / "a/b/c").string()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,18 @@ TEST_F(PropertyListTest, KeysWithoutValuesAreSkipped) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->count(), 1u);
   EXPECT_EQ(root->intForKey("b"), 2);
+}
+
+TEST_F(PropertyListTest, ManyBadEntriesWriteABoundedNumberOfLines) {
+  std::string body = "<array>";
+  for (int i = 0; i < 5000; ++i) body += "<odd/>";
+  testing::internal::CaptureStderr();
+  auto* root = engine::as<Array>(PropertyList::readString(plist(body + "</array>")));
+  std::string lines = testing::internal::GetCapturedStderr();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->count(), 5000u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 21);
+  EXPECT_NE(lines.find("4980 more warnings left out"), std::string::npos);
 }
 
 TEST_F(PropertyListTest, ReadsAFileFoundThroughTheSearchPaths) {

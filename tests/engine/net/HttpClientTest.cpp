@@ -1,5 +1,3 @@
-#include "engine/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 #include <jansson.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "tests/support/PeerProcess.h"
@@ -25,7 +24,7 @@ struct Outcome {
 };
 
 class HttpClientTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_TRUE(peer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "echo_http_server.py"), {}));
     base = "http://127.0.0.1:" + std::to_string(peer.port());
@@ -85,6 +84,27 @@ TEST_F(HttpClientTest, ReportsAServerErrorAsFailureWithItsStatus) {
   ASSERT_TRUE(stepUntil(outcome));
   EXPECT_FALSE(outcome.succeed);
   EXPECT_EQ(outcome.code, 500);
+}
+
+TEST_F(HttpClientTest, ReplyLongerThanTheLimitFailsWithAnEmptyBody) {
+  // Announced by its length or not, a reply beyond the limit is dropped; one
+  // at the limit arrives whole.
+  struct Case {
+    const char* path;
+    bool succeed;
+  };
+  for (Case c : {Case{"/bytes/1000", true}, Case{"/bytes/1001", false}, Case{"/unsized/1000", true},
+                 Case{"/unsized/200000", false}}) {
+    SCOPED_TRACE(c.path);
+    Outcome outcome;
+    HttpRequest* limited = request(c.path, outcome);
+    limited->setMaxReplyBytes(1000);
+    HttpClient::getInstance()->send(limited);
+    ASSERT_TRUE(stepUntil(outcome));
+    EXPECT_EQ(outcome.succeed, c.succeed);
+    EXPECT_EQ(outcome.body.size(), c.succeed ? 1000u : 0u);
+  }
+  EXPECT_EQ(HttpRequest::create()->getMaxReplyBytes(), HttpRequest::kDefaultMaxReplyBytes);
 }
 
 TEST_F(HttpClientTest, ReportsARefusedConnectionAsFailure) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/DeploymentSettings.h"
@@ -38,7 +39,8 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
     "texture_key": [1, 2, 3, 4294967295],
     "service_number": "123",
     "document_host": "doc.example",
-    "nickname_filter": "a,b"})",
+    "nickname_filter": "a,b",
+    "http_reply_limit": 65536, "handshake_timeout": 30})",
                                                          "test");
   EXPECT_EQ(read.backOfficeAddress, "https://office.example");
   EXPECT_EQ(read.paymentSiteAddress, "http://pay.example:81");
@@ -48,6 +50,8 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
   EXPECT_EQ(read.serviceNumber, "123");
   EXPECT_EQ(read.documentHost, "doc.example");
   EXPECT_EQ(read.nicknameFilter, "a,b");
+  EXPECT_EQ(read.httpReplyLimit, 65536u);
+  EXPECT_EQ(read.handshakeTimeout, 30);
 }
 
 TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
@@ -66,6 +70,10 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
       R"({"service_number": ""})",
       R"({"document_host": ""})",
       R"({"unknown": 1})",
+      R"({"http_reply_limit": 10})",
+      R"({"http_reply_limit": "big"})",
+      R"({"handshake_timeout": 0})",
+      R"({"handshake_timeout": 601})",
   };
   for (const char* text : texts) {
     DeploymentSettings read = DeploymentSettings::fromText(text, "test");
@@ -75,7 +83,30 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
     EXPECT_EQ(read.textureKey, defaults.textureKey) << text;
     EXPECT_EQ(read.serviceNumber, defaults.serviceNumber) << text;
     EXPECT_EQ(read.documentHost, defaults.documentHost) << text;
+    EXPECT_EQ(read.httpReplyLimit, defaults.httpReplyLimit) << text;
+    EXPECT_EQ(read.handshakeTimeout, defaults.handshakeTimeout) << text;
   }
+}
+
+TEST_F(DeploymentSettingsTest, WarningLinesOfOneFileAreBounded) {
+  std::string text = "{";
+  for (int i = 0; i < 500; ++i) text += "\"unknown" + std::to_string(i) + "\": 1,";
+  text += "\"web_api_port\": 0}";
+  testing::internal::CaptureStderr();
+  DeploymentSettings read = DeploymentSettings::fromText(text, "test");
+  std::string lines = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read.webApiPort, 13000);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), DeploymentSettings::kMaxWarningLines + 1);
+  EXPECT_NE(lines.find("481 more warnings left out"), std::string::npos) << lines;
+}
+
+TEST_F(DeploymentSettingsTest, FileAboveTheLimitGivesTheDefaults) {
+  std::string text = R"({"web_api_port": 15000})";
+  folder.write("big.json", text + std::string(DeploymentSettings::kMaxFileBytes, ' '));
+  EXPECT_EQ(DeploymentSettings::fromFile(folder.path() + "big.json").webApiPort, 13000);
+  folder.write("fits.json",
+               text + std::string(DeploymentSettings::kMaxFileBytes - text.size(), ' '));
+  EXPECT_EQ(DeploymentSettings::fromFile(folder.path() + "fits.json").webApiPort, 15000);
 }
 
 TEST_F(DeploymentSettingsTest, BadOrMissingFilesGiveTheDefaults) {

@@ -103,6 +103,13 @@ TEST_F(DownloadDataManagerTest, PackIsDownloadedOnceBothArchivesUnpackedAndThenN
   EXPECT_EQ(served("/packs/"), 2);
 }
 
+TEST_F(DownloadDataManagerTest, AnArchiveLargerThanAnHttpReplyIsUnpacked) {
+  manager->downloadOneLangSource("big", pack("large_sound").c_str(), pack("good_voice").c_str());
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return unzipped().size() == 2; }));
+  EXPECT_TRUE(manager->checkLPIsExist("big"));
+  EXPECT_EQ(folder.read("sound/big/sound/large.mp3").size(), 6u * 1024 * 1024);
+}
+
 TEST_F(DownloadDataManagerTest, OnlyTheMissingArchiveOfAPackIsFetched) {
   folder.write("sound/half/sound/a.mp3", "already here");
   manager->downloadOneLangSource("half", pack("good_sound").c_str(), pack("good_voice").c_str());

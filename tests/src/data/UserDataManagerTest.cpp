@@ -329,6 +329,24 @@ TEST_F(UserDataManagerTest, NicknameFilterMatchesBytesAndCase) {
   EXPECT_FALSE(manager->isSensitiveWords(""));
 }
 
+TEST_F(UserDataManagerTest, DownloadedWordListWinsUnlessItGivesNoWords) {
+  // Each download is read by a manager made after it arrived.
+  struct Case {
+    std::string text;
+    bool used;
+  };
+  const std::string tooLarge = "zzz," + std::string(1024 * 1024, ' ');
+  for (const Case& c :
+       {Case{"zzz, yyy", true}, Case{"", false}, Case{" , ,\n", false}, Case{tooLarge, false}}) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    folder.write("config_normal/sensitive_words.txt", c.text);
+    UserDataManager::ExitManager();
+    manager = UserDataManager::sharedManager();
+    EXPECT_EQ(manager->isSensitiveWords("xzzzx"), c.used);
+    EXPECT_EQ(manager->isSensitiveWords("xadminx"), !c.used) << "the packaged list";
+  }
+}
+
 TEST_F(UserDataManagerTest, LoginConnectsEntersAndFetchesTheProfileOnTheMainThread) {
   startGameServer();
   startBackOffice({}, gameServer.port());

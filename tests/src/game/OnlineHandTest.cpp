@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -13,6 +14,7 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
+#include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/HandDriver.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
@@ -35,7 +37,7 @@ class OnlineHand : public testing::Test {
     SeatData::setLocalUidProvider([] { return std::string(kOwnUid); });
     recorder = NotificationRecorder::create();
     recorder->observe({"kDidStartServer", "kDidStartGame", "kDidChowWin", "kDidDrawWin", "kDidFlow",
-                       "kDidSettlementGame", "kDidRestore"});
+                       "kDidSettlementGame", "kDidRestore", "kDidDisconnectServer"});
   }
 
   void TearDown() override {
@@ -97,6 +99,34 @@ class OnlineHand : public testing::Test {
     ASSERT_FALSE(seat->getIsPlaying());
   }
 
+  // What a table shows of itself: both hands and both discard piles.
+  static std::vector<std::vector<int>> view(SeatData* seat) {
+    using game_test::codes;
+    return {codes(seat->getATiles()->getHandTiles()), codes(seat->getATiles()->getDiscardTiles()),
+            codes(seat->getBTiles()->getHandTiles()), codes(seat->getBTiles()->getDiscardTiles())};
+  }
+
+  // A's one discard and the person opponent's answer to it (a draw and a
+  // discard): A is to answer the opponent's tile then.
+  void discardOnceAndHearTheAnswer() {
+    SeatData* seat = manager->getData();
+    const std::size_t logged = seat->getActionList()->count();
+    ActionData* move = hand_driver::moveOfA(seat);
+    ASSERT_NE(move, nullptr);
+    engine::RefPtr<ActionData> keep = move;
+    ASSERT_TRUE(manager->requestWithAction(move));
+    ASSERT_TRUE(
+        MainThreadPump::stepUntil([&] { return seat->getActionList()->count() >= logged + 3; }));
+  }
+
+  // One restore of the whole table, and the table it gave.
+  SeatData* restored() {
+    int before = recorder->count("kDidRestore");
+    bool arrived =
+        MainThreadPump::stepUntil([&] { return recorder->count("kDidRestore") > before; });
+    return arrived ? manager->getData() : nullptr;
+  }
+
   // Whether a request the peer logged holds the text.
   bool peerSaw(const std::string& text) {
     while (peer.readLine(200ms)) {
@@ -148,6 +178,77 @@ TEST_F(OnlineHand, APersonsMovesArriveAsPushes) {
   EXPECT_FALSE(sawRobotFlag());
   settleAWin();
   EXPECT_EQ(recorder->count("kDidRestore"), 0);
+}
+
+TEST_F(OnlineHand, ALostConnectionDropsTheTableAndAReconnectRestoresTheServersOne) {
+  startHand("person");
+  discardOnceAndHearTheAnswer();
+  const auto before = view(manager->getData());
+
+  // The loss is told, and no stale table is left to play on.
+  ASSERT_TRUE(peer.send(R"({"cmd": "close"})"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidDisconnectServer"); }));
+  EXPECT_EQ(manager->getData(), nullptr);
+
+  PomeloManager* pomelo = PomeloManager::sharedManger();
+  pomelo->setToken("10001.token");
+  pomelo->setUid(kOwnUid);
+  pomelo->setHost("127.0.0.1");
+  pomelo->setPort(std::to_string(peer.port()));
+  ASSERT_TRUE(pomelo->startConnector());
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") == 2; }));
+  manager->setType(1);
+  manager->startOnEvent();
+  ASSERT_TRUE(manager->requestRestore());
+  SeatData* table = restored();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(view(table), before);
+  ASSERT_TRUE(table->getIsPlaying());
+  std::string detail;
+  EXPECT_TRUE(hand_driver::tilesConserved(table, detail)) << detail;
+  playToTheEnd();
+}
+
+TEST_F(OnlineHand, AnOutOfTurnPushEndsInARestoreOfTheServersTable) {
+  startHand("person");
+  discardOnceAndHearTheAnswer();
+  const auto before = view(manager->getData());
+  // A pong of a tile nobody discarded, a discard of a tile the opponent
+  // does not hold: each is refused and the table is fetched again.
+  for (const char* pushed :
+       {R"({"cmd": "push", "route": "onPong", "body": {"player": "20002", "card": "16"}})",
+        R"({"cmd": "push", "route": "onPop", "body": {"player": "20002", "card": "1"}})"}) {
+    SCOPED_TRACE(pushed);
+    ASSERT_TRUE(peer.send(pushed));
+    SeatData* table = restored();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(view(table), before);
+    EXPECT_TRUE(table->getIsPlaying());
+  }
+  playToTheEnd();
+}
+
+TEST_F(OnlineHand, AMalformedPushIsIgnoredAndTheTableStays) {
+  startHand("person");
+  discardOnceAndHearTheAnswer();
+  SeatData* seat = manager->getData();
+  const auto before = view(seat);
+  const std::size_t logged = seat->getActionList()->count();
+  for (const char* pushed :
+       {R"({"cmd": "push", "route": "onPop", "body": {"player": "20002", "card": "99"}})",
+        R"({"cmd": "push", "route": "onDraw", "body": {"player": "10001", "card": "abc"}})",
+        R"({"cmd": "push", "route": "onPop", "body": [1, 2]})",
+        R"({"cmd": "push", "route": "onChow", "body": {"player": "20002"}})",
+        R"({"cmd": "push", "route": "onPong", "body": {}})"}) {
+    ASSERT_TRUE(peer.send(pushed));
+    ASSERT_TRUE(peer.waitFor("\"event\": \"done\"", 5s));
+  }
+  MainThreadPump::stepUntil([] { return false; }, 300ms);
+  EXPECT_EQ(manager->getData(), seat);
+  EXPECT_EQ(view(seat), before);
+  EXPECT_EQ(seat->getActionList()->count(), logged);
+  EXPECT_EQ(recorder->count("kDidRestore"), 0);
+  playToTheEnd();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/FileUtils.h"
 #include "net/pc_client.h"
 #include "tests/support/PeerProcess.h"
 
@@ -157,8 +158,9 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
-// A client against the fake game server, in a folder of its own for the
-// schema files the handshake writes.
+// A client against the fake game server. The process's current folder and
+// the writable folder, where the handshake keeps its schema files, are
+// folders of the test's own.
 class PcClient : public testing::Test {
  protected:
   void SetUp() override {
@@ -167,11 +169,18 @@ class PcClient : public testing::Test {
     ASSERT_TRUE(::mkdtemp(pattern.data()));
     folder_ = pattern;
     std::filesystem::current_path(folder_);
+    std::filesystem::create_directory(writable());
+    previousWritable_ = engine::FileUtils::getInstance()->getWritablePath();
+    engine::FileUtils::getInstance()->setWritablePath(writable().string());
   }
+
+  std::filesystem::path writable() const { return folder_ / "writable"; }
+  std::string schemaFile(const char* name) const { return readFile((writable() / name).string()); }
 
   void TearDown() override {
     destroyClient();
     peer_.stop();
+    engine::FileUtils::getInstance()->setWritablePath(previousWritable_);
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(folder_);
   }
@@ -185,6 +194,7 @@ class PcClient : public testing::Test {
   void connectTo(int port, const std::vector<std::string>& events = {}) {
     client_ = pc_client_new();
     client_->data = &recorder_;
+    client_->handshake_timeout = handshakeTimeout_;
     for (const char* name : {PC_EVENT_DISCONNECT, PC_EVENT_KICK})
       pc_add_listener(client_, name, onEvent);
     for (const std::string& name : events) pc_add_listener(client_, name.c_str(), onEvent);
@@ -242,6 +252,8 @@ class PcClient : public testing::Test {
 
   std::filesystem::path previous_;
   std::filesystem::path folder_;
+  std::string previousWritable_;
+  std::int64_t handshakeTimeout_ = PC_DEFAULT_HANDSHAKE_TIMEOUT;
   PeerProcess peer_;
   Recorder recorder_;
   pc_client_t* client_ = nullptr;
@@ -292,6 +304,23 @@ TEST_F(PcClient, DestroyWhileConnectingCallsBackOnce) {
   ASSERT_TRUE(serverEvent("handshake"));
   destroyClient();
   EXPECT_EQ(recorder_.connects(), std::vector<int>{-1});
+}
+
+TEST_F(PcClient, HandshakeNeverAnsweredEndsAfterItsTimeOut) {
+  handshakeTimeout_ = 300;
+  startServer(R"({"handshake": "silent"})");
+  connectTo(peer_.port());
+  ASSERT_TRUE(serverEvent("handshake"));
+  ASSERT_TRUE(waitForDisconnect(3s));
+  EXPECT_EQ(recorder_.connects(), std::vector<int>{-1});
+  EXPECT_EQ(client_->state, PC_ST_CLOSED);
+}
+
+TEST_F(PcClient, HandshakeTimeOutDoesNotEndAWorkingConnection) {
+  handshakeTimeout_ = 300;
+  connectWorking("{}");
+  EXPECT_FALSE(waitForDisconnect(800ms));
+  EXPECT_EQ(client_->state, PC_ST_WORKING);
 }
 
 TEST_F(PcClient, RequestsUseRouteCodesAndGetTheirResponses) {
@@ -372,6 +401,14 @@ TEST_F(PcClient, PushAtTheInflatedLimitIsDeliveredAndOneBeyondEndsTheConnection)
   EXPECT_EQ(recorder_.eventCount("onBig"), 1);
 }
 
+TEST_F(PcClient, TextHoldingANulCharacterIsDelivered) {
+  connectWorking("{}", {"onNul"});
+  command(R"({"cmd": "push", "route": "onNul", "body": {"s": "a\u0000b"}})");
+  ASSERT_TRUE(recorder_.waitUntil([&] { return recorder_.eventCount("onNul") == 1; }));
+  EXPECT_EQ(recorder_.events().back().body, R"({"s":"a\u0000b"})");
+  EXPECT_EQ(recorder_.eventCount(PC_EVENT_DISCONNECT), 0);
+}
+
 TEST_F(PcClient, RemovedListenerHearsNothing) {
   connectWorking("{}", {"onGone"});
   pc_remove_listener(client_, "onGone", onEvent);
@@ -407,6 +444,20 @@ TEST_F(PcClient, WithheldHeartbeatTimesOut) {
   EXPECT_TRUE(waitForDisconnect(4s));
 }
 
+TEST_F(PcClient, DataFromTheServerKeepsAWithheldHeartbeatFromTimingOut) {
+  // The time-out runs two seconds after the client's beat; pushes every half
+  // second for three seconds hold it off, and it ends the link once they stop.
+  connectWorking(R"({"sys": {"heartbeat": 1}, "first_heartbeat": true, "heartbeat": "withhold"})",
+                 {"onFlow"});
+  ASSERT_TRUE(serverEvent("heartbeat", 3s));
+  for (int i = 0; i < 6; ++i) {
+    command(R"({"cmd": "push", "route": "onFlow", "body": {}})");
+    std::this_thread::sleep_for(500ms);
+  }
+  EXPECT_EQ(recorder_.eventCount(PC_EVENT_DISCONNECT), 0);
+  EXPECT_TRUE(waitForDisconnect(4s));
+}
+
 TEST_F(PcClient, WithoutHeartbeatTheClientNeverBeats) {
   for (const char* sys : {R"({"heartbeat": 0})", "{}"}) {
     SCOPED_TRACE(sys);
@@ -433,9 +484,11 @@ TEST_F(PcClient, ProtosAreUsedAndKeptForTheNextHandshake) {
   EXPECT_STREQ(json_string_value(json_object_get(sent.get(), "body_hex")), "0a026869");
   ASSERT_TRUE(waitForReplies(1));
   EXPECT_EQ(recorder_.replies()[0].body, R"({"n":150})");
-  EXPECT_EQ(readFile("protoVersion"), R"({"protoVersion": "v7"})");
-  EXPECT_NE(readFile("clientProtos").find("pb.handler.get"), std::string::npos);
-  EXPECT_NE(readFile("serverProtos").find("pb.handler.get"), std::string::npos);
+  EXPECT_EQ(schemaFile("protoVersion"), R"({"protoVersion": "v7"})");
+  EXPECT_NE(schemaFile("clientProtos").find("pb.handler.get"), std::string::npos);
+  EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
+  // Nothing lands in the folder the program was started in.
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "protoVersion"));
 
   destroyClient();
   peer_.stop();
@@ -449,6 +502,27 @@ TEST_F(PcClient, ProtosAreUsedAndKeptForTheNextHandshake) {
   ASSERT_EQ(request("pb.handler.get", R"({"s":"hi"})"), 0);
   ASSERT_TRUE(waitForReplies(1));
   EXPECT_EQ(recorder_.replies()[0].body, R"({"n":3})");
+}
+
+TEST_F(PcClient, DamagedSchemaFileIsIgnoredAndReplacedAtTheNextHandshake) {
+  const std::string codec = R"({"version": "v8",
+      "server": {"pb.handler.get": {"n": {"option": "required", "type": "uInt32", "tag": 1},
+                                    "__tags": {"1": "n"}}}})";
+  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+  destroyClient();
+  peer_.stop();
+  { std::ofstream((writable() / "serverProtos").string()) << "{\"pb.handler.get\": "; }
+
+  // The version is not announced, so the server sends its tables again.
+  recorder_.clear();
+  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+  Json handshake = serverEvent("handshake");
+  ASSERT_TRUE(handshake);
+  EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
+            R"({"type":"c","version":"0.0.1"})");
+  EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
+  Json stored = parse(schemaFile("serverProtos"));
+  EXPECT_TRUE(json_is_object(stored.get()));
 }
 
 TEST_F(PcClient, UndefinedProtobufMemberIsNotSent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -55,6 +56,32 @@ TEST(PcPkgParser, ReassemblesPackagesSplitAtEveryByte) {
   EXPECT_EQ(collected.packages[0], std::make_pair(4, std::string("hello")));
   EXPECT_EQ(collected.packages[1], std::make_pair(3, std::string()));
   EXPECT_EQ(collected.packages[2], std::make_pair(5, std::string("bye")));
+  pc_pkg_parser_destroy(&parser);
+}
+
+TEST(PcPkgParser, BodyBufferGrowsOnlyAsItsBytesArrive) {
+  // A header announcing the largest body, then a few bytes of it: the parser
+  // holds room for what came, not for what was announced.
+  std::string body(300 * 1000, 'b');
+  std::string stream = encoded(PC_PKG_DATA, body);
+  std::string bigHead("\x04\xff\xff\xff", 4);
+  Collected collected;
+  pc_pkg_parser_t parser;
+  pc_pkg_parser_init(&parser, collect, &collected);
+  ASSERT_EQ(pc_pkg_parser_feed(&parser, bigHead.data(), bigHead.size()), 0);
+  ASSERT_EQ(pc_pkg_parser_feed(&parser, "abc", 3), 0);
+  EXPECT_EQ(parser.body_size, 0xffffffu);
+  EXPECT_LE(parser.body_capacity, 64u * 1024);
+  pc_pkg_parser_destroy(&parser);
+
+  // A body fed in uneven chunks comes out whole.
+  pc_pkg_parser_init(&parser, collect, &collected);
+  for (std::size_t offset = 0; offset < stream.size(); offset += 7777) {
+    std::size_t length = std::min<std::size_t>(7777, stream.size() - offset);
+    ASSERT_EQ(pc_pkg_parser_feed(&parser, stream.data() + offset, length), 0);
+  }
+  ASSERT_EQ(collected.packages.size(), 1u);
+  EXPECT_EQ(collected.packages[0].second, body);
   pc_pkg_parser_destroy(&parser);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeploymentSettings.h"
 #include "engine/base/Integer.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
@@ -363,6 +364,26 @@ TEST_F(PomeloManagerTest, HostThatIsNotADottedIPv4LiteralFailsTheConnection) {
     EXPECT_EQ(PomeloManager::DisconnectCount, before + 1);
     EXPECT_FALSE(manager->getIsConnecting());
   }
+}
+
+TEST_F(PomeloManagerTest, HandshakeNeverAnsweredFailsTheConnectionAfterTheSetTimeOut) {
+  DeploymentSettings quick;
+  quick.handshakeTimeout = 1;
+  DeploymentSettings::setShared(quick);
+  startPeer(R"({"handshake": "silent"})");
+  PomeloManager* manager = PomeloManager::sharedManger();
+  manager->setToken("10001.token");
+  manager->setUid("10001");
+  manager->setHost("127.0.0.1");
+  manager->setPort(std::to_string(peer.port()));
+  ASSERT_TRUE(manager->startConnector());
+  bool ended =
+      MainThreadPump::stepUntil([&] { return recorder->count("kDidDisconnectServer") > 0; });
+  DeploymentSettings::setShared(DeploymentSettings());
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(recorder->count("kDidStartServer"), 0);
+  EXPECT_EQ(PomeloManager::DisconnectCount, 1);
+  EXPECT_FALSE(manager->getIsConnecting());
 }
 
 TEST_F(PomeloManagerTest, LostConnectionIsCountedAndTheSameInstanceConnectsAgain) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -94,6 +95,46 @@ TEST_F(KyUnzipUtilsTest, HostileArchivesWriteNothing) {
     EXPECT_EQ(KyUnzipUtils::saveAllFile(root.c_str(), "", bytes.data(), bytes.size()), c.result)
         << c.archive;
     EXPECT_EQ(outside.files(), Files{}) << c.archive;
+  }
+}
+
+TEST_F(KyUnzipUtilsTest, SubdirIsCheckedLikeAnEntryName) {
+  for (const char* subdir : {"../", "pack/../../", "/abs/", "a\\b/"}) {
+    TempFolder outside;
+    std::string root = outside.path() + "root/";
+    std::vector<unsigned char> bytes = archive("flat");
+    EXPECT_EQ(KyUnzipUtils::saveAllFile(root.c_str(), subdir, bytes.data(), bytes.size()),
+              KyUnzipUtils::kUnsafeEntry)
+        << subdir;
+    EXPECT_EQ(outside.files(), Files{}) << subdir;
+  }
+  EXPECT_EQ(unzip("flat", ""), KyUnzipUtils::kEndOfArchive);
+  EXPECT_TRUE(target.exists("hall_config.json"));
+}
+
+TEST_F(KyUnzipUtilsTest, LinksBelowTheTargetAreNotWrittenThrough) {
+  // A link in a folder's place and one in a file's place, each pointing
+  // outside the target: neither is followed, the outside stays untouched.
+  struct Case {
+    const char* link;
+    const char* subdir;
+  } cases[] = {{"pack", "pack/"}, {"pack/hall_config.json", "pack/"}, {"deep", "pack/"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    TempFolder outside;
+    TempFolder root;
+    std::filesystem::create_directories(root.path() + "pack");
+    std::string link = root.path() + c.link;
+    std::filesystem::remove(link);
+    if (std::string(c.link) == "deep") {
+      // The archive's own folder entry name leads into the link.
+      link = root.path() + "pack/dir";
+    }
+    std::filesystem::create_symlink(outside.path(), link);
+    std::vector<unsigned char> bytes = archive(std::string(c.link) == "deep" ? "nested" : "flat");
+    EXPECT_EQ(KyUnzipUtils::saveAllFile(root.path().c_str(), c.subdir, bytes.data(), bytes.size()),
+              KyUnzipUtils::kUnsafeEntry);
+    EXPECT_EQ(outside.files(), Files{});
   }
 }
 

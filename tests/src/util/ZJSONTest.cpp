@@ -198,6 +198,15 @@ TEST_F(ZJSONTest, ReplyBodyRefusesRepeatedKeysAndGarbage) {
   EXPECT_EQ(reply->intForKey("a"), 1);
 }
 
+TEST_F(ZJSONTest, ReplyTextHoldingANulCharacterIsKeptWhole) {
+  const std::string body = R"({"s":"a\u0000b"})";
+  auto* reply = engine::as<Dictionary>(ZJSON::objectWithBuffer(body.data(), body.size()));
+  ASSERT_NE(reply, nullptr);
+  auto* text = engine::as<engine::String>(reply->objectForKey("s"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), std::string("a\0b", 3));
+}
+
 TEST_F(ZJSONTest, DumpOfNothingIsMarked) {
   EXPECT_EQ(ZJSON::stringWithJSON(nullptr)->getString(), "<NULL>");
   EXPECT_EQ(ZJSON::stringWithObject(nullptr)->getString(), "<NULL>");
@@ -233,6 +242,18 @@ TEST_F(ZJSONFileTest, MissingEmptyOrBrokenFilesGiveNull) {
   EXPECT_EQ(ZJSON::JSONWithPath("absent.json"), nullptr);
   EXPECT_EQ(ZJSON::JSONWithPath(""), nullptr);
   EXPECT_EQ(ZJSON::JSONWithPath(nullptr), nullptr);
+}
+
+TEST_F(ZJSONFileTest, ConfigurationFileAboveTheLimitIsNotRead) {
+  std::string text = "{\"pad\": \"\"}";
+  assets.write("at_limit.json",
+               text + std::string(ZJSON::kMaxConfigurationBytes - text.size(), ' '));
+  json_t* json = ZJSON::JSONWithPath("at_limit.json");
+  EXPECT_NE(json, nullptr);
+  json_release(json);
+  assets.write("above.json",
+               text + std::string(ZJSON::kMaxConfigurationBytes - text.size() + 1, ' '));
+  EXPECT_EQ(ZJSON::JSONWithPath("above.json"), nullptr);
 }
 
 }  // namespace
