@@ -130,6 +130,11 @@ HttpResponse* HttpClient::perform(HttpRequest* request) {
   curl_slist* headers = headerList(request);
   curl_easy_setopt(curl, CURLOPT_URL, request->getUrl().c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  // Addresses often come from server or catalogue data: only the web's
+  // schemes are spoken, so such an address never reads a local file or
+  // reaches another kind of service, redirects included.
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));

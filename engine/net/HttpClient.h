@@ -13,7 +13,8 @@ class HttpRequest;
 class HttpResponse;
 
 // Asynchronous HTTP client: requests are performed one after another on one
-// worker thread (libcurl, TLS peer and host verification on) and their replies
+// worker thread (libcurl, TLS peer and host verification on, http and https
+// only: any other scheme fails like a refused connection) and their replies
 // are delivered on the main thread by `dispatchResponses`, which the director
 // runs every frame once the client exists.
 //

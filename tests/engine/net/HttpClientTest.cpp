@@ -117,6 +117,24 @@ TEST_F(HttpClientTest, ReportsARefusedConnectionAsFailure) {
   EXPECT_EQ(outcome.code, 0);
 }
 
+TEST_F(HttpClientTest, SpeaksNoSchemeButTheWebs) {
+  std::string local = std::string(MAHJONG_SOURCE_DIR) + "/README.md";
+  for (const std::string& address : {"file://" + local, std::string("ftp://127.0.0.1/x")}) {
+    Outcome outcome;
+    HttpRequest* other = HttpRequest::create();
+    other->setUrl(address);
+    other->setCallback(nullptr, [&outcome](HttpClient*, HttpResponse* response) {
+      outcome.called = true;
+      outcome.succeed = response->isSucceed();
+      outcome.body.assign(response->getResponseData().begin(), response->getResponseData().end());
+    });
+    HttpClient::getInstance()->send(other);
+    ASSERT_TRUE(stepUntil(outcome)) << address;
+    EXPECT_FALSE(outcome.succeed) << address;
+    EXPECT_TRUE(outcome.body.empty()) << address;
+  }
+}
+
 TEST_F(HttpClientTest, KeepsTheTargetAliveUntilItsReplyIsDelivered) {
   Outcome outcome;
   String* target = String::create("owner");
