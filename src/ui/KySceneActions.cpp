@@ -20,13 +20,14 @@
 #include "data/RoomDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/TablePosition.h"
+#include "data/TaskActionType.h"
 #include "data/TaskDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "ui/KyScene.h"
-#include "data/TaskActionType.h"
+#include "ui/KySystemMessageLayer.h"
 
 namespace {
 
@@ -108,6 +109,15 @@ std::string withRoomName(const char* pattern, RoomData* room) {
 
 void showClaimFailure(KyScene& scene, const char* text) {
   scene.showGuide(kPlainPortrait, text, false, "确   定", nullptr, 0, nullptr, false);
+}
+
+// Action 20: the message centre's own indicator runs while the claim is out.
+void claimMessage(KyScene& scene, const char* id) {
+  KySystemMessageLayer* centre = scene.getMessageLayer();
+  if (centre) centre->showLoading();
+  if (MessageDataManager::sharedManager()->requestReceiveMessage(id)) return;
+  if (centre) centre->hideLoading();
+  showClaimFailure(scene, "主人，您领取消息奖励失败了！");
 }
 
 // A claim of actions 19, 25 and 26: the loading indicator while it is out.
@@ -263,11 +273,7 @@ void KyScene::actionWithType(TaskActionType type, engine::Dictionary* data) {
           "主人，您领取活动奖励失败了！");
       break;
     case kTaskActionReceiveMessage:
-      // The message centre's own indicator belongs to its dialog, which is
-      // not part of the game yet; the claim goes out all the same.
-      if (!MessageDataManager::sharedManager()->requestReceiveMessage(valueOf(data, "id"))) {
-        showClaimFailure(*this, "主人，您领取消息奖励失败了！");
-      }
+      claimMessage(*this, valueOf(data, "id"));
       break;
     case kTaskActionStoreTab:
       if (valueOf(data, "tabId")) {

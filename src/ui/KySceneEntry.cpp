@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
 #include "app/GameApplication.h"
 #include "data/AchievementDataManager.h"
@@ -12,6 +13,7 @@
 #include "data/HallDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LoadingDataManager.h"
+#include "data/MessageData.h"
 #include "data/MessageDataManager.h"
 #include "data/RankingDataManager.h"
 #include "data/RoomDataManager.h"
@@ -37,6 +39,7 @@
 #include "ui/KyGuideLayer.h"
 #include "ui/KyLoginLayer.h"
 #include "ui/KyScene.h"
+#include "ui/KySystemMessageCell.h"
 #include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
 #include "ui/SimpleLoadingLayer.h"
@@ -289,7 +292,18 @@ void KyScene::systemMessageLayerDidClickClose(KySystemMessageLayer* layer) {
   if (layer) layer->removeFromParent();
 }
 
-void KyScene::systemMessageLayerDidClickCellBTN(KySystemMessageLayer*, KySystemMessageCell*) {}
+// A row's button starts the message's action; the click is reported as
+// "<id>_<button name>".
+void KyScene::systemMessageLayerDidClickCellBTN(KySystemMessageLayer* /*layer*/,
+                                                KySystemMessageCell* cell) {
+  MessageData* message = cell ? cell->getData() : nullptr;
+  if (!message) return;
+  actionWithType(message->getActionType(), message->getBTNData());
+  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+    const std::string label = textOf(message->getID()) + "_" + textOf(message->getBTNName());
+    bridge->onEvent("msg_click", label.c_str());
+  }
+}
 
 // ------------------------------------------------------------ alerts
 

@@ -1,7 +1,10 @@
 #include "app/DeploymentSettings.h"
-#include "tests/src/ui/PurchaseSceneFixture.h"
-#include "ui/SimpleLoadingLayer.h"
+#include "data/MessageData.h"
 #include "data/TaskActionType.h"
+#include "tests/src/ui/PurchaseSceneFixture.h"
+#include "ui/KySystemMessageCell.h"
+#include "ui/KySystemMessageLayer.h"
+#include "ui/SimpleLoadingLayer.h"
 
 namespace {
 
@@ -164,6 +167,26 @@ TEST_F(SceneActionsTest, ClaimsThatCannotBeSentShowTheFailurePopup) {
   }
   act(16);
   EXPECT_TRUE(screen->isLoadingShown());
+}
+
+TEST_F(SceneActionsTest, AMessageRowsButtonStartsItsActionAndIsReported) {
+  screen->KyScene::showMessages(true);
+  KySystemMessageLayer* centre = screen->getMessageLayer();
+  ASSERT_NE(centre, nullptr);
+  auto* row = KySystemMessageCell::create(500, 100);
+  row->setData(
+      MessageData::create(data({{"id", "42"}, {"btnName", "去商城"}, {"actionType", "6"}})));
+  bridge.calls.clear();
+  screen->systemMessageLayerDidClickCellBTN(centre, row);
+  EXPECT_EQ(shown(), std::vector<std::string>{"store:2"});
+  ASSERT_NE(bridge.last("onEvent"), nullptr);
+  EXPECT_EQ(bridge.last("onEvent")->arguments[0], "msg_click");
+  EXPECT_EQ(bridge.last("onEvent")->arguments[1], "42_去商城");
+
+  // A claim that cannot be sent turns the centre's own indicator off again.
+  act(20);
+  EXPECT_EQ(centre->getLoading(), nullptr);
+  EXPECT_EQ(textOf(lastGuide()), "主人，您领取消息奖励失败了！");
 }
 
 // Addresses from records reach the shell only on the deployment's trusted
