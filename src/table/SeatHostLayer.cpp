@@ -1,6 +1,7 @@
 #include "table/SeatHostLayer.h"
 
 #include "engine/core/Director.h"
+#include "engine/scene/ControlButton.h"
 #include "engine/scene/LayerColor.h"
 #include "ui/ButtonHelper.h"
 
@@ -19,7 +20,9 @@ bool SeatHostLayer::init() {
   if (!engine::Layer::init()) return false;
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
-  if (KyControlButton* catcher = KyControlButton::create(engine::Scale9Sprite::create())) {
+  // A silent catcher: only the buttons click.
+  if (engine::ControlButton* catcher =
+          engine::ControlButton::create(engine::Scale9Sprite::create())) {
     catcher->setPreferredSize(visible);
     catcher->setAnchorPoint({0, 0});
     catcher->setPosition(0, 0);

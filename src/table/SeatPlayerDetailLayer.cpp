@@ -8,6 +8,7 @@
 #include "data/UserDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/ControlButton.h"
 #include "engine/scene/ScaleTo.h"
 #include "engine/scene/Sequence.h"
 #include "ui/KyControlButton.h"
@@ -81,7 +82,9 @@ bool SeatPlayerDetailLayer::init() {
     addChild(frame, 1);
     setBackground(frame);
   }
-  if (KyControlButton* catcher = KyControlButton::create(engine::Scale9Sprite::create())) {
+  // A silent catcher: only the buttons click.
+  if (engine::ControlButton* catcher =
+          engine::ControlButton::create(engine::Scale9Sprite::create())) {
     catcher->setPreferredSize({kWidth, kHeight});
     catcher->setPosition(c);
     catcher->setTouchPriority(kCatcherPriority);
