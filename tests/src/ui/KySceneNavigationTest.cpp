@@ -70,6 +70,16 @@ TEST_F(KySceneNavigationTest, PopSceneGoesBackOneScreenAtATime) {
   }
 }
 
+// The stack holds the only references to its entries once the frame that
+// made them has drained its pool.
+TEST_F(KySceneNavigationTest, PopSceneReadsTheEntryBeforeDroppingIt) {
+  setStack({1, 3, 12});
+  driver->step();
+  probe->popScene(false);
+  EXPECT_EQ(stack(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(runningName(), "StoreScene");
+}
+
 TEST_F(KySceneNavigationTest, AnEmptyStackOrAStackOfSomethingElseKeepsTheScreen) {
   probe->popScene(true);
   EXPECT_TRUE(stack().empty());
