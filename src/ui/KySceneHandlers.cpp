@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/ControlButton.h"
+#include "net/PomeloManager.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyScene.h"
 
@@ -88,9 +89,9 @@ constexpr SharedObserver kSharedObservers[] = {
     {"kRequestAchievementInvalid", &KyScene::handleAchievementInvalid},
     {"kRequestAchievementNotEnoughCondition", &KyScene::handleAchievementNotEnoughCondition},
     {"kRequestAchievementIDInvalid", &KyScene::handleAchievementIDInvalid},
-    {StoreDataManager::kRequestChargeNotExists, &KyScene::handleChargeNotExists},
-    {StoreDataManager::kRequestChargeHasBeen, &KyScene::handleChargeHasBeen},
-    {StoreDataManager::kRequestChargeFailed, &KyScene::handleChargeFailed},
+    {PomeloManager::kRequestChargeNotExists, &KyScene::handleChargeNotExists},
+    {PomeloManager::kRequestChargeHasBeen, &KyScene::handleChargeHasBeen},
+    {PomeloManager::kRequestChargeFailed, &KyScene::handleChargeFailed},
     {StoreDataManager::kRequestOrderFailed, &KyScene::handleOrderFailed},
     {StoreDataManager::kOrderStatusFail, &KyScene::handleOrderStatusFailed},
     {StoreDataManager::kDisableGetOrderStatus, &KyScene::handleDisableGetOrderStatus},
