@@ -81,23 +81,22 @@ class FeatureSceneTest : public ::testing::Test {
     ASSERT_TRUE(frames->addSpriteFramesWithFile("store_pack.plist"));
     recorder = NotificationRecorder::create();
     recorder->observe({"kDidStartServer", "kDidGetProfile", "kDidGetGoodsList",
-                       "kDidGetExchangeList", "kDidGetTaskList", "kDidReceiveTask",
-                       "refresh_view", "kOrderSueccss"});
+                       "kDidGetExchangeList", "kDidGetTaskList", "kDidReceiveTask", "refresh_view",
+                       "kOrderSueccss"});
   }
 
   void TearDown() override {
     driver.reset();
     PomeloManager::ExitManager(false);
-    for (void (*exit)() :
-         {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
-          &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
-          &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
-          &GuideDataManager::ExitManager, &LoadingDataManager::ExitManager,
-          &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
-          &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
-          &AloneDataManager::ExitManager, &RankingDataManager::ExitManager,
-          &AchievementDataManager::ExitManager, &ActivityDataManager::ExitManager,
-          &MessageDataManager::ExitManager}) {
+    for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
+                           &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
+                           &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
+                           &GuideDataManager::ExitManager, &LoadingDataManager::ExitManager,
+                           &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
+                           &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
+                           &AloneDataManager::ExitManager, &RankingDataManager::ExitManager,
+                           &AchievementDataManager::ExitManager, &ActivityDataManager::ExitManager,
+                           &MessageDataManager::ExitManager}) {
       exit();
     }
     recorder = nullptr;
