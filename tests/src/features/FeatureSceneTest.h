@@ -135,8 +135,13 @@ class FeatureSceneTest : public ::testing::Test {
     user->setConnectorHost("127.0.0.1");
     user->setConnectorPort(std::to_string(gameServer.port()));
     user->setIsLogin(true);
+    // Made at launch, so that they hear the server start.
+    StoreDataManager::sharedManager();
+    TaskDataManager::sharedManager();
     ASSERT_TRUE(user->connectServer());
     ASSERT_TRUE(waitFor("kDidStartServer"));
+    // The launch screen asks for the goods once the server is there.
+    StoreDataManager::sharedManager()->requestGoodsConfig();
     ASSERT_TRUE(waitFor("kDidGetGoodsList"));
     ASSERT_TRUE(waitFor("kDidGetProfile"));
   }
