@@ -42,8 +42,8 @@ class TaskSceneTest : public FeatureSceneTest {
 
   // The bars' sheet, which the screen adds while it lives.
   static void loadBarSheet() {
-    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-        "loading_pack.plist"));
+    ASSERT_TRUE(
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("loading_pack.plist"));
   }
 
   std::vector<engine::RefPtr<engine::Integer>> stackEntries;
