@@ -278,6 +278,21 @@ TEST_F(StoreSceneTest, APressHandsThePurchaseToTheSceneBase) {
   EXPECT_TRUE(reported);
 }
 
+TEST_F(StoreSceneTest, AVIPGoodsPressHandsThePurchaseToTheSceneBase) {
+  connect();
+  StoreScene* scene = openStore(kItemTypeVIP);
+  VIPView* vip = scene->getShelfLayer()->getVIPTable();
+  ASSERT_NE(vip, nullptr);
+  ASSERT_NE(vip->getLayer(), nullptr);
+  engine::ControlButton* button = nullptr;
+  for (engine::Node* child : vip->getLayer()->getChildren()) {
+    if (!button) button = engine::as<engine::ControlButton>(child);
+  }
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(driver->tapNode(button));
+  EXPECT_NE(engine::NodeFinder::findFirst<KyPayLayer>(scene), nullptr);
+}
+
 TEST_F(StoreSceneTest, AGoldPurchaseEndsWithTheNewGoldInTheRow) {
   connect(R"({"profile": {"gold": "12000"}})");
   StoreScene* scene = openStore(3);
