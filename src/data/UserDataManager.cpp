@@ -6,6 +6,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameApplication.h"
 #include "data/AccountStore.h"
+#include "data/AchievementDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
@@ -495,10 +496,20 @@ void UserDataManager::handleRelief(engine::Ref* reply) {
   requestPlayerInfoWithUserID();
 }
 
-// The worn title's name comes from the achievement catalogue, which is not
-// part of this build yet; until then the plain confirmation is shown.
+// The worn title is the name of the kept achievement in the catalogue.
 void UserDataManager::handleSetAchievementName(engine::Ref*) {
-  PomeloManager::postSystemMessage("您设置称号成功！");
+  AchievementData* record =
+      AchievementDataManager::sharedManager()->achievementDataWithID(achievementID_.c_str());
+  engine::String* name = record ? record->getName() : nullptr;
+  if (name && name->length() > 0) {
+    PomeloManager::postSystemMessage(
+        engine::String::createWithFormat("您成功将[color=ffff6600]%s[/color]设置为称号！",
+                                         name->getCString())
+            ->getString());
+    if (bridge()) bridge()->onEvent("achievement_settitle", name->getCString());
+  } else {
+    PomeloManager::postSystemMessage("您设置称号成功！");
+  }
   requestProfile();
 }
 

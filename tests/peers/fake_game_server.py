@@ -25,6 +25,10 @@ with --config:
   race        fees, purse, counts, standings and scripted pushes of the
               tournament routes (game_routes_race.py); online seats need
               nothing (game_routes_online.py)
+  progress    achievements, tasks and the sign-in state (game_routes_progress.py)
+  treasure    the goods and the chosen prize of a draw (game_routes_treasure.py)
+  chat        {"relay": false} keeps chats from being pushed back
+              (game_routes_chat.py)
 
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (seconds), and "mode": "reply" (default), "none" (never answer), "hold"
@@ -103,6 +107,21 @@ HANDLERS.update(game_routes_race.HANDLERS)
 import game_routes_store  # noqa: E402
 
 HANDLERS.update(game_routes_store.HANDLERS)
+
+# Achievements, tasks and the daily sign-in: game_routes_progress.py.
+import game_routes_progress  # noqa: E402
+
+HANDLERS.update(game_routes_progress.HANDLERS)
+
+# The treasure boxes' draw: game_routes_treasure.py.
+import game_routes_treasure  # noqa: E402
+
+HANDLERS.update(game_routes_treasure.HANDLERS)
+
+# The table chat and its relay: game_routes_chat.py.
+import game_routes_chat  # noqa: E402
+
+HANDLERS.update(game_routes_chat.HANDLERS)
 
 
 # ---- wire format ---------------------------------------------------------

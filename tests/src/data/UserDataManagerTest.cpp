@@ -7,13 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "data/AchievementDataManager.h"
 #include "data/UserDataManager.h"
-#include "game/SeatData.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "engine/net/HttpClient.h"
+#include "game/SeatData.h"
 #include "net/PomeloManager.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/MemoryCredentialStore.h"
@@ -63,6 +64,7 @@ class UserDataManagerTest : public ::testing::Test {
   void TearDown() override {
     PomeloManager::ExitManager(false);
     UserDataManager::ExitManager();
+    AchievementDataManager::ExitManager();  // made by the title reply
     engine::HttpClient::destroyInstance();
     recorder = nullptr;
     engine::Director::destroyInstance();
@@ -391,7 +393,9 @@ TEST_F(UserDataManagerTest, AccountRoutesAnswerAsTheScreensExpect) {
   ASSERT_TRUE(manager->requestSetAchievementName("12"));
   ASSERT_TRUE(
       MainThreadPump::stepUntil([&] { return recorder->count("kDidGetProfile") > profiles; }));
-  EXPECT_EQ(newestMessage(), "您设置称号成功！");
+  EXPECT_EQ(newestMessage(), "您成功将[color=ffff6600]连胜达人[/color]设置为称号！")
+      << "the packaged catalogue names achievement 12";
+  EXPECT_EQ(bridge.last("onEvent")->arguments.front(), "achievement_settitle");
   auto titled = gameServer.waitFor("modify_achievement", 5s);
   ASSERT_TRUE(titled);
   EXPECT_NE(titled->find("\"achievement_id\": \"12\""), std::string::npos);
