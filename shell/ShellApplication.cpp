@@ -1,9 +1,11 @@
 #include "ShellApplication.h"
 
 #include "ShellLauncher.h"
+#include "app/MTNotificationQueue.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -17,6 +19,9 @@ bool ShellApplication::applicationDidFinishLaunching() {
   // Multiplication first, as the phone's launch computes it.
   view->setDesignResolutionSize(frame.width * kDesignHeight / frame.height, kDesignHeight,
                                 ResolutionPolicy::kNoBorder);
+  // What the workers hand to the main thread arrives once a frame.
+  director->getScheduler()->schedule(MTNotificationQueue::sharedNotificationQueue(),
+                                     &MTNotificationQueue::postNotifications, 1.0f / 60);
   director->runWithScene(ShellLauncher::createFirstScene());
   return true;
 }

@@ -1,11 +1,11 @@
 #include "ShellLauncher.h"
 
-#include "SampleScene.h"
 #include "app/GameApplication.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
+#include "ui/LoadingScene.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ bool ShellLauncher::open(const DesktopHost::Options& options) {
 }
 
 Scene* ShellLauncher::createFirstScene() {
-  return SampleScene::create();
+  return LoadingScene::create();
 }
 
 void ShellLauncher::surfaceCreated(int width, int height) {

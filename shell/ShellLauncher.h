@@ -17,7 +17,7 @@ class Scene;
 //
 // The first initialisation of the process sets the frame size, makes the
 // application and runs it; its launch starts what the program shows (the
-// sample scene until the launch screen exists): the design resolution is 480
+// launch screen): the design resolution is 480
 // points high and as wide as the surface's shape asks (frame width × 480 /
 // frame height), with the no-border policy, at 60 frames a second. The
 // application lives as long as the launcher is open, so minimising the
@@ -50,7 +50,7 @@ class ShellLauncher {
   // Null until the first initialisation.
   ShellApplication* getApplication() const { return application_.get(); }
 
-  // The scene shown at the start: the sample scene for now.
+  // The scene shown at the start: the launch screen.
   static engine::Scene* createFirstScene();
 
  private:

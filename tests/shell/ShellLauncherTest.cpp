@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "SampleScene.h"
-#include "SampleTableLayer.h"
 #include "ShellLauncher.h"
 #include "app/GameApplication.h"
+#include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
@@ -17,11 +16,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/input/KeypadDispatcher.h"
-#include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
-#include "engine/scene/Sprite.h"
+#include "net/PomeloManager.h"
+#include "ui/LoadingScene.h"
 
 using namespace engine;
 
@@ -36,8 +35,13 @@ class ShellLauncherTest : public ::testing::Test {
     options.offscreen = true;
     options.mute = true;
     ASSERT_TRUE(launcher_.open(options));
+    // The launch screen logs in: its account keys stay in the test's folder.
+    FileUtils::getInstance()->setWritablePath(::testing::TempDir());
   }
   void TearDown() override {
+    PomeloManager::ExitManager(false);
+    UserDataManager::ExitManager();
+    HttpClient::destroyInstance();
     Director::destroyInstance();
     launcher_.close();
     NotificationCenter::destroyInstance();
@@ -130,25 +134,13 @@ TEST_F(ShellLauncherTest, MinimisingTheWindowStopsTheLoopAndTheSoundUntilRestore
   std::remove(music.c_str());
 }
 
-TEST_F(ShellLauncherTest, TheSampleRaisesATappedTileAndLeavesOnBack) {
+TEST_F(ShellLauncherTest, TheProgramStartsOnTheLaunchScreen) {
   launcher_.surfaceCreated(640, 360);
   Director::getInstance()->step(1.0f / 60);
-  auto* scene = as<SampleScene>(Director::getInstance()->getRunningScene());
+  auto* scene = as<LoadingScene>(Director::getInstance()->getRunningScene());
   ASSERT_NE(scene, nullptr);
-  SampleTableLayer* table = scene->getTable();
-  ASSERT_EQ(table->getTileCount(), 9u);
-  Sprite* tile = table->getTile(4);
-  Vec2 centre = tile->convertToWorldSpace(
-      {tile->getContentSize().width / 2, tile->getContentSize().height / 2});
-  float before = tile->getPositionY();
-  TouchDispatcher::getInstance().touchBegan(0, centre);
-  TouchDispatcher::getInstance().touchEnded(0, centre);
-  EXPECT_TRUE(table->isRaised(4));
-  EXPECT_FLOAT_EQ(tile->getPositionY(), before + SampleTableLayer::kRaise);
-  EXPECT_FALSE(table->isRaised(3));
-
-  KeypadDispatcher::getInstance().dispatchBack();
-  EXPECT_TRUE(Director::getInstance()->isEnding());
+  EXPECT_STREQ(scene->getSceneName(), "LoadingScene");
+  EXPECT_FALSE(scene->isSplashDone());
 }
 
 }  // namespace

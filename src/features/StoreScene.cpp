@@ -1,0 +1,9 @@
+#include "features/StoreScene.h"
+
+StoreScene* StoreScene::create() {
+  return make<StoreScene>();
+}
+
+bool StoreScene::init() {
+  return initWithName("StoreScene");
+}

@@ -1,0 +1,9 @@
+#include "lobby/AloneScene.h"
+
+AloneScene* AloneScene::create() {
+  return make<AloneScene>();
+}
+
+bool AloneScene::init() {
+  return initWithName("AloneScene");
+}

@@ -1,0 +1,238 @@
+#include "ui/KyScene.h"
+
+#include <sys/time.h>
+
+#include "data/StoreDataManager.h"
+#include "engine/base/Integer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TransitionFade.h"
+#include "features/AchievementScene.h"
+#include "features/ActivityScene.h"
+#include "features/HelpScene.h"
+#include "features/ProtocolScene.h"
+#include "features/RankingScene.h"
+#include "features/SettingScene.h"
+#include "features/StoreScene.h"
+#include "features/TaskScene.h"
+#include "features/UserInfoScene.h"
+#include "lobby/AloneScene.h"
+#include "lobby/HallScene.h"
+#include "lobby/OnlineScene.h"
+#include "lobby/RaceScene.h"
+#include "lobby/RaceWaitScene.h"
+#include "table/AloneSeatScene.h"
+#include "table/OnlineSeatScene.h"
+#include "table/RaceSeatScene.h"
+#include "ui/KyAlertView.h"
+#include "ui/KyGuideLayer.h"
+#include "ui/KyLoginLayer.h"
+#include "ui/KySystemNotifyLayer.h"
+#include "ui/SimpleLoadingLayer.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 1.0f;
+
+}  // namespace
+
+engine::Array* KyScene::mSceneStack = nullptr;
+std::int64_t KyScene::s_startTime = 0;
+std::int64_t KyScene::s_gold = -1;
+int KyScene::lastNetworkStatus = -1;
+bool KyScene::networkReported = false;
+
+bool KyScene::init() {
+  if (!engine::Scene::init()) return false;
+  sceneName = "KyScene";
+  backgroundMusic = "";
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFramesWithFile("public_pack.plist");
+  frames->addSpriteFramesWithFile("store_pack.plist");
+  return true;
+}
+
+KyScene::KyScene() = default;
+
+// The popup holders release their objects as they go.
+KyScene::~KyScene() = default;
+
+void KyScene::setSystemNotify(KySystemNotifyLayer* layer) {
+  systemNotify_ = layer;
+}
+void KyScene::setLoadingLayer(SimpleLoadingLayer* layer) {
+  loadingLayer_ = layer;
+}
+void KyScene::setWaitingLayer(KyGuideLayer* layer) {
+  waitingLayer_ = layer;
+}
+void KyScene::setExitAlert(KyAlertView* alert) {
+  exitAlert_ = alert;
+}
+void KyScene::setLoginLayer(KyLoginLayer* layer) {
+  loginLayer_ = layer;
+}
+void KyScene::setNetErrorLayer(KyGuideLayer* layer) {
+  netErrorLayer_ = layer;
+}
+void KyScene::setMessageLayer(KySystemMessageLayer* layer) {
+  messageLayer_ = layer;
+}
+
+engine::Vec2 KyScene::visibleCentre() {
+  auto* director = engine::Director::getInstance();
+  const engine::Size size = director->getVisibleSize();
+  const engine::Vec2 origin = director->getVisibleOrigin();
+  return {origin.x + size.width / 2, origin.y + size.height / 2};
+}
+
+std::int64_t KyScene::wallClockMilliseconds() {
+  timeval now{};
+  gettimeofday(&now, nullptr);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+}
+
+bool KyScene::isInLobby() const {
+  return std::string(sceneName) == "HallScene";
+}
+
+// --- navigation ---
+
+void KyScene::showScene(engine::Scene* scene, bool fade) {
+  // A screen that failed to build is not handed over: the running one stays.
+  if (!scene) {
+    engine::log("Warning: KyScene::showScene: the screen could not be made");
+    return;
+  }
+  auto* director = engine::Director::getInstance();
+  if (fade) {
+    director->replaceScene(engine::TransitionFade::create(kFadeSeconds, scene));
+  } else {
+    director->replaceScene(scene);
+  }
+}
+
+template <class Screen>
+void KyScene::showScreen(SceneID id, bool fade) {
+  // The id goes on first, so that the screen's initialisation sees it on top.
+  sceneStack()->addObject(engine::Integer::create(id));
+  showScene(Screen::create(), fade);
+}
+
+engine::Array* KyScene::sceneStack() {
+  // Made on first use: no autorelease pool runs while the library loads.
+  if (!mSceneStack) resetSceneStack();
+  return mSceneStack;
+}
+
+void KyScene::resetSceneStack() {
+  engine::assignRetained(mSceneStack, engine::Array::create());
+}
+
+void KyScene::showHallScene(bool fade) {
+  resetSceneStack();
+  showScreen<HallScene>(kSceneIDHall, fade);
+}
+
+void KyScene::showOnlineScene(bool fade) {
+  showScreen<OnlineScene>(kSceneIDOnline, fade);
+}
+void KyScene::showRaceScene(bool fade) {
+  showScreen<RaceScene>(kSceneIDRace, fade);
+}
+void KyScene::showAloneScene(bool fade) {
+  showScreen<AloneScene>(kSceneIDAlone, fade);
+}
+
+void KyScene::showVoucherRaceScene(bool fade) {
+  RaceScene::SelectedIndex = 1;
+  showScreen<RaceScene>(kSceneIDRace, fade);
+}
+
+void KyScene::showAloneSeatScene(bool fade) {
+  showScreen<AloneSeatScene>(kSceneIDAloneSeat, fade);
+}
+void KyScene::showOnlineSeatScene(bool fade) {
+  showScreen<OnlineSeatScene>(kSceneIDOnlineSeat, fade);
+}
+void KyScene::showRaceSeatScene(bool fade) {
+  showScreen<RaceSeatScene>(kSceneIDRaceSeat, fade);
+}
+void KyScene::showRaceWaitScene(bool fade) {
+  showScreen<RaceWaitScene>(kSceneIDRaceWait, fade);
+}
+void KyScene::showStoreScene(bool fade) {
+  showScreen<StoreScene>(kSceneIDStore, fade);
+}
+
+void KyScene::showStoreScene(KyItemType tab, bool /*fade*/) {
+  StoreDataManager::sharedManager()->setEntranceType(tab);
+  // This entry always fades, whatever its flag says.
+  showStoreScene(true);
+}
+
+void KyScene::showSettingScene(bool fade) {
+  showScreen<SettingScene>(kSceneIDSetting, fade);
+}
+void KyScene::showUserInfoScene(bool fade) {
+  showScreen<UserInfoScene>(kSceneIDUserInfo, fade);
+}
+void KyScene::showAchievementScene(bool fade) {
+  showScreen<AchievementScene>(kSceneIDAchievement, fade);
+}
+void KyScene::showTaskScene(bool fade) {
+  showScreen<TaskScene>(kSceneIDTask, fade);
+}
+void KyScene::showActivityScene(bool fade) {
+  showScreen<ActivityScene>(kSceneIDActivity, fade);
+}
+void KyScene::showHelpScene(bool fade) {
+  showScreen<HelpScene>(kSceneIDHelp, fade);
+}
+void KyScene::showRankingScene(bool fade) {
+  showScreen<RankingScene>(kSceneIDRanking, fade);
+}
+
+void KyScene::showProtocolScene(const char* title, const char* url, bool fade) {
+  sceneStack()->addObject(engine::Integer::create(kSceneIDProtocol));
+  showScene(ProtocolScene::create(title, url), fade);
+}
+
+void KyScene::popScene(bool fade) {
+  engine::Array* stack = sceneStack();
+  const std::size_t count = stack->count();
+  if (count == 0) return;
+  if (count == 1) {
+    showHallScene(fade);
+    return;
+  }
+  auto* previous = engine::as<engine::Integer>(stack->objectAtIndex(count - 2));
+  if (!previous) return;
+  stack->removeLastObject();
+  stack->removeLastObject();
+  // Each show appends its id again; a web page (17) is not reopened.
+  using Show = void (KyScene::*)(bool);
+  static const Show shows[] = {
+      nullptr,
+      &KyScene::showHallScene,
+      &KyScene::showHelpScene,
+      static_cast<Show>(&KyScene::showStoreScene),
+      &KyScene::showOnlineScene,
+      &KyScene::showRaceScene,
+      &KyScene::showAloneScene,
+      &KyScene::showOnlineSeatScene,
+      &KyScene::showRaceSeatScene,
+      &KyScene::showAloneSeatScene,
+      &KyScene::showRaceWaitScene,
+      &KyScene::showUserInfoScene,
+      &KyScene::showSettingScene,
+      &KyScene::showAchievementScene,
+      &KyScene::showTaskScene,
+      &KyScene::showActivityScene,
+      &KyScene::showRankingScene,
+  };
+  const int id = previous->getValue();
+  if (id <= 0 || id >= static_cast<int>(std::size(shows))) return;
+  (this->*shows[id])(fade);
+}

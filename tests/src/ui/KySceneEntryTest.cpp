@@ -1,0 +1,350 @@
+// The scene base's entry and exit, the back and menu keys, the loading and
+// waiting layers, the launch-record replay and the exit and service alerts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/DeploymentSettings.h"
+#include "data/LoadingData.h"
+#include "data/PlayerData.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/scene/ControlButton.h"
+#include "tests/src/ui/SceneTestSupport.h"
+#include "ui/KyAlertView.h"
+
+namespace {
+
+class KySceneEntryTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    probe = show(ProbeScene::create());
+  }
+
+  // Presses back, lets the window open, then steps `frames` frames.
+  void pressBackAndStep(int frames) {
+    driver->pressBack();
+    driver->step(frames);
+  }
+
+  static void givePlayer(std::int64_t gold) {
+    PlayerData* player = PlayerData::create();
+    player->setGold(gold);
+    player->setUid(engine::String::create("10001"));
+    UserDataManager::sharedManager()->setData(player);
+  }
+
+  // The alerts among the scene's children, newest last.
+  std::vector<KyAlertView*> alerts() const {
+    std::vector<KyAlertView*> found;
+    for (engine::Node* child : probe->getChildren()) {
+      if (auto* alert = engine::as<KyAlertView>(child)) found.push_back(alert);
+    }
+    return found;
+  }
+
+  static void leaveRecord(const char* key, const char* title, const char* message) {
+    LoadingData* record = LoadingData::create();
+    if (key) record->setErrorKey(engine::String::create(key));
+    if (title) record->setTipsTitle(engine::String::create(title));
+    if (message) record->setTipsMsg(engine::String::create(message));
+    LoadingDataManager::sharedManager()->setData(record);
+  }
+
+  ProbeScene* probe = nullptr;
+};
+
+// ------------------------------------------------------------ back key
+
+TEST_F(KySceneEntryTest, OnePressGoesBackOnTheFirstFrameAfterATenthOfASecond) {
+  pressBackAndStep(1);
+  EXPECT_EQ(probe->backCount, 1);
+  driver->step(5);  // 0.083 s into the window
+  EXPECT_EQ(probe->backClicks, 0);
+  driver->step(1);  // 0.1 s: the first frame past it
+  EXPECT_EQ(probe->backClicks, 1);
+  EXPECT_EQ(probe->backCount, 0);
+  driver->stepSeconds(0.5f);
+  EXPECT_EQ(probe->backClicks, 1);
+  EXPECT_EQ(probe->getExitAlert(), nullptr);
+}
+
+TEST_F(KySceneEntryTest, ASecondPressWithinTheWindowAsksWhetherToLeave) {
+  pressBackAndStep(1);
+  driver->step(4);  // 0.067 s
+  clearSounds();
+  pressBackAndStep(1);
+  EXPECT_NE(probe->getExitAlert(), nullptr);
+  EXPECT_EQ(probe->backCount, 0);
+  EXPECT_EQ(clicks(), 1);
+  driver->stepSeconds(0.5f);
+  EXPECT_EQ(probe->backClicks, 0);
+}
+
+TEST_F(KySceneEntryTest, ASecondPressTooSoonIsDroppedAndTheFirstGoesBack) {
+  pressBackAndStep(1);
+  driver->step(1);  // 0.017 s; the press below counts at 0.033 s
+  pressBackAndStep(1);
+  driver->stepSeconds(0.3f);
+  EXPECT_EQ(probe->backClicks, 1);
+  EXPECT_EQ(probe->getExitAlert(), nullptr);
+}
+
+TEST_F(KySceneEntryTest, TheKeysAreIgnoredWhileTheWaitingLayerOrTheExitAlertIsUp) {
+  probe->showWaitingLayer();
+  pressBackAndStep(1);
+  driver->pressMenu();
+  driver->stepSeconds(0.3f);
+  EXPECT_EQ(probe->backClicks, 0);
+  EXPECT_EQ(probe->menuShows, 0);
+  probe->hideWaitingLayer();
+  EXPECT_EQ(probe->getWaitingLayer(), nullptr);
+
+  probe->showExitAlertView();
+  pressBackAndStep(1);
+  driver->stepSeconds(0.3f);
+  EXPECT_EQ(probe->backClicks, 0);
+  driver->pressMenu();
+  EXPECT_EQ(probe->menuShows, 1);
+}
+
+// ------------------------------------------------------------ loading layer
+
+TEST_F(KySceneEntryTest, ALoadingLayerUpPastThirtySecondsDropsTheConnectionAtTheThirtyThirdSecond) {
+  probe->showLoading(KyScene::visibleCentre(), true, "正在进入...");
+  EXPECT_EQ(loadingText(probe), "正在进入...");
+  driver->stepSeconds(32.9f);
+  EXPECT_TRUE(probe->isLoadingShown());
+  EXPECT_FLOAT_EQ(probe->getLoadingTime(), 30.0f);
+  driver->stepSeconds(0.2f);
+  EXPECT_FALSE(probe->isLoadingShown());
+  EXPECT_EQ(probe->getLoadingLayer(), nullptr);
+  // The drop lets the network-error guide show at once.
+  EXPECT_NE(guideOn(probe, 108), nullptr);
+  EXPECT_EQ(probe->getNetErrorLayer(), guideOn(probe, 108));
+  EXPECT_EQ(PomeloManager::DisconnectCount, 0);
+}
+
+TEST_F(KySceneEntryTest, ShowingTheLoadingLayerAgainChangesItsTextAndRestartsTheClock) {
+  probe->showLoading(KyScene::visibleCentre(), true, "第一");
+  SimpleLoadingLayer* first = probe->getLoadingLayer();
+  driver->stepSeconds(21.1f);
+  EXPECT_FLOAT_EQ(probe->getLoadingTime(), 21.0f);
+  probe->showLoading(KyScene::visibleCentre(), false, "第二");
+  EXPECT_EQ(probe->getLoadingLayer(), first);
+  EXPECT_EQ(loadingText(probe), "第二");
+  EXPECT_EQ(probe->getLoadingTime(), 0.0f);
+  driver->stepSeconds(30.0f);
+  EXPECT_TRUE(probe->isLoadingShown());
+  driver->stepSeconds(3.0f);
+  EXPECT_FALSE(probe->isLoadingShown());
+}
+
+TEST_F(KySceneEntryTest, WithoutALoadingLayerTheClockStands) {
+  driver->stepSeconds(40.0f);
+  EXPECT_EQ(probe->getLoadingTime(), 0.0f);
+  EXPECT_EQ(guidesOn(probe), 0);
+}
+
+// ------------------------------------------------------------ entry and exit
+
+TEST_F(KySceneEntryTest, EveryScreenHearsTheSharedNamesThroughItsOwnHandlers) {
+  post("kDidChangedNetworkStatus");
+  post("kRequestFailed");
+  EXPECT_EQ(probe->heard, (std::vector<std::string>{"kDidChangedNetworkStatus", "kRequestFailed"}));
+  EXPECT_NE(guideOn(probe, 110), nullptr);
+  auto* center = engine::NotificationCenter::getInstance();
+  for (const char* name :
+       {"kDidStartServer", "network_status", "kDidOnSystemNofity", "kDidGetSystemMessage",
+        "kRequestHasBeenAttendance", "kOrderStatusFail", "kFailedRestore"}) {
+    EXPECT_TRUE(center->hasObserver(probe, name)) << name;
+  }
+}
+
+TEST_F(KySceneEntryTest, AReplacedScreenHearsNothingOnceItsExitStarts) {
+  probe->showLoading(KyScene::visibleCentre(), true, "x");
+  probe->showHelpScene(true);
+  driver->step();  // the fade has started: the help screen has entered
+  post("kRequestFailed");
+  post("kDidChangedNetworkStatus");
+  EXPECT_TRUE(probe->heard.empty());
+  EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(probe, "kRequestFailed"));
+  EXPECT_FALSE(engine::KeypadDispatcher::getInstance().hasDelegate(probe));
+  EXPECT_FALSE(probe->isScheduled(&KyScene::updateLoadingTimer));
+  EXPECT_FALSE(probe->isScheduled(&KyScene::updateBackOnClick));
+  EXPECT_EQ(engine::NotificationCenter::getInstance()->observerCount("kRequestFailed"), 1u);
+}
+
+TEST_F(KySceneEntryTest, TheEntryPlaysTheScreensMusicAndReportsThePages) {
+  EXPECT_EQ(bridge.count("onEnter"), 1);
+  EXPECT_EQ(bridge.last("onEnter")->arguments.at(0), "ProbeScene");
+  audio->clearCalls();
+  probe->showAloneSeatScene(false);
+  driver->step();
+  EXPECT_EQ(bridge.last("onExit")->arguments.at(0), "ProbeScene");
+  EXPECT_EQ(bridge.last("onEnter")->arguments.at(0), "AloneSeatScene");
+  EXPECT_TRUE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+  EXPECT_TRUE(
+      engine::AudioEngine::getInstance()->getBackgroundMusicPath().ends_with("seat_bg.mp3"));
+  engine::as<KyScene>(driver->runningScene())->showHelpScene(false);
+  driver->step();
+  EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+}
+
+TEST_F(KySceneEntryTest, TheFirstEntryNotesTheClockAndTheGoldOnce) {
+  EXPECT_GT(KyScene::s_startTime, 0);
+  EXPECT_EQ(KyScene::s_gold, -1);  // no player yet
+  const std::int64_t started = KyScene::s_startTime;
+  givePlayer(5000);
+  driver->run(ProbeScene::create());
+  EXPECT_EQ(KyScene::s_gold, 5000);
+  givePlayer(7000);
+  driver->run(ProbeScene::create());
+  EXPECT_EQ(KyScene::s_gold, 5000);
+  EXPECT_EQ(KyScene::s_startTime, started);
+}
+
+// ------------------------------------------------------------ launch record
+
+TEST_F(KySceneEntryTest, ALostConnectionLeftForTheNextScreenShowsTheGuideWhenItMay) {
+  leaveRecord("kDidDisconnectServer", "断开连接", "…");
+  PomeloManager::NeedShowNetworkErrorGuide = true;
+  auto* next = show(ProbeScene::create());
+  EXPECT_NE(next->getNetErrorLayer(), nullptr);
+  EXPECT_EQ(PomeloManager::DisconnectCount, 0);
+  EXPECT_EQ(LoadingDataManager::sharedManager()->getData(), nullptr);
+
+  leaveRecord("kDidDisconnectServer", nullptr, nullptr);
+  PomeloManager::NeedShowNetworkErrorGuide = false;
+  auto* quiet = show(ProbeScene::create());
+  EXPECT_EQ(quiet->getNetErrorLayer(), nullptr);
+  EXPECT_EQ(guidesOn(quiet), 0);
+  EXPECT_TRUE(PomeloManager::NeedShowNetworkErrorGuide);
+}
+
+TEST_F(KySceneEntryTest, AnyOtherKeyLeftForTheNextScreenIsPostedToIt) {
+  leaveRecord("kRequestPasswordError", "密码错误", "主人～请输入正确的密码！");
+  auto* next = show(ProbeScene::create());
+  EXPECT_NE(guideOn(next, 116), nullptr);
+  leaveRecord("kRequestFailed", "网络错误", nullptr);
+  auto* other = show(ProbeScene::create());
+  EXPECT_EQ(other->heard, (std::vector<std::string>{"kRequestFailed"}));
+}
+
+TEST_F(KySceneEntryTest, ANoticeWithoutAKeyIsShownAsAnAlert) {
+  leaveRecord(nullptr, "提   示", "比赛已经结束！");
+  probe = show(ProbeScene::create());
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0]->getTitle()->getString(), "[b]提   示[/b]");
+  EXPECT_EQ(alerts()[0]->getDetail()->getString(), "比赛已经结束！");
+  EXPECT_NE(alerts()[0]->getCancelBTN(), nullptr);
+
+  leaveRecord("", nullptr, nullptr);
+  probe = show(ProbeScene::create());
+  ASSERT_EQ(alerts().size(), 1u);
+  EXPECT_EQ(alerts()[0]->getTitle()->getString(), "[b] [/b]");
+}
+
+// ------------------------------------------------------------ exit alert
+
+TEST_F(KySceneEntryTest, TheExitAlertTellsThePlayTimeAndTheGoldWonSinceTheFirstScreen) {
+  struct Case {
+    const char* name;
+    std::int64_t playedMs;
+    std::int64_t firstGold;
+    std::int64_t gold;
+    const char* minutes;
+    const char* change;
+  };
+  const Case cases[] = {
+      {"gold won", 125'000, 800, 1000, "3", "+200"},
+      {"gold lost", 59'000, 1000, 400, "1", "-600"},
+      {"no change has no plus sign", 60'000, 1000, 1000, "2", "0"},
+      {"before any screen noted the gold", 0, -1, 1000, "1", "0"},
+      {"thirty days of play", 30LL * 24 * 3600 * 1000, 10, 20, "43201", "+10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    givePlayer(c.gold);
+    KyScene::s_gold = c.firstGold;
+    KyScene::s_startTime = KyScene::wallClockMilliseconds() - c.playedMs;
+    if (KyAlertView* old = probe->getExitAlert()) {
+      old->removeFromParent();
+      probe->setExitAlert(nullptr);
+    }
+    probe->showExitAlertView();
+    ASSERT_NE(probe->getExitAlert(), nullptr);
+    const std::string expected =
+        std::string("您本次玩耍了[color=ffffee00]") + c.minutes +
+        "[/color]分钟\n金币变化：[color=ffffee00]" + c.change +
+        "[/color]金币\n\n[color=ffaaee00]明日登录即可获得[/color][color=ffff6600]1000金币[/color]";
+    EXPECT_EQ(probe->getExitAlert()->getDetail()->getString(), expected);
+  }
+}
+
+TEST_F(KySceneEntryTest, TheExitAlertAsksPlainlyWithoutAPlayerAndLeavesOnItsFirstButton) {
+  probe->showExitAlertView();
+  KyAlertView* alert = probe->getExitAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getTitle()->getString(), "[b]主人要走了吗？[/b]");
+  EXPECT_EQ(alert->getDetail()->getString(), "您确定退出游戏吗？");
+  EXPECT_EQ(alert->getCancelBTN(), nullptr);
+  probe->showExitAlertView();  // a second is never stacked on the first
+  EXPECT_EQ(alerts().size(), 1u);
+
+  driver->stepSeconds(0.3f);  // the pop-in
+  ASSERT_TRUE(driver->tapText("再玩会"));
+  EXPECT_EQ(probe->getExitAlert(), nullptr);
+  EXPECT_TRUE(alerts().empty());
+  EXPECT_FALSE(engine::Director::getInstance()->isEnding());
+
+  probe->showExitAlertView();
+  driver->stepSeconds(0.3f);
+  ASSERT_TRUE(driver->tapText("要走了"));
+  EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+}
+
+TEST_F(KySceneEntryTest, TheServiceAlertNamesTheAccountAndCallsOnlyOnItsButton) {
+  bridge.answers.version = "2.3.1";
+  bridge.answers.serviceCall = "400-123-4567";
+  probe->showCallServiceAlert();
+  ASSERT_EQ(alerts().size(), 1u);
+  KyAlertView* alert = alerts()[0];
+  EXPECT_EQ(
+      alert->getDetail()->getString(),
+      "          您的账号：未登录\n          当前版本：2.3.1\n\n是否拨打客服电话:400-123-4567");
+  EXPECT_EQ(probe->getExitAlert(), nullptr);
+  driver->stepSeconds(0.3f);
+  ASSERT_TRUE(driver->tapText("拨打电话"));
+  EXPECT_EQ(bridge.count("callService"), 1);
+  EXPECT_EQ(alerts().size(), 1u);
+  EXPECT_FALSE(
+      engine::as<engine::ControlButton>(driver->findButtonByTitle("拨打电话"))->isEnabled());
+  ASSERT_TRUE(driver->tapText("取   消"));
+  EXPECT_TRUE(alerts().empty());
+
+  UserDataManager::sharedManager()->setUserID("alice");
+  bridge.answers.serviceCall = "";
+  probe->showCallServiceAlert();
+  EXPECT_EQ(alerts()[0]->getDetail()->getString(),
+            "          您的账号：alice\n          当前版本：2.3.1\n\n是否拨打客服电话:" +
+                DeploymentSettings::shared().serviceNumber);
+}
+
+// ------------------------------------------------------------ waiting layer
+
+TEST_F(KySceneEntryTest, TheWaitingLayerIsOneFormAtThePopupsDrawingOrder) {
+  probe->showWaitingLayer();
+  KyGuideLayer* form = probe->getWaitingLayer();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->getParent(), probe);
+  EXPECT_EQ(form->getZOrder(), KyScene::kPopupZOrder);
+  probe->showWaitingLayer();
+  EXPECT_EQ(probe->getWaitingLayer(), form);
+  EXPECT_TRUE(probe->isWaitingShown());
+  post("kFailedPurchase");
+  EXPECT_FALSE(probe->isWaitingShown());
+  EXPECT_EQ(form->getParent(), nullptr);
+}
+
+}  // namespace
