@@ -5,6 +5,7 @@
 
 #include "data/GuideData.h"
 #include "data/ItemData.h"
+#include "data/TaskActionType.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
@@ -18,7 +19,6 @@
 #include "ui/KyPayLayerDelegate.h"
 #include "ui/KySystemMessageLayerDelegate.h"
 #include "ui/SceneID.h"
-#include "ui/TaskActionType.h"
 
 namespace engine {
 class ControlButton;

@@ -7,14 +7,18 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/GameApplication.h"
+#include "data/AchievementDataManager.h"
 #include "data/GuideDataManager.h"
 #include "data/HallDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LoadingDataManager.h"
+#include "data/MessageDataManager.h"
 #include "data/RankingDataManager.h"
 #include "data/RoomDataManager.h"
 #include "data/SettingDataManager.h"
 #include "data/StoreDataManager.h"
+#include "data/TaskDataManager.h"
+#include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
@@ -141,6 +145,9 @@ void KyScene::loadConfig() {
   RoomDataManager::sharedManager()->reloadConfig();
   HallDataManager::sharedManager()->reloadConfig();
   StoreDataManager::sharedManager()->reloadConfig();
+  AchievementDataManager::sharedManager()->reloadConfig();
+  TaskDataManager::sharedManager()->reloadConfig();
+  TreatureDataManager::sharedManager()->reloadConfig();
   GuideDataManager::sharedManager()->reloadConfig();
 }
 
@@ -272,6 +279,7 @@ void KyScene::showMessages(bool /*animated*/) {
 }
 
 void KyScene::systemMessageLayerDidClickClose(KySystemMessageLayer* /*layer*/) {
+  MessageDataManager::sharedManager()->didReadAllMessage();
   setMessageLayer(nullptr);
 }
 
@@ -328,7 +336,8 @@ std::string KyScene::exitAlertMessage() const {
   if (!player) return "您确定退出游戏吗？";
   const std::int64_t minutes = (wallClockMilliseconds() - s_startTime) / 60000 + 1;
   const std::int64_t change = s_gold == -1 ? 0 : player->getGold() - s_gold;
-  const std::int64_t tomorrow = kDefaultTomorrowGold;
+  DailyAttendanceData* next = TaskDataManager::sharedManager()->nextDailyAttendanceData();
+  const std::int64_t tomorrow = next ? next->getGold() : kDefaultTomorrowGold;
   const char* format =
       change > 0
           ? "您本次玩耍了[color=ffffee00]%" PRId64

@@ -7,6 +7,7 @@
 #include "app/DeploymentSettings.h"
 #include "data/LoadingData.h"
 #include "data/PlayerData.h"
+#include "data/TaskDataManager.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/ControlButton.h"
 #include "tests/src/ui/SceneTestSupport.h"
@@ -280,6 +281,18 @@ TEST_F(KySceneEntryTest, TheExitAlertTellsThePlayTimeAndTheGoldWonSinceTheFirstS
         "[/color]金币\n\n[color=ffaaee00]明日登录即可获得[/color][color=ffff6600]1000金币[/color]";
     EXPECT_EQ(probe->getExitAlert()->getDetail()->getString(), expected);
   }
+}
+
+TEST_F(KySceneEntryTest, TheExitAlertPromisesTomorrowsSignInGold) {
+  givePlayer(1000);
+  KyScene::s_gold = 1000;
+  const int savedDay = TaskDataManager::DailyAttendanceDay;
+  TaskDataManager::DailyAttendanceDay = 2;
+  probe->showExitAlertView();
+  TaskDataManager::DailyAttendanceDay = savedDay;
+  ASSERT_NE(probe->getExitAlert(), nullptr);
+  EXPECT_TRUE(
+      probe->getExitAlert()->getDetail()->getString().ends_with("[color=ffff6600]800金币[/color]"));
 }
 
 TEST_F(KySceneEntryTest, TheExitAlertAsksPlainlyWithoutAPlayerAndLeavesOnItsFirstButton) {
