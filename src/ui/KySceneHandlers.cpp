@@ -10,6 +10,7 @@
 #include "data/RaceDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
+#include "net/PomeloManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
@@ -88,9 +89,9 @@ constexpr SharedObserver kSharedObservers[] = {
     {"kRequestAchievementInvalid", &KyScene::handleAchievementInvalid},
     {"kRequestAchievementNotEnoughCondition", &KyScene::handleAchievementNotEnoughCondition},
     {"kRequestAchievementIDInvalid", &KyScene::handleAchievementIDInvalid},
-    {StoreDataManager::kRequestChargeNotExists, &KyScene::handleChargeNotExists},
-    {StoreDataManager::kRequestChargeHasBeen, &KyScene::handleChargeHasBeen},
-    {StoreDataManager::kRequestChargeFailed, &KyScene::handleChargeFailed},
+    {PomeloManager::kRequestChargeNotExists, &KyScene::handleChargeNotExists},
+    {PomeloManager::kRequestChargeHasBeen, &KyScene::handleChargeHasBeen},
+    {PomeloManager::kRequestChargeFailed, &KyScene::handleChargeFailed},
     {StoreDataManager::kRequestOrderFailed, &KyScene::handleOrderFailed},
     {StoreDataManager::kOrderStatusFail, &KyScene::handleOrderStatusFailed},
     {StoreDataManager::kDisableGetOrderStatus, &KyScene::handleDisableGetOrderStatus},
