@@ -14,7 +14,9 @@ SettlementCell* SettlementCell::create(const engine::Size& size) {
   return engine::finishCreate(cell, cell->init(size));
 }
 
-bool SettlementCell::init() { return engine::TableViewCell::init(); }
+bool SettlementCell::init() {
+  return engine::TableViewCell::init();
+}
 
 bool SettlementCell::init(const engine::Size& size) {
   if (!init()) return false;

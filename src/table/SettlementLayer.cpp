@@ -112,8 +112,8 @@ bool SettlementLayer::init(SettlementData* data) {
   buildGeometry(g, pictureWidth);
 
   frameNode->setPosition(leftPadding + g.frameWidth / 2, bottomPadding + g.frameHeight / 2);
-  if (engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrameName(
-          "jiesuuan_frem_bg.png", {56, 48, 1, 1})) {
+  if (engine::Scale9Sprite* frame =
+          engine::Scale9Sprite::createWithSpriteFrameName("jiesuuan_frem_bg.png", {56, 48, 1, 1})) {
     frame->setContentSize({g.frameWidth, g.frameHeight});
     frame->setPosition(0, 0);
     frameNode->addChild(frame, 1);
@@ -147,8 +147,8 @@ bool SettlementLayer::init(SettlementData* data) {
 void SettlementLayer::reportRound() {
   AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
   if (!bridge) return;
-  std::string text = std::string(DataManager::APNName()) + "_" + DataManager::OperatorName() +
-                     "_" + (mIsWin ? "胜" : "负");
+  std::string text = std::string(DataManager::APNName()) + "_" + DataManager::OperatorName() + "_" +
+                     (mIsWin ? "胜" : "负");
   const int seatType = data_->getCurSeatType();
   if (seatType == kHallTypeAlone) {
     bridge->onEvent("round_single", text.c_str());
@@ -170,9 +170,9 @@ float SettlementLayer::buildPicture(engine::Node* pictureNode, bool win, float& 
 }
 
 void SettlementLayer::buildShareTip(engine::Node* tipNode) {
-  engine::Label* tip = engine::Label::create("主人，咱们炫耀一下吧!", kFont, 22, {150, 0},
-                                             engine::TextHAlignment::kLeft,
-                                             engine::TextVAlignment::kCenter);
+  engine::Label* tip =
+      engine::Label::create("主人，咱们炫耀一下吧!", kFont, 22, {150, 0},
+                            engine::TextHAlignment::kLeft, engine::TextVAlignment::kCenter);
   float tipWidth = 0;
   if (tip) {
     tip->setColor(kTextColour);
@@ -181,8 +181,8 @@ void SettlementLayer::buildShareTip(engine::Node* tipNode) {
     tipNode->addChild(tip, 1);
     tipWidth = tip->getContentSize().width;
   }
-  if (engine::Scale9Sprite* bubble = engine::Scale9Sprite::createWithSpriteFrameName(
-          "liaotian_bg_xia.png", {72, 40, 1, 1})) {
+  if (engine::Scale9Sprite* bubble =
+          engine::Scale9Sprite::createWithSpriteFrameName("liaotian_bg_xia.png", {72, 40, 1, 1})) {
     bubble->setContentSize({88, tipWidth + 60});
     bubble->setAnchorPoint({0, 0});
     bubble->setRotation(-90);
@@ -201,8 +201,8 @@ void SettlementLayer::buildGeometry(Geometry& g, float pictureWidth) {
   g.handArea = g.frameWidth - g.margin - leftInPadding;
   g.handScale = std::min(g.handArea / kHandWidth, 1.0f);
   g.handHeight = TileMenuItem::kHeight * g.handScale;
-  g.listHeight = g.frameHeight - topInPadding - g.handHeight - tilesToTable - bottomInPadding -
-                 btnHeight;
+  g.listHeight =
+      g.frameHeight - topInPadding - g.handHeight - tilesToTable - bottomInPadding - btnHeight;
   g.resultWidth = g.frameWidth - leftInPadding - tableWidth - tableToSettlement - g.margin;
 }
 
@@ -240,8 +240,8 @@ float SettlementLayer::buildFormula(engine::Node* resultNode, const Geometry& g)
   const int doubling = data_->getDoubleTimes();
   const int mission = data_->getMissionReward();
   const int total = mission * doubling * data_->getAllPoint();
-  const std::string multipliers = mission >= 2 ? format("加倍×%d\n任务×%d", doubling, mission)
-                                               : format("加倍×%d", doubling);
+  const std::string multipliers =
+      mission >= 2 ? format("加倍×%d\n任务×%d", doubling, mission) : format("加倍×%d", doubling);
   float x = 0;
   auto lay = [&](engine::Label* part) {
     if (!part) return;
@@ -272,8 +272,8 @@ float SettlementLayer::buildFormula(engine::Node* resultNode, const Geometry& g)
 void SettlementLayer::buildBadges(engine::Node* fanNode, engine::Node* resultNode, float x) {
   const int total = data_->getMissionReward() * data_->getDoubleTimes() * data_->getAllPoint();
   engine::Array* fans = data_->getMatchPointTypeList();
-  auto* first = fans && fans->count() > 0 ? dynamic_cast<PointTypeBase*>(fans->objectAtIndex(0))
-                                          : nullptr;
+  auto* first =
+      fans && fans->count() > 0 ? dynamic_cast<PointTypeBase*>(fans->objectAtIndex(0)) : nullptr;
   if (first && isSpecialType(first->getTypeID())) {
     if (engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName("special_type.png")) {
       badge->setAnchorPoint({0.5f, 0.5f});

@@ -180,8 +180,8 @@ class SettlementLayer : public engine::Layer {
   engine::Layer* buildPanel(const Panel& panel);
   void fitPanels(float goldWidth, float bloodWidth);
   void buildButtons(engine::Node* resultNode, const Geometry& g);
-  KyControlButton* placeButton(KyControlButton* button, engine::Node* resultNode, float x,
-                               float y, float scale, float width, const char* icon);
+  KyControlButton* placeButton(KyControlButton* button, engine::Node* resultNode, float x, float y,
+                               float scale, float width, const char* icon);
   void reportRound();
   void showClearGoldStamp(float dt);
   void restartCountdown(float dt);

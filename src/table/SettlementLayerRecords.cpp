@@ -16,10 +16,12 @@ constexpr int kDaysPerWeek = 7;
 
 // The fans that earn the special badge: the 88-fan and 64-fan hands, the
 // top hand and the three last-tile wins.
-constexpr std::array<short, 17> kSpecialTypes = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+constexpr std::array<short, 17> kSpecialTypes = {0, 1,  2,  3,  4,  5,  6,  7, 8,
                                                  9, 10, 11, 12, 13, 30, 31, 32};
 
-bool recordsCount() { return SettlementLayer::mIsOnlineSeat && SettlementLayer::mIsWin; }
+bool recordsCount() {
+  return SettlementLayer::mIsOnlineSeat && SettlementLayer::mIsWin;
+}
 
 int weekdayOf(std::time_t now) {
   std::tm local{};
@@ -38,7 +40,9 @@ bool SettlementLayer::isHistoryBest(int total) {
   return true;
 }
 
-bool SettlementLayer::isWeekBest(int total) { return isWeekBestAt(total, std::time(nullptr)); }
+bool SettlementLayer::isWeekBest(int total) {
+  return isWeekBestAt(total, std::time(nullptr));
+}
 
 bool SettlementLayer::isWeekBestAt(int total, std::time_t now) {
   if (!recordsCount()) return false;

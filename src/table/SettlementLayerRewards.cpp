@@ -135,8 +135,8 @@ void SettlementLayer::buildPanels(engine::Node* resultNode, const Geometry& g) {
 
 engine::Layer* SettlementLayer::buildPanel(const Panel& panel) {
   engine::Layer* layer = engine::Layer::create();
-  engine::Scale9Sprite* background = engine::Scale9Sprite::createWithSpriteFrameName(
-      "xuecao_jiesuan_fanshu.png", {24, 24, 1, 1});
+  engine::Scale9Sprite* background =
+      engine::Scale9Sprite::createWithSpriteFrameName("xuecao_jiesuan_fanshu.png", {24, 24, 1, 1});
   if (!layer || !background) return nullptr;
   background->setContentSize({panel.width, panel.height});
   layer->setContentSize(background->getContentSize());
@@ -149,10 +149,9 @@ engine::Layer* SettlementLayer::buildPanel(const Panel& panel) {
     bonus->setPosition(panel.width / 2, panel.height / 2);
     background->addChild(bonus);
   }
-  engine::Node* rate =
-      makeRow({{label("1番=", 20, kTextColour), 2},
-               {iconSprite(panel.rateIcon, panel.iconScale), 1},
-               {label(format("%d", panel.rate), 20, kTextColour), 0}});
+  engine::Node* rate = makeRow({{label("1番=", 20, kTextColour), 2},
+                                {iconSprite(panel.rateIcon, panel.iconScale), 1},
+                                {label(format("%d", panel.rate), 20, kTextColour), 0}});
   rate->setPosition(panel.width / 2, panel.height - 10 - rowHeight / 2);
   background->addChild(rate);
   engine::Sprite* amountIcon = iconSprite(panel.rateIcon, panel.iconScale);
@@ -195,10 +194,10 @@ void SettlementLayer::fitPanels(float goldWidth, float bloodWidth) {
   lower(bloodNode1_, bloodWidth);
   lower(bloodNode2_, bloodWidth);
   if (k >= 1) return;
-  for (engine::Node* part : {static_cast<engine::Node*>(goldAdditionLabel_.get()),
-                             static_cast<engine::Node*>(bloodAdditionLabel_.get()),
-                             moneyNode1_.get(), moneyNode2_.get(), bloodNode1_.get(),
-                             bloodNode2_.get()}) {
+  for (engine::Node* part :
+       {static_cast<engine::Node*>(goldAdditionLabel_.get()),
+        static_cast<engine::Node*>(bloodAdditionLabel_.get()), moneyNode1_.get(), moneyNode2_.get(),
+        bloodNode1_.get(), bloodNode2_.get()}) {
     if (part) part->setScale(k);
   }
 }
@@ -253,10 +252,10 @@ void SettlementLayer::buildButtons(engine::Node* resultNode, const Geometry& g) 
     KyControlButton* blood =
         placeButton(ButtonHelper::createGreenFrameButton(bloodTitle.c_str(), nullptr), resultNode,
                     right, y, scale, width, "xin.png");
-    if (money) money->addTargetWithActionForControlEvents(
-        this, &SettlementLayer::getMoneyBtnSelector, up);
-    if (blood) blood->addTargetWithActionForControlEvents(
-        this, &SettlementLayer::getBloodBtnSelector, up);
+    if (money)
+      money->addTargetWithActionForControlEvents(this, &SettlementLayer::getMoneyBtnSelector, up);
+    if (blood)
+      blood->addTargetWithActionForControlEvents(this, &SettlementLayer::getBloodBtnSelector, up);
     setGetMoneyButton(money);
     setGetBloodButton(blood);
     if (weekBest_ || historyBest_ || specialType_) {
@@ -274,7 +273,8 @@ void SettlementLayer::buildButtons(engine::Node* resultNode, const Geometry& g) 
   if (seatType == kHallTypeAlone) {
     KyControlButton* back = placeButton(ButtonHelper::createYellowFrameButton("返   回", nullptr),
                                         resultNode, left, y, scale, width, nullptr);
-    if (back) back->addTargetWithActionForControlEvents(this, &SettlementLayer::backBtnSelector, up);
+    if (back)
+      back->addTargetWithActionForControlEvents(this, &SettlementLayer::backBtnSelector, up);
     setBackButton(back);
   }
   const std::string title = format("继 续(%d)", countdown_);
@@ -368,8 +368,8 @@ void SettlementLayer::shareBtnSelector(engine::Ref*, engine::ControlEvent) {
     setShareTip(nullptr);
   }
   if (!delegate_) return;
-  const bool won = data_ && data_->getWinPlayerID() &&
-                   data_->getWinPlayerID()->isEqual(data_->getSelfID());
+  const bool won =
+      data_ && data_->getWinPlayerID() && data_->getWinPlayerID()->isEqual(data_->getSelfID());
   delegate_->settlementDidSelectedShare(this, won);
 }
 
@@ -436,7 +436,8 @@ void SettlementLayer::runGetMoneyAnimation(const engine::Vec2& target) {
   unschedule(&SettlementLayer::countTime);
   scheduleOnce(&SettlementLayer::restartCountdown, 1.2f);
   scheduleOnce(&SettlementLayer::enableRewardButtons, 0.5f);
-  schedule("settlementGoldSound", [this](float) { playSound("add_gold.mp3"); }, 0, 0, 1.2f);
+  schedule(
+      "settlementGoldSound", [this](float) { playSound("add_gold.mp3"); }, 0, 0, 1.2f);
 }
 
 void SettlementLayer::runGetBloodAnimation(const engine::Vec2& target) {
@@ -452,10 +453,13 @@ void SettlementLayer::runGetBloodAnimation(const engine::Vec2& target) {
   unschedule(&SettlementLayer::countTime);
   scheduleOnce(&SettlementLayer::restartCountdown, 1.2f);
   scheduleOnce(&SettlementLayer::enableRewardButtons, 0.5f);
-  schedule("settlementBloodSound", [this](float) { playSound("add_blood.mp3"); }, 0, 0, 1.2f);
+  schedule(
+      "settlementBloodSound", [this](float) { playSound("add_blood.mp3"); }, 0, 0, 1.2f);
 }
 
-void SettlementLayer::restartCountdown(float) { schedule(&SettlementLayer::countTime, 1.0f); }
+void SettlementLayer::restartCountdown(float) {
+  schedule(&SettlementLayer::countTime, 1.0f);
+}
 
 void SettlementLayer::enableRewardButtons(float) {
   setTouches(shareButton_, true);
@@ -492,8 +496,7 @@ void SettlementLayer::flyIcon(const engine::Vec2& start, const engine::Vec2& end
   path.controlPoint2 = {from.x + (to.x - from.x) / 2 + float(a - 10),
                         from.y + (to.y - from.y) / 2 + float(b + 50)};
   path.endPosition = to;
-  coin->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                           engine::Show::create(),
+  coin->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
                                            engine::BezierTo::create(1.0f, path),
                                            engine::RemoveSelf::create()));
 }

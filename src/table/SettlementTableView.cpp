@@ -50,7 +50,9 @@ unsigned SettlementTableView::numberOfCellsInTableView(engine::TableView*) {
   return dataSource_ ? unsigned(dataSource_->count()) : 0;
 }
 
-engine::Size SettlementTableView::cellSizeForTable(engine::TableView*) { return cellSize_; }
+engine::Size SettlementTableView::cellSizeForTable(engine::TableView*) {
+  return cellSize_;
+}
 
 void SettlementTableView::scrollViewDidScroll(engine::ScrollView*) {}
 
