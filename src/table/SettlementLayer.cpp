@@ -99,6 +99,7 @@ bool SettlementLayer::init(SettlementData* data) {
     guard->setPosition(0, 72);
     guard->setTouchPriority(kTouchGuardPriority);
     addChild(guard, 0);
+    touchGuard_ = guard;
   }
   if (engine::LayerColor* dim =
           engine::LayerColor::create({0, 0, 0, 200}, visible.width, visible.height)) {

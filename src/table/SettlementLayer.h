@@ -109,6 +109,9 @@ class SettlementLayer : public engine::Layer {
   virtual bool init(SettlementData* data);
 
   void onEnter() override;
+  // Off also switches off the touch guard and every button (the table scene
+  // slides a closed screen out).
+  void setTouchEnabled(bool enabled) override;
 
   // Started by the online table once it has sent the winner's choice;
   // `target` is in world coordinates (the own gold or blood display).
@@ -217,5 +220,6 @@ class SettlementLayer : public engine::Layer {
   engine::RefPtr<engine::Sprite> historyBest_;
   engine::RefPtr<engine::Sprite> specialType_;
   engine::RefPtr<engine::Node> shareTip_;
+  engine::RefPtr<KyControlButton> touchGuard_;
   int countdown_ = 10;
 };

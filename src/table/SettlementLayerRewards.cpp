@@ -500,3 +500,12 @@ void SettlementLayer::flyIcon(const engine::Vec2& start, const engine::Vec2& end
                                            engine::BezierTo::create(1.0f, path),
                                            engine::RemoveSelf::create()));
 }
+
+void SettlementLayer::setTouchEnabled(bool enabled) {
+  engine::Layer::setTouchEnabled(enabled);
+  if (enabled) return;
+  for (KyControlButton* button : {touchGuard_.get(), getMoneyButton_.get(), getBloodButton_.get(),
+                                  backButton_.get(), shareButton_.get(), continueButton_.get()}) {
+    setTouches(button, false);
+  }
+}
