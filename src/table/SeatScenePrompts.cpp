@@ -7,8 +7,8 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
-#include "data/CommonData.h"
 #include "data/ChatDataManager.h"
+#include "data/CommonData.h"
 #include "data/DataManager.h"
 #include "data/ExpressionData.h"
 #include "data/SettingDataManager.h"
@@ -41,11 +41,19 @@
 
 namespace {
 
-SeatDataManager* table() { return SeatDataManager::sharedManager(); }
-bool online() { return table()->getType() == kHallTypeOnline; }
-bool alone() { return table()->getType() == kHallTypeAlone; }
+SeatDataManager* table() {
+  return SeatDataManager::sharedManager();
+}
+bool online() {
+  return table()->getType() == kHallTypeOnline;
+}
+bool alone() {
+  return table()->getType() == kHallTypeAlone;
+}
 
-engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
+}
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr const char* kLeavingText = "正在请求离开牌桌...";
@@ -229,8 +237,9 @@ void SeatScene::closeSettlement(SettlementLayer* layer) {
   setSettlement(nullptr);
   if (!layer) return;
   layer->setTouchEnabled(false);
-  layer->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kSlideSeconds, {-visibleSize().width, 0}), engine::RemoveSelf::create()));
+  layer->runAction(
+      engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, {-visibleSize().width, 0}),
+                               engine::RemoveSelf::create()));
 }
 
 void SeatScene::settlementDidSelectedContinue(SettlementLayer* layer) {
@@ -443,7 +452,9 @@ void SeatScene::handleDidChangedNetworkStatus(engine::Ref* object) {
   if (status && status->getValue() < 2) hideNetworkDelay();
 }
 
-void SeatScene::alertViewDidCancel(KyAlertView* alert) { KyScene::alertViewDidCancel(alert); }
+void SeatScene::alertViewDidCancel(KyAlertView* alert) {
+  KyScene::alertViewDidCancel(alert);
+}
 
 void SeatScene::alertViewDidClickedButton(KyAlertView* alert, engine::ControlButton* button) {
   KyScene::alertViewDidClickedButton(alert, button);
@@ -501,7 +512,8 @@ void SeatScene::chatLayerDidSelectedExpression(ChatLayer*, ExpressionData* expre
   expression->setUid(uid_);
   ChatDataManager::sharedManager()->requestChatWithData(expression);
   if (online() && expression->getFamily() && expression->getName()) {
-    report("2player_chat", (expression->getFamily()->getString() + expression->getName()->getString()).c_str());
+    report("2player_chat",
+           (expression->getFamily()->getString() + expression->getName()->getString()).c_str());
   }
 }
 
