@@ -145,7 +145,7 @@ class ProbeSeatScene : public SeatScene {
 };
 
 class SeatSceneTest : public ::testing::Test {
- protected:
+ public:
   static constexpr const char* kOwnUid = "0";
   static constexpr const char* kOtherUid = "1";
 
@@ -196,6 +196,7 @@ class SeatSceneTest : public ::testing::Test {
   struct Seat {
     std::vector<int> handA{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 11};
     std::vector<int> handB{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 12, 13, 13};
+    int pushA = 0;  // A's drawn tile, 0 for none
     std::vector<int> discardsB;
     int redoubleA = 0;
     bool taskDone = false;
@@ -205,6 +206,7 @@ class SeatSceneTest : public ::testing::Test {
     std::string extra;  // more members of the seat, with a leading comma
   };
 
+ protected:
   static std::string codes(const std::vector<int>& tiles) {
     std::string text = "[";
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -232,8 +234,8 @@ class SeatSceneTest : public ::testing::Test {
         "playerCards": {
           "0": {"id": "0", "handCards": )" +
         codes(seat.handA) + R"(, "holdCards": [], "redouble": ")" + std::to_string(seat.redoubleA) +
-        R"(", "taskStatus": ")" + (seat.taskDone ? "1" : "0") +
-        R"("},
+        R"(", "taskStatus": ")" + (seat.taskDone ? "1" : "0") + R"(", "pushCard": ")" +
+        std::to_string(seat.pushA) + R"("},
           "1": {"id": "1", "handCards": )" +
         codes(seat.handB) + R"(, "holdCards": )" + holds(seat.discardsB) + R"(}},
         "lastAction": )" +
@@ -291,11 +293,21 @@ class SeatSceneTest : public ::testing::Test {
   }
 
   // The request lines of the route the fake server has logged so far,
-  // after stepping the main thread for a moment so that queued requests go.
-  std::vector<std::string> requestsOf(const std::string& route) {
-    MainThreadPump::stepFor(0.2f);
-    while (gameServer.readLine(std::chrono::milliseconds(100))) {
-    }
+  // after stepping the main thread until at least `atLeast` have come (at
+  // most 3 s) or, without a count, for a moment so that queued requests go.
+  std::vector<std::string> requestsOf(const std::string& route, std::size_t atLeast = 0) {
+    std::vector<std::string> found = loggedRequestsOf(route);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    do {
+      MainThreadPump::stepFor(0.1f);
+      while (gameServer.readLine(std::chrono::milliseconds(20))) {
+      }
+      found = loggedRequestsOf(route);
+    } while (found.size() < atLeast && std::chrono::steady_clock::now() < end);
+    return found;
+  }
+
+  std::vector<std::string> loggedRequestsOf(const std::string& route) const {
     std::vector<std::string> found;
     for (const std::string& line : gameServer.lines()) {
       if (line.find(R"("event": "request")") != std::string::npos &&
