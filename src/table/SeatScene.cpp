@@ -16,6 +16,7 @@
 #include "game/PlayerTiles.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
+#include "table/ChatLayer.h"
 #include "table/MahjongLayer.h"
 #include "table/SeatActivityLayer.h"
 #include "table/SeatBackgroundLayer.h"
@@ -121,6 +122,12 @@ SeatHostLayer* SeatScene::getHostLayer() const {
 void SeatScene::setHostLayer(SeatHostLayer* layer) {
   hostLayer_ = layer;
 }
+ChatLayer* SeatScene::getChat() const {
+  return as<ChatLayer>(chat_.get());
+}
+void SeatScene::setChat(ChatLayer* layer) {
+  chat_ = layer;
+}
 SettlementLayer* SeatScene::getSettlement() const {
   return as<SettlementLayer>(settlement_.get());
 }
@@ -175,6 +182,11 @@ void SeatScene::buildChildren() {
     host->setVisible(false);
     addChild(host, 9);
     setHostLayer(host);
+  }
+  if (ChatLayer* chat = ChatLayer::create()) {
+    chat->setDelegate(this);
+    addChild(chat, 10);
+    setChat(chat);
   }
   if (SeatPlayerDetailLayer* own = SeatPlayerDetailLayer::create()) {
     addChild(own, 10);
@@ -361,6 +373,14 @@ void SeatScene::reloadPlayers(PlayerData* a, PlayerData* b) {
       if (selfReadyMark_) selfReadyMark_->unselected();
     }
     isHosting = a->getIsHost();
+    if (ChatLayer* chat = getChat()) {
+      chat->setSelfID(uid_);
+      if (SeatProfileLayer* own = getSelfInfo(); own && own->getName()) {
+        const engine::Vec2 name = own->getName()->getPosition();
+        chat->setACommonPos(
+            {name.x + own->getPositionX() - own->getContentSize().width / 2, name.y + 50});
+      }
+    }
   }
   if (b) {
     if (otherReadyMark_) {
@@ -368,6 +388,13 @@ void SeatScene::reloadPlayers(PlayerData* a, PlayerData* b) {
         otherReadyMark_->selected();
       } else {
         otherReadyMark_->unselected();
+      }
+    }
+    if (ChatLayer* chat = getChat()) {
+      if (SeatProfileLayer* other = getOtherInfo(); other && other->getName()) {
+        const engine::Vec2 name = other->getName()->getPosition();
+        chat->setBCommonPos({name.x + other->getPositionX() - other->getContentSize().width / 2,
+                             name.y + other->getPositionY() - other->getContentSize().height - 50});
       }
     }
     table()->setIsHelpB(b->getRobot());

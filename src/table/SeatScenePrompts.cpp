@@ -24,6 +24,7 @@
 #include "game/SeatDataManager.h"
 #include "game/SettlementData.h"
 #include "net/PomeloManager.h"
+#include "table/ChatLayer.h"
 #include "table/DrawTreatureLayer.h"
 #include "table/FlowLayer.h"
 #include "table/ForcedLeaveLayer.h"
@@ -482,9 +483,9 @@ void SeatScene::seatSettingDidSelectedChat(SeatSettingLayer*) {
   if (online()) report("2player_emo");
 }
 
-// The table chat panel is not part of this scene yet: the chat button and
-// the panel's choices find no panel to open or hide.
-void SeatScene::showChat() {}
+void SeatScene::showChat() {
+  if (ChatLayer* chat = getChat()) chat->show();
+}
 
 void SeatScene::chatLayerDidSelectedCommon(ChatLayer*, CommonData* common) {
   if (!common) return;
@@ -498,6 +499,7 @@ void SeatScene::chatLayerDidSelectedCommon(ChatLayer*, CommonData* common) {
   common->setUid(uid_);
   ChatDataManager::sharedManager()->requestChatWithData(common);
   if (online() && common->getContent()) report("2player_voice", common->getContent()->getCString());
+  if (ChatLayer* chat = getChat()) chat->hide();
 }
 
 void SeatScene::chatLayerDidSelectedExpression(ChatLayer*, ExpressionData* expression) {
@@ -515,6 +517,7 @@ void SeatScene::chatLayerDidSelectedExpression(ChatLayer*, ExpressionData* expre
     report("2player_chat",
            (expression->getFamily()->getString() + expression->getName()->getString()).c_str());
   }
+  if (ChatLayer* chat = getChat()) chat->hide();
 }
 
 void SeatScene::profileDidClickedEdit(KyProfileLayer* strip) {

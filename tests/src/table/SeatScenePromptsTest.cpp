@@ -3,6 +3,7 @@
 #include "SeatSceneTestSupport.h"
 #include "data/CommonData.h"
 #include "engine/base/Integer.h"
+#include "table/ChatLayer.h"
 #include "table/DrawTreatureLayer.h"
 #include "table/FlowLayer.h"
 #include "table/ForcedLeaveLayer.h"
@@ -401,7 +402,11 @@ TEST_F(SeatSceneTest, AnOnlinePlayerSendsOneChatItemAFiveSecondWindow) {
   ProbeSeatScene* scene = show();
   auto* phrase = CommonData::create(engine::Dictionary::create());
   ASSERT_NE(phrase, nullptr);
-  scene->chatLayerDidSelectedCommon(nullptr, phrase);
+  ASSERT_NE(scene->getChat(), nullptr);
+  scene->seatSettingDidSelectedChat(scene->getSettingMenu());
+  EXPECT_TRUE(scene->getChat()->isShown());
+  scene->chatLayerDidSelectedCommon(scene->getChat(), phrase);
+  EXPECT_FALSE(scene->getChat()->isShown()) << "a sent item closes the panel";
   EXPECT_EQ(recorder->count("kDidOnChat"), 1);
   EXPECT_EQ(phrase->getUid()->getString(), kOwnUid);
   scene->chatLayerDidSelectedCommon(nullptr, phrase);
