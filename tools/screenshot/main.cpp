@@ -1,7 +1,7 @@
 // Pictures of the program or of a test scene, offscreen: runs a script of
 // frames to step, taps and keys, and saves the frames it is told to as PNG.
 //
-//   screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE|FEATURE] [--size WIDTHxHEIGHT]
+//   screenshot [--scene game|grey|masked|nineslice|NAME] [--size WIDTHxHEIGHT]
 //              [--out FOLDER] [--window] (--script FILE | --do "step 30; shot start.png")
 //
 // Runs are offscreen unless --window asks for a real window on the display
@@ -20,6 +20,7 @@
 
 #include "FeatureScenes.h"
 #include "PixelScenes.h"
+#include "PlayScenes.h"
 #include "ScreenshotScript.h"
 #include "SeatScenes.h"
 #include "ShellLauncher.h"
@@ -48,7 +49,7 @@ struct ToolOptions {
 int usage(const std::string& problem) {
   std::fprintf(stderr,
                "screenshot: %s\n"
-               "usage: screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE|FEATURE] "
+               "usage: screenshot [--scene game|grey|masked|nineslice|NAME] "
                "[--size WIDTHxHEIGHT]\n"
                "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
                problem.c_str());
@@ -101,9 +102,8 @@ struct GameSceneSet {
 
 const GameSceneSet* gameSceneSetOf(const std::string& name) {
   static const GameSceneSet kSets[] = {
-      {WidgetScenes::has, WidgetScenes::create},
-      {TableScenes::has, TableScenes::create},
-      {SeatScenes::has, SeatScenes::create},
+      {WidgetScenes::has, WidgetScenes::create},   {TableScenes::has, TableScenes::create},
+      {SeatScenes::has, SeatScenes::create},       {PlayScenes::has, PlayScenes::create},
       {FeatureScenes::has, FeatureScenes::create},
   };
   for (const GameSceneSet& set : kSets) {
