@@ -205,7 +205,8 @@ TEST_F(PlayerTileLayerTest, TheDiscardFlightStartsAtTheTappedTile) {
   PlayerTileLayer* layer = layerFor(true, playerTiles("0", kThirteen, 16, {9, 9}));
   // The row and the grid have different scales (1 and 0.6): the start must
   // be carried through world space.
-  TileMenuItem* tapped = item(layer->getHandTiles(), 4);
+  // Held here: the row lets it go once it has flown.
+  engine::RefPtr<TileMenuItem> tapped = item(layer->getHandTiles(), 4);
   const engine::Vec2 tappedAt = worldOf(tapped);
   driver->tapNode(tapped);
   ASSERT_EQ(layer->getOutTiles()->count(), 3u);

@@ -62,6 +62,7 @@ TEST_F(DownloadImageDownloaderTest, APictureFromTheServerReplacesThePlaceholder)
 
 TEST_F(DownloadImageDownloaderTest, AnAddressWithoutAFileKeepsThePlaceholder) {
   KyImageLayer* box = KyImageLayer::create({72, 72});
+  scene()->addChild(box);
   box->setImageWithURL(url("/status/404").c_str(), "redpoint.png");
   engine::Sprite* placeholder = box->getImage();
   MainThreadPump::stepUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
