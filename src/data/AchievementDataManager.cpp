@@ -232,18 +232,12 @@ void AchievementDataManager::didDisconnectedServer() {
 }
 
 void AchievementDataManager::observeRoutes(bool observe) {
-  using Handler = void (AchievementDataManager::*)(engine::Ref*);
-  const std::pair<const char*, Handler> routes[] = {
-      {kListRoute, &AchievementDataManager::handleAchievementList},
-      {kRewardRoute, &AchievementDataManager::handleReceiveAchievement},
-      {kFinishPush, &AchievementDataManager::handleOnFinishAchievement},
-  };
-  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-  for (const auto& [route, handler] : routes) {
-    if (observe) {
-      center->addObserver(this, handler, route);
-    } else {
-      center->removeObserver(this, route);
-    }
-  }
+  switchObservers<AchievementDataManager>(
+      this,
+      {
+          {kListRoute, &AchievementDataManager::handleAchievementList},
+          {kRewardRoute, &AchievementDataManager::handleReceiveAchievement},
+          {kFinishPush, &AchievementDataManager::handleOnFinishAchievement},
+      },
+      observe);
 }

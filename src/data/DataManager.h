@@ -1,6 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/base/Ref.h"
+#include "engine/core/NotificationCenter.h"
 
 // Network type as the platform reports it.
 enum APNType { kAPNNone = -1, kAPNWifi = 0, kAPNWifiAlternate = 1, kAPN3G = 2, kAPN2G = 3 };
@@ -47,6 +51,22 @@ class DataManager : public engine::Ref {
   static const char* OperatorName();
 
  protected:
+  // Observes each route or push with its handler, or stops observing them:
+  // the replies a manager hears only while the server is connected.
+  template <class T>
+  void switchObservers(
+      T* self, std::initializer_list<std::pair<const char*, void (T::*)(engine::Ref*)>> routes,
+      bool observe) {
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    for (const auto& [route, handler] : routes) {
+      if (observe) {
+        center->addObserver(self, handler, route);
+      } else {
+        center->removeObserver(self, route);
+      }
+    }
+  }
+
   DataManager() = default;
 
   template <class T>

@@ -223,21 +223,15 @@ void StoreDataManager::didDisconnectedServer() {
 }
 
 void StoreDataManager::observeRoutes(bool observe) {
-  using Handler = void (StoreDataManager::*)(engine::Ref*);
-  const std::pair<const char*, Handler> routes[] = {
-      {kGoodsRoute, &StoreDataManager::handleGoodsConfig},
-      {kExchangeListRoute, &StoreDataManager::handleExchangeList},
-      {kShoppingRoute, &StoreDataManager::handleShopping},
-      {kExchangeVoucherRoute, &StoreDataManager::handleExchangeVoucher},
-  };
-  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-  for (const auto& [route, handler] : routes) {
-    if (observe) {
-      center->addObserver(this, handler, route);
-    } else {
-      center->removeObserver(this, route);
-    }
-  }
+  switchObservers<StoreDataManager>(
+      this,
+      {
+          {kGoodsRoute, &StoreDataManager::handleGoodsConfig},
+          {kExchangeListRoute, &StoreDataManager::handleExchangeList},
+          {kShoppingRoute, &StoreDataManager::handleShopping},
+          {kExchangeVoucherRoute, &StoreDataManager::handleExchangeVoucher},
+      },
+      observe);
 }
 
 void StoreDataManager::requestGoodsConfig() {

@@ -338,20 +338,14 @@ void TaskDataManager::didDisconnectedServer() {
 }
 
 void TaskDataManager::observeRoutes(bool observe) {
-  using Handler = void (TaskDataManager::*)(engine::Ref*);
-  const std::pair<const char*, Handler> routes[] = {
-      {kListRoute, &TaskDataManager::handleTaskList},
-      {kRewardRoute, &TaskDataManager::handleReceiveTask},
-      {kAttendanceInfoRoute, &TaskDataManager::handleDailyAttendanceInfo},
-      {kAttendanceRewardRoute, &TaskDataManager::handleGetDailyAttendanceReward},
-      {kFinishPush, &TaskDataManager::handleOnFinishTask},
-  };
-  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-  for (const auto& [route, handler] : routes) {
-    if (observe) {
-      center->addObserver(this, handler, route);
-    } else {
-      center->removeObserver(this, route);
-    }
-  }
+  switchObservers<TaskDataManager>(
+      this,
+      {
+          {kListRoute, &TaskDataManager::handleTaskList},
+          {kRewardRoute, &TaskDataManager::handleReceiveTask},
+          {kAttendanceInfoRoute, &TaskDataManager::handleDailyAttendanceInfo},
+          {kAttendanceRewardRoute, &TaskDataManager::handleGetDailyAttendanceReward},
+          {kFinishPush, &TaskDataManager::handleOnFinishTask},
+      },
+      observe);
 }

@@ -422,23 +422,16 @@ void UserDataManager::didDisconnectedServer() {
 }
 
 void UserDataManager::observeRoutes(bool observe) {
-  using Handler = void (UserDataManager::*)(engine::Ref*);
-  const std::pair<const char*, Handler> routes[] = {
-      {kProfileRoute, &UserDataManager::handleProfile},
-      {kPlayerInfoRoute, &UserDataManager::handlePlayerInfo},
-      {kPasswordRoute, &UserDataManager::handleChangePassword},
-      {kEditRoute, &UserDataManager::handleEditUserInfo},
-      {kReliefRoute, &UserDataManager::handleRelief},
-      {kTitleRoute, &UserDataManager::handleSetAchievementName},
-  };
-  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
-  for (const auto& [route, handler] : routes) {
-    if (observe) {
-      center->addObserver(this, handler, route);
-    } else {
-      center->removeObserver(this, route);
-    }
-  }
+  switchObservers<UserDataManager>(this,
+                                   {
+                                       {kProfileRoute, &UserDataManager::handleProfile},
+                                       {kPlayerInfoRoute, &UserDataManager::handlePlayerInfo},
+                                       {kPasswordRoute, &UserDataManager::handleChangePassword},
+                                       {kEditRoute, &UserDataManager::handleEditUserInfo},
+                                       {kReliefRoute, &UserDataManager::handleRelief},
+                                       {kTitleRoute, &UserDataManager::handleSetAchievementName},
+                                   },
+                                   observe);
 }
 
 std::string UserDataManager::ownOr(const char* uid) const {
