@@ -5,7 +5,7 @@
 
 #include "data/GuideData.h"
 #include "data/ItemData.h"
-#include "data/TaskActionType.h"
+#include "ui/TaskActionType.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
@@ -138,7 +138,7 @@ class KyScene : public engine::Scene,
   virtual void showMenu() {}
   // 5.
   virtual void loadConfig();
-  virtual void checkNetwork();
+  virtual bool checkNetwork();
   virtual bool checkAloneGoldIsEnought(bool showGuide, bool quickStart);
   virtual void actionWithType(TaskActionType type, engine::Dictionary* data);
   virtual void popScene(bool fade);
