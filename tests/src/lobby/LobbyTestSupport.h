@@ -140,6 +140,10 @@ class LobbyTest : public SceneTest {
   void connect(const std::string& config = "{}") {
     ASSERT_TRUE(gameServer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
                                  {"--config", config}));
+    // The managers exist before the connection, so that they observe their
+    // routes' replies when it starts, as they do after the launch.
+    TaskDataManager::sharedManager();
+    StoreDataManager::sharedManager();
     PomeloManager* pomelo = PomeloManager::sharedManger();
     pomelo->setToken(std::string(kOwnUid) + ".token");
     pomelo->setUid(kOwnUid);
