@@ -196,7 +196,8 @@ void HallMenuLayer::addColumn() {
     ring->setPosition(kHallMorePosition);
     addChild(ring, 3);
   }
-  engine::Scale9Sprite* picture = engine::Scale9Sprite::createWithSpriteFrameName("icon_hall_more.png");
+  engine::Scale9Sprite* picture =
+      engine::Scale9Sprite::createWithSpriteFrameName("icon_hall_more.png");
   if (KyControlButton* more = KyControlButton::create(picture ? picture : emptyBackground())) {
     more->setPreferredSize({79, 79});
     more->setPosition(kHallMorePosition);
@@ -227,10 +228,9 @@ void HallMenuLayer::addActivityBanner(const engine::Size& visible) {
   float cursor = iconAt.x + 10;
   if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("activity_icon.png")) {
     icon->setPosition(iconAt);
-    icon->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.2f),
-                                  engine::ScaleTo::create(0.3f, 1.0f),
-                                  engine::DelayTime::create(3.0f)})));
+    icon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f),
+         engine::DelayTime::create(3.0f)})));
     addChild(icon, 2);
     cursor += icon->getContentSize().width / 2;
   }
@@ -334,8 +334,8 @@ void HallMenuLayer::setUnreadTaskCount(int count) {
 // ------------------------------------------------------------ the column
 
 void HallMenuLayer::moveMessageBadge(const engine::Vec2& to, float duration) {
-  for (engine::Node* part : {static_cast<engine::Node*>(unreadMessageBG_),
-                             static_cast<engine::Node*>(unreadMessage_)}) {
+  for (engine::Node* part :
+       {static_cast<engine::Node*>(unreadMessageBG_), static_cast<engine::Node*>(unreadMessage_)}) {
     if (!part) continue;
     part->stopAllActions();
     part->runAction(engine::MoveTo::create(duration, to));
@@ -364,9 +364,9 @@ void HallMenuLayer::showMore(bool) {
     const float wait = T * kShowWaits[k];
     const engine::Vec2 to = columnEntry(k + 1);
     if (wait > 0) {
-      entry->runAction(engine::Sequence::create({engine::Show::create(),
-                                                 engine::DelayTime::create(wait),
-                                                 engine::MoveTo::create(T - wait, to)}));
+      entry->runAction(
+          engine::Sequence::create({engine::Show::create(), engine::DelayTime::create(wait),
+                                    engine::MoveTo::create(T - wait, to)}));
     } else {
       entry->runAction(
           engine::Sequence::create({engine::Show::create(), engine::MoveTo::create(T, to)}));

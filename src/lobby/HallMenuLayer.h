@@ -47,7 +47,9 @@ class HallMenuLayer : public engine::Layer {
   void onEnter() override;
 
   virtual engine::Scale9Sprite* getMoreBackground() const { return moreBackground_; }
-  virtual void setMoreBackground(engine::Scale9Sprite* v) { engine::assignRetained(moreBackground_, v); }
+  virtual void setMoreBackground(engine::Scale9Sprite* v) {
+    engine::assignRetained(moreBackground_, v);
+  }
   virtual engine::Sprite* getBackground() const { return background_; }
   virtual void setBackground(engine::Sprite* v) { engine::assignRetained(background_, v); }
   virtual KyControlButton* getStoreBTN() const { return storeBTN_; }
@@ -97,7 +99,9 @@ class HallMenuLayer : public engine::Layer {
   virtual engine::Label* getUnreadTask() const { return unreadTask_; }
   virtual void setUnreadTask(engine::Label* v) { engine::assignRetained(unreadTask_, v); }
   virtual engine::Scale9Sprite* getUnreadTaskBG() const { return unreadTaskBG_; }
-  virtual void setUnreadTaskBG(engine::Scale9Sprite* v) { engine::assignRetained(unreadTaskBG_, v); }
+  virtual void setUnreadTaskBG(engine::Scale9Sprite* v) {
+    engine::assignRetained(unreadTaskBG_, v);
+  }
   virtual HallMenuDelegate* getDelegate() const { return delegate_; }
   virtual void setDelegate(HallMenuDelegate* delegate) { delegate_ = delegate; }
 

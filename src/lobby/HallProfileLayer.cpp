@@ -63,8 +63,8 @@ bool HallProfileLayer::init() {
   setVoucherBTN(addAmountButton("兑", 17, "icon_duihuanjuan_little.png", &addVoucher_,
                                 &KyProfileLayer::voucherOnClick));
   if (voucherBTN_) setVoucher(engine::as<engine::Label>(voucherBTN_->getTitleLabel()));
-  setGoldBTN(addAmountButton("＋", 30, "icon_money_little.png", &addGold_,
-                             &KyProfileLayer::goldOnClick));
+  setGoldBTN(
+      addAmountButton("＋", 30, "icon_money_little.png", &addGold_, &KyProfileLayer::goldOnClick));
   if (goldBTN_) setGold(engine::as<engine::Label>(goldBTN_->getTitleLabel()));
   // No value yet, so that the first reset always shows real values.
   setGoldInt(-1);
@@ -80,9 +80,9 @@ void HallProfileLayer::addAvatar() {
   avatar->setPreferredSize({kAvatarSide, kAvatarSide});
   avatar->setPosition(45, -56);
   avatar->setTouchPriority(kTouchPriority);
-  avatar->addTargetWithActionForControlEvents(
-      static_cast<KyProfileLayer*>(this), &KyProfileLayer::editOnClick,
-      engine::ControlEvent::kTouchUpInside);
+  avatar->addTargetWithActionForControlEvents(static_cast<KyProfileLayer*>(this),
+                                              &KyProfileLayer::editOnClick,
+                                              engine::ControlEvent::kTouchUpInside);
   if (KyImageLayer* picture = KyImageLayer::create({kAvatarSide, kAvatarSide})) {
     picture->setMode(kImageLayerModeAspectFit);
     picture->ignoreAnchorPointForPosition(false);
@@ -117,7 +117,8 @@ engine::ControlButton* HallProfileLayer::addAmountButton(
   title->setColor(kCaptionColor);
   engine::Scale9Sprite* box =
       engine::Scale9Sprite::createWithSpriteFrameName("xuecao_money_bg.png", {20, 0, 1, 1});
-  KyControlButton* button = KyControlButton::create(title, box ? box : engine::Scale9Sprite::create());
+  KyControlButton* button =
+      KyControlButton::create(title, box ? box : engine::Scale9Sprite::create());
   if (!button) return nullptr;
   button->setTitleColorForState(kCaptionColor, engine::ControlState::kNormal);
   button->setPreferredSize({widthOf(title) + 70, kButtonHeight});

@@ -531,12 +531,12 @@ KyADLayer* HallScene::showOffer(int tag, GiftPackage* goods, bool twoButtons,
   if (!goods) return nullptr;
   const bool gift = tag == kGiftTag;
   const char* title = textOr(goods->getTitle(), gift ? kGiftTitle : kOfferTitle);
-  const char* description = textOr(goods->getDescribe(), gift ? kGiftDescription : kOfferDescription);
-  KyADLayer* popup =
-      twoButtons ? KyADLayer::create(title, description, false, kCancelTitle, kCancelFrame,
-                                     kBuyTitle, kBuyFrame, size)
-                 : KyADLayer::create(title, description, true, kConfirmTitle, kBuyFrame, nullptr,
-                                     nullptr, size);
+  const char* description =
+      textOr(goods->getDescribe(), gift ? kGiftDescription : kOfferDescription);
+  KyADLayer* popup = twoButtons ? KyADLayer::create(title, description, false, kCancelTitle,
+                                                    kCancelFrame, kBuyTitle, kBuyFrame, size)
+                                : KyADLayer::create(title, description, true, kConfirmTitle,
+                                                    kBuyFrame, nullptr, nullptr, size);
   if (!popup) return nullptr;
   popup->setTag(tag);
   popup->setPosition(visibleCentre());
@@ -564,8 +564,7 @@ void HallScene::giftOnClick(engine::Ref*, engine::ControlEvent) {
 void HallScene::showAD() {
   StoreDataManager* store = StoreDataManager::sharedManager();
   GiftPackage* package = store->currentAD();
-  const bool twoButtons =
-      store->isClearQuickCharge() || (bridge() && bridge()->showCancel());
+  const bool twoButtons = store->isClearQuickCharge() || (bridge() && bridge()->showCancel());
   KyADLayer* popup =
       showOffer(kADTag, package, twoButtons, KyDailyAttendanceLayer::DailyAttendanceSize);
   if (!popup) return;

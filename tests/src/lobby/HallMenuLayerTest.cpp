@@ -94,8 +94,8 @@ TEST_F(HallMenuLayerTest, EveryButtonReportsToTheDelegateOnly) {
   // The column's buttons answer once it is out.
   tapMore();
   driver->stepSeconds(0.6f);
-  for (KyControlButton* entry : {menu->getMessageBTN(), menu->getSettingBTN(),
-                                 menu->getRankingBTN(), menu->getHelpBTN()}) {
+  for (KyControlButton* entry :
+       {menu->getMessageBTN(), menu->getSettingBTN(), menu->getRankingBTN(), menu->getHelpBTN()}) {
     driver->tap(entry->getPosition());
   }
   EXPECT_EQ(owner.heard,
@@ -117,8 +117,8 @@ TEST_F(HallMenuLayerTest, FoldedColumnHidesItsEntriesAtTheMoreButton) {
   EXPECT_FALSE(menu->getMoreBackground()->isVisible());
   EXPECT_FLOAT_EQ(heightOf(menu), 0);
   EXPECT_FLOAT_EQ(menu->getMoreBTN()->getRotation(), 180);
-  for (KyControlButton* entry : {menu->getMessageBTN(), menu->getSettingBTN(),
-                                 menu->getRankingBTN(), menu->getHelpBTN()}) {
+  for (KyControlButton* entry :
+       {menu->getMessageBTN(), menu->getSettingBTN(), menu->getRankingBTN(), menu->getHelpBTN()}) {
     EXPECT_FALSE(entry->isVisible());
     EXPECT_EQ(entry->getPosition(), kHallMorePosition);
   }
@@ -163,9 +163,9 @@ TEST_F(HallMenuLayerTest, UnfoldingTheBackgroundFollowsTheGiftNodeUpToItsCap) {
   // Every entry arrives together at 0.5 s.
   driver->stepSeconds(0.2f);
   for (int k = 1; k <= 4; ++k) {
-    KyControlButton* entry = std::vector<KyControlButton*>{
-        menu->getMessageBTN(), menu->getSettingBTN(), menu->getRankingBTN(),
-        menu->getHelpBTN()}[k - 1];
+    KyControlButton* entry =
+        std::vector<KyControlButton*>{menu->getMessageBTN(), menu->getSettingBTN(),
+                                      menu->getRankingBTN(), menu->getHelpBTN()}[k - 1];
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->getPosition(), HallMenuLayer::columnEntry(k)) << k;
   }
@@ -185,8 +185,7 @@ TEST_F(HallMenuLayerTest, EntriesLeaveOneAfterAnother) {
   EXPECT_TRUE(menu->getMessageBTN()->isVisible()) << "shown at once";
   EXPECT_EQ(menu->getSettingBTN()->getPosition(), kHallMorePosition);
   EXPECT_LT(menu->getRankingBTN()->getPositionY(), kHallMorePosition.y);
-  EXPECT_NEAR(menu->getHelpBTN()->getPositionY(),
-              kHallMorePosition.y - 290 * (0.2f / 0.5f), 3);
+  EXPECT_NEAR(menu->getHelpBTN()->getPositionY(), kHallMorePosition.y - 290 * (0.2f / 0.5f), 3);
 }
 
 TEST_F(HallMenuLayerTest, TheColumnFoldsByItselfFiveSecondsAfterItOpened) {
@@ -198,8 +197,8 @@ TEST_F(HallMenuLayerTest, TheColumnFoldsByItselfFiveSecondsAfterItOpened) {
   driver->stepSeconds(0.2f);
   EXPECT_FALSE(menu->getIsShowMore()) << "folded by itself";
   driver->stepSeconds(0.6f);
-  for (KyControlButton* entry : {menu->getMessageBTN(), menu->getSettingBTN(),
-                                 menu->getRankingBTN(), menu->getHelpBTN()}) {
+  for (KyControlButton* entry :
+       {menu->getMessageBTN(), menu->getSettingBTN(), menu->getRankingBTN(), menu->getHelpBTN()}) {
     EXPECT_FALSE(entry->isVisible());
     EXPECT_EQ(entry->getPosition(), kHallMorePosition);
   }

@@ -79,8 +79,7 @@ class HallSceneEntryTest : public LobbyTest, public ::testing::WithParamInterfac
 
 TEST_P(HallSceneEntryTest, ArrivalAsksAndOpens) {
   const EntryCase& c = GetParam();
-  writeConfig("config.json",
-              R"({"attendance_mode": )" + std::to_string(c.attendanceMode) + "}");
+  writeConfig("config.json", R"({"attendance_mode": )" + std::to_string(c.attendanceMode) + "}");
   SettingDataManager::sharedManager()->reloadConfig();
   offerGoods();
   connect(R"({"progress": {"attendance": {"status": "0", "days": "2", "gold": "800"}}})");
@@ -125,31 +124,49 @@ INSTANTIATE_TEST_SUITE_P(
     Arrivals, HallSceneEntryTest,
     ::testing::Values(
         EntryCase{.name = "SignInKnownAndDue", .popup = Popup::kSignIn},
-        EntryCase{.name = "SignInAskedForThenShown", .infoArrived = false, .infoRequests = 1,
+        EntryCase{.name = "SignInAskedForThenShown",
+                  .infoArrived = false,
+                  .infoRequests = 1,
                   .popup = Popup::kSignIn},
         EntryCase{.name = "DailyPopupShownAlready", .shownDaily = true},
-        EntryCase{.name = "DailyPopupShownButStateUnknown", .infoArrived = false,
-                  .shownDaily = true, .infoRequests = 1, .popup = Popup::kSignIn},
-        EntryCase{.name = "SignedTodayGetsTheFirstCharge", .status = 1,
-                  .popup = Popup::kFirstCharge},
+        EntryCase{.name = "DailyPopupShownButStateUnknown",
+                  .infoArrived = false,
+                  .shownDaily = true,
+                  .infoRequests = 1,
+                  .popup = Popup::kSignIn},
+        EntryCase{
+            .name = "SignedTodayGetsTheFirstCharge", .status = 1, .popup = Popup::kFirstCharge},
         EntryCase{.name = "DailyTaskMode", .attendanceMode = 1, .popup = Popup::kDailyTasks},
-        EntryCase{.name = "Gold99GetsRelief", .gold = 99, .reliefRequests = 1,
-                  .popup = Popup::kSignIn},
+        EntryCase{
+            .name = "Gold99GetsRelief", .gold = 99, .reliefRequests = 1, .popup = Popup::kSignIn},
         EntryCase{.name = "Gold100GetsNone", .gold = 100, .popup = Popup::kSignIn},
-        EntryCase{.name = "NegativeGoldGetsRelief", .gold = -5, .reliefRequests = 1,
+        EntryCase{.name = "NegativeGoldGetsRelief",
+                  .gold = -5,
+                  .reliefRequests = 1,
                   .popup = Popup::kSignIn},
-        EntryCase{.name = "NoPlayerRecordGetsNoRelief", .gold = std::nullopt,
-                  .popup = Popup::kSignIn},
-        EntryCase{.name = "QuickRegistrationWelcomesFirst", .quickRegister = true, .gold = 50,
+        EntryCase{
+            .name = "NoPlayerRecordGetsNoRelief", .gold = std::nullopt, .popup = Popup::kSignIn},
+        EntryCase{.name = "QuickRegistrationWelcomesFirst",
+                  .quickRegister = true,
+                  .gold = 50,
                   .popup = Popup::kWelcome},
-        EntryCase{.name = "QuickRegistrationStillAsksTheState", .quickRegister = true,
-                  .infoArrived = false, .infoRequests = 1, .popup = Popup::kWelcome},
+        EntryCase{.name = "QuickRegistrationStillAsksTheState",
+                  .quickRegister = true,
+                  .infoArrived = false,
+                  .infoRequests = 1,
+                  .popup = Popup::kWelcome},
         EntryCase{.name = "LaterEntry", .firstEntry = false, .popup = Popup::kSignIn},
-        EntryCase{.name = "PendingRecordLeavesTheFirstEntryFlag", .pendingRecord = true,
-                  .popup = Popup::kSignIn, .firstEntryAfter = true},
-        EntryCase{.name = "LoggedOutLogsInAgain", .loggedIn = false, .reconnecting = true,
+        EntryCase{.name = "PendingRecordLeavesTheFirstEntryFlag",
+                  .pendingRecord = true,
+                  .popup = Popup::kSignIn,
                   .firstEntryAfter = true},
-        EntryCase{.name = "LoggedOutWithARecordWaits", .loggedIn = false, .pendingRecord = true,
+        EntryCase{.name = "LoggedOutLogsInAgain",
+                  .loggedIn = false,
+                  .reconnecting = true,
+                  .firstEntryAfter = true},
+        EntryCase{.name = "LoggedOutWithARecordWaits",
+                  .loggedIn = false,
+                  .pendingRecord = true,
                   .firstEntryAfter = true}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 

@@ -84,8 +84,8 @@ TEST_F(HallSceneNavigationTest, TheCentredModeNamesTheStartButton) {
   KyControlButton* start = hall->getBTNMenu()->getStartBTN();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + (c.aloneOpen ? " open" : " closed"));
-    writeConfig("config.json", std::string(R"({"open_alone_scene": )") +
-                                   (c.aloneOpen ? "true" : "false") + "}");
+    writeConfig("config.json",
+                std::string(R"({"open_alone_scene": )") + (c.aloneOpen ? "true" : "false") + "}");
     SettingDataManager::sharedManager()->reloadConfig();
     hall->coverFlowTableDidChangeCenterCell(hall->getCoverFlow(), c.index);
     EXPECT_EQ(hall->getCenterIndex(), static_cast<int>(c.index));
@@ -99,7 +99,8 @@ TEST_F(HallSceneNavigationTest, ASwipeMovesTheCentreAndTheLobbyFollows) {
   attendanceKnown(0, true);
   RecordingHall* hall = openLobby();
   KyCoverFlowTableView* carousel = hall->getCoverFlow();
-  const engine::Vec2 from = carousel->convertToWorldSpace({carousel->getContentSize().width / 2, 100});
+  const engine::Vec2 from =
+      carousel->convertToWorldSpace({carousel->getContentSize().width / 2, 100});
   driver->drag(from, from + engine::Vec2(-120, 0));
   driver->stepSeconds(0.3f);
   EXPECT_NE(carousel->getCentreIndex(), 2);
@@ -152,8 +153,8 @@ TEST_F(HallSceneNavigationTest, TappingTheCentredModeOpensItsRoomList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setStack({1});
-    writeConfig("config.json", std::string(R"({"open_alone_scene": )") +
-                                   (c.aloneOpen ? "true" : "false") + "}");
+    writeConfig("config.json",
+                std::string(R"({"open_alone_scene": )") + (c.aloneOpen ? "true" : "false") + "}");
     SettingDataManager::sharedManager()->reloadConfig();
     signIn();
     attendanceKnown(0, true);
@@ -164,7 +165,8 @@ TEST_F(HallSceneNavigationTest, TappingTheCentredModeOpensItsRoomList) {
     UserDataManager::sharedManager()->setIsLogin(c.loggedIn);
     hall->getCoverFlow()->setKyDelegate(hall);
     if (c.centre != 2) {
-      hall->getCoverFlow()->clickWithPosition(hall->getCoverFlow()->cellPositionWithIndex(c.centre));
+      hall->getCoverFlow()->clickWithPosition(
+          hall->getCoverFlow()->cellPositionWithIndex(c.centre));
       driver->stepSeconds(0.2f);
       ASSERT_EQ(hall->getCenterIndex(), static_cast<int>(c.centre));
     }

@@ -88,14 +88,16 @@ TEST_F(HallSceneOffersTest, OfferPopupsTakeTheFormOfTheQuickChargeState) {
     HallScene::s_didShowFirstCharge = false;
     if (c.tag == HallScene::kADTag) hall->showAD();
     if (c.tag == HallScene::kFirstChargeTag) hall->showFristCharge();
-    if (c.tag == HallScene::kGiftTag) hall->giftOnClick(nullptr, engine::ControlEvent::kTouchUpInside);
+    if (c.tag == HallScene::kGiftTag)
+      hall->giftOnClick(nullptr, engine::ControlEvent::kTouchUpInside);
     KyADLayer* offer = offerOn(hall, c.tag);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getCancelBTN() != nullptr, c.closable);
     EXPECT_EQ(buttonTitles(offer), c.buttons);
     EXPECT_EQ(offer->getPosition(), KyScene::visibleCentre());
     EXPECT_EQ(offer->getZOrder(), HallScene::kOfferZOrder);
-    EXPECT_EQ(offer->animated, c.tag == HallScene::kGiftTag) << "only the gift pops from its button";
+    EXPECT_EQ(offer->animated, c.tag == HallScene::kGiftTag)
+        << "only the gift pops from its button";
   }
   const std::vector<std::string> labels = eventLabels("hall_pack_click");
   EXPECT_NE(std::find(labels.begin(), labels.end(), "限时特惠"), labels.end())
@@ -145,7 +147,8 @@ TEST_F(HallSceneOffersTest, OnlyDeclinesOfTheAdOfferAreCounted) {
     HallScene::s_didShowFirstCharge = false;
     if (c.tag == HallScene::kADTag) hall->showAD();
     if (c.tag == HallScene::kFirstChargeTag) hall->showFristCharge();
-    if (c.tag == HallScene::kGiftTag) hall->giftOnClick(nullptr, engine::ControlEvent::kTouchUpInside);
+    if (c.tag == HallScene::kGiftTag)
+      hall->giftOnClick(nullptr, engine::ControlEvent::kTouchUpInside);
     KyADLayer* offer = offerOn(hall, c.tag);
     ASSERT_NE(offer, nullptr);
     driver->stepSeconds(0.25f);  // the gift pops in
@@ -217,8 +220,7 @@ TEST_F(HallSceneOffersTest, TheGiftButtonRidesOnTheColumnAndFollowsThePackage) {
   KyADLayer* gift = offerOn(hall, HallScene::kGiftTag);
   ASSERT_NE(gift, nullptr);
   EXPECT_TRUE(gift->animated);
-  const engine::Vec2 button = hall->getPackageBTN()->convertToWorldSpace(
-      {40, 40});
+  const engine::Vec2 button = hall->getPackageBTN()->convertToWorldSpace({40, 40});
   EXPECT_EQ(gift->startPoint, button - KyScene::visibleCentre());
   EXPECT_NE(engine::as<GiftPackage>(gift->getUserObject()), nullptr);
   EXPECT_EQ(gift->getTitle()->getPlainString(), "新手礼包");

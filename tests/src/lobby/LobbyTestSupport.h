@@ -131,8 +131,7 @@ class LobbyTest : public SceneTest {
         {"itemId": "100", "type": "11", "rmb": "6", "title": "新手礼包", "desc": "六万金币"},
         {"itemId": "101", "type": "12", "rmb": "6", "title": "首充礼包", "desc": "首充"},
         {"itemId": "102", "type": "14", "rmb": "8", "title": "限时特惠", "desc": "八折"}]})";
-    post(StoreDataManager::kGoodsRoute,
-         ZJSON::objectWithBuffer(reply.data(), reply.size()));
+    post(StoreDataManager::kGoodsRoute, ZJSON::objectWithBuffer(reply.data(), reply.size()));
   }
 
   // Starts the fake game server with the JSON config and connects the
