@@ -25,8 +25,13 @@ bool TaskTableView::initWithSize(const engine::Size& size) {
   return true;
 }
 
+// A list that had no rows opens at its top; a list reloaded over rows it
+// showed (after a claim) keeps the player's place.
 void TaskTableView::reloadData() {
-  if (table_) table_->reloadData();
+  if (!table_) return;
+  const bool wasEmpty = table_->getNumberOfCells() == 0;
+  table_->reloadData();
+  if (wasEmpty) table_->setContentOffset({0, table_->minContainerOffset().y}, false);
 }
 
 unsigned TaskTableView::numberOfCellsInTableView(engine::TableView*) {

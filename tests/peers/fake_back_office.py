@@ -30,6 +30,8 @@ Scripting, for tests:
   --order ID:GID:CODES          the answers to the order ID of goods GID, one
                                 per query in turn (CODES comma-separated),
                                 the last one repeating (repeatable)
+  --order-type ID:TYPE          the goods type the replies about order ID
+                                carry (default "1"; repeatable)
 Every request is logged as one JSON line on standard error (fields only, and
 the password replaced by its length), so tests can check what was sent.
 The server exits when standard input closes or after --lifetime seconds.
@@ -65,6 +67,7 @@ class BackOffice:
         for item in args.order:
             order_id, gid, codes = item.rsplit(":", 2)
             self.orders[order_id] = {"gid": gid, "codes": [int(c) for c in codes.split(",")]}
+        self.order_types = dict(item.rsplit(":", 1) for item in args.order_type)
         self.dropped = {}
         for item in args.drop_field:
             route, field = item.split(":", 1)
@@ -115,7 +118,8 @@ class BackOffice:
                 return {"code": 905, "order_id": order_id, "error_msg": "订单不存在"}
             codes = order["codes"]
             code = codes.pop(0) if len(codes) > 1 else codes[0]
-        reply = {"code": code, "order_id": order_id, "gid": order["gid"], "type": "1",
+        reply = {"code": code, "order_id": order_id, "gid": order["gid"],
+                 "type": self.order_types.get(order_id, "1"),
                  "error_msg": "" if code == 200 else "订单未完成"}
         if code == 200:
             reply["gifts"] = [{"name": "记牌器", "price": "5000金币"}]
@@ -175,6 +179,7 @@ def main():
     parser.add_argument("--force-body", action="append", default=[])
     parser.add_argument("--drop-field", action="append", default=[])
     parser.add_argument("--order", action="append", default=[])
+    parser.add_argument("--order-type", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=60.0)
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(BackOffice(args)))

@@ -1,7 +1,7 @@
 // Pictures of the program or of a test scene, offscreen: runs a script of
 // frames to step, taps and keys, and saves the frames it is told to as PNG.
 //
-//   screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE] [--size WIDTHxHEIGHT]
+//   screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE|FEATURE] [--size WIDTHxHEIGHT]
 //              [--out FOLDER] [--window] (--script FILE | --do "step 30; shot start.png")
 //
 // Runs are offscreen unless --window asks for a real window on the display
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FeatureScenes.h"
 #include "PixelScenes.h"
 #include "ScreenshotScript.h"
 #include "ShellLauncher.h"
@@ -44,12 +45,12 @@ struct ToolOptions {
 };
 
 int usage(const std::string& problem) {
-  std::fprintf(
-      stderr,
-      "screenshot: %s\n"
-      "usage: screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE] [--size WIDTHxHEIGHT]\n"
-      "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
-      problem.c_str());
+  std::fprintf(stderr,
+               "screenshot: %s\n"
+               "usage: screenshot [--scene game|grey|masked|nineslice|WIDGET|TABLE|FEATURE] "
+               "[--size WIDTHxHEIGHT]\n"
+               "                  [--out FOLDER] [--window] (--script FILE | --do COMMANDS)\n",
+               problem.c_str());
   return 2;
 }
 
@@ -101,11 +102,13 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (WidgetScenes::has(name) || TableScenes::has(name)) {
+  if (WidgetScenes::has(name) || TableScenes::has(name) || FeatureScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
-    scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
+    scene = WidgetScenes::has(name)  ? WidgetScenes::create(name)
+            : TableScenes::has(name) ? TableScenes::create(name)
+                                     : FeatureScenes::create(name);
   } else {
     view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
     scene = PixelScenes::create(name);

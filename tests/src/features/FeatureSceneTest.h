@@ -81,23 +81,22 @@ class FeatureSceneTest : public ::testing::Test {
     ASSERT_TRUE(frames->addSpriteFramesWithFile("store_pack.plist"));
     recorder = NotificationRecorder::create();
     recorder->observe({"kDidStartServer", "kDidGetProfile", "kDidGetGoodsList",
-                       "kDidGetExchangeList", "kDidGetTaskList", "kDidReceiveTask",
-                       "refresh_view", "kOrderSueccss"});
+                       "kDidGetExchangeList", "kDidGetTaskList", "kDidReceiveTask", "refresh_view",
+                       "kOrderSueccss"});
   }
 
   void TearDown() override {
     driver.reset();
     PomeloManager::ExitManager(false);
-    for (void (*exit)() :
-         {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
-          &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
-          &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
-          &GuideDataManager::ExitManager, &LoadingDataManager::ExitManager,
-          &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
-          &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
-          &AloneDataManager::ExitManager, &RankingDataManager::ExitManager,
-          &AchievementDataManager::ExitManager, &ActivityDataManager::ExitManager,
-          &MessageDataManager::ExitManager}) {
+    for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
+                           &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
+                           &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
+                           &GuideDataManager::ExitManager, &LoadingDataManager::ExitManager,
+                           &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
+                           &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
+                           &AloneDataManager::ExitManager, &RankingDataManager::ExitManager,
+                           &AchievementDataManager::ExitManager, &ActivityDataManager::ExitManager,
+                           &MessageDataManager::ExitManager}) {
       exit();
     }
     recorder = nullptr;
@@ -136,8 +135,13 @@ class FeatureSceneTest : public ::testing::Test {
     user->setConnectorHost("127.0.0.1");
     user->setConnectorPort(std::to_string(gameServer.port()));
     user->setIsLogin(true);
+    // Made at launch, so that they hear the server start.
+    StoreDataManager::sharedManager();
+    TaskDataManager::sharedManager();
     ASSERT_TRUE(user->connectServer());
     ASSERT_TRUE(waitFor("kDidStartServer"));
+    // The launch screen asks for the goods once the server is there.
+    StoreDataManager::sharedManager()->requestGoodsConfig();
     ASSERT_TRUE(waitFor("kDidGetGoodsList"));
     ASSERT_TRUE(waitFor("kDidGetProfile"));
   }

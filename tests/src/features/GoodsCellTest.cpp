@@ -130,6 +130,9 @@ TEST_F(GoodsCellTest, EveryPackStateHasItsTextEnabledFlagTagAndBadge) {
          DownloadDataManager::sharedManager()->addLPToDownloadList("sound/sichuan/sound");
        },
        kPriceBtnStatusDownloading, "下载中", false, ""},
+      {"owned", [](GoodsCellTest&) { ownPack(kPackID); }, kPriceBtnStatusDownload, "下   载", true,
+       ""},
+      // From here on the pack's folders are on the device.
       {"downloaded",
        [](GoodsCellTest& test) {
          ownPack(kPackID);
@@ -143,8 +146,6 @@ TEST_F(GoodsCellTest, EveryPackStateHasItsTextEnabledFlagTagAndBadge) {
          SettingDataManager::sharedManager()->setCurLanguage(kPackID, "sichuan");
        },
        kPriceBtnStatusUse, "当前使用", false, ""},
-      {"owned", [](GoodsCellTest&) { ownPack(kPackID); }, kPriceBtnStatusDownload, "下   载", true,
-       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
