@@ -42,6 +42,7 @@
 
 bool HallScene::s_isFirstHallEnter = true;
 bool HallScene::s_didShowFirstCharge = false;
+int HallScene::s_sheetUsers = 0;
 
 namespace {
 
@@ -116,7 +117,11 @@ HallScene* HallScene::create() {
 
 HallScene::~HallScene() {
   clearProperties();
-  engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kPackSheet);
+  // A lobby rebuilt from the lobby is made before the old one goes: the
+  // sheet stays while a lobby still uses it.
+  if (holdsSheet_ && --s_sheetUsers == 0) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kPackSheet);
+  }
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -147,6 +152,8 @@ bool HallScene::init() {
   sceneName = "HallScene";
   backgroundMusic = "hall_bg.mp3";
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPackSheet);
+  holdsSheet_ = true;
+  ++s_sheetUsers;
   const engine::Size visible = visibleSize();
   const engine::Vec2 origin = visibleOrigin();
 

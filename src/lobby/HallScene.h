@@ -195,8 +195,12 @@ class HallScene : public KyScene,
   void removeGiftButton();
   std::string modeLabel(const char* mode) const;
 
+  // Lobbies alive that added the sprite sheet.
+  static int s_sheetUsers;
+
   int centerIndex = 2;
   bool isShowRegisterGuide = false;
+  bool holdsSheet_ = false;
   bool attendanceClaimPending_ = false;
   HallBackgroundLayer* background_ = nullptr;
   HallProfileLayer* profileLayer_ = nullptr;

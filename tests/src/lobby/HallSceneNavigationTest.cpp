@@ -341,4 +341,16 @@ TEST_F(HallSceneNavigationTest, LeavingTheLobbyDropsItsSheet) {
   EXPECT_EQ(frames->getSpriteFrameByName("liansai_icon_01.png"), nullptr);
 }
 
+TEST_F(HallSceneNavigationTest, ALobbyRebuiltFromTheLobbyKeepsTheSheet) {
+  signIn();
+  attendanceKnown(0, true);
+  RecordingHall* hall = openLobby();
+  hall->showHallScene(true);  // the new lobby is made while this one lives
+  driver->stepSeconds(1.2f);
+  engine::AutoreleasePool::shared().drain();
+  auto* lobby = engine::as<HallScene>(driver->runningScene());
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("liwu.png"), nullptr);
+}
+
 }  // namespace
