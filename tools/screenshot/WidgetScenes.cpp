@@ -4,6 +4,7 @@
 #include <map>
 
 #include "DialogScenes.h"
+#include "LobbyScenes.h"
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "data/GoodsData.h"
@@ -249,12 +250,13 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 }  // namespace
 
 bool WidgetScenes::has(const std::string& name) {
-  return makers().count(name) > 0 || DialogScenes::has(name);
+  return makers().count(name) > 0 || DialogScenes::has(name) || LobbyScenes::has(name);
 }
 
 Scene* WidgetScenes::create(const std::string& name) {
   auto maker = makers().find(name);
-  return maker == makers().end() ? DialogScenes::create(name) : maker->second();
+  if (maker != makers().end()) return maker->second();
+  return LobbyScenes::has(name) ? LobbyScenes::create(name) : DialogScenes::create(name);
 }
 
 const std::vector<std::string>& WidgetScenes::names() {
@@ -262,6 +264,7 @@ const std::vector<std::string>& WidgetScenes::names() {
     std::vector<std::string> result;
     for (const auto& entry : makers()) result.push_back(entry.first);
     for (const std::string& name : DialogScenes::names()) result.push_back(name);
+    for (const std::string& name : LobbyScenes::names()) result.push_back(name);
     return result;
   }();
   return list;

@@ -166,7 +166,10 @@ TEST_F(LoadingSceneTest, GoodsBeforeTheSplashEndsFadeToTheLobbyWhenItEnds) {
   driver->stepSeconds(1.1f);
   EXPECT_EQ(runningName(), "HallScene");
   EXPECT_EQ(stack(), (std::vector<int>{1}));
-  EXPECT_EQ(guidesOn(driver->runningScene()), 0);
+  // The account was just made by a quick registration: the lobby welcomes
+  // it with its first guide and nothing else.
+  EXPECT_EQ(guidesOn(driver->runningScene()), 1);
+  EXPECT_NE(guideOn(driver->runningScene(), 1), nullptr);
   ASSERT_NE(bridge.last("onEventEnd"), nullptr);
   EXPECT_EQ(bridge.last("onEventEnd")->arguments.at(0), "loading_time_cost");
 }
