@@ -112,6 +112,21 @@ class FieldReader {
     field = json_string_value(value);
   }
 
+  // An array of host names; a bad entry keeps the whole default.
+  void hostList(const char* key, std::vector<std::string>& field) {
+    json_t* value = member(key);
+    if (!value) return;
+    std::vector<std::string> hosts;
+    bool valid = json_is_array(value);
+    for (std::size_t i = 0; valid && i < json_array_size(value); ++i) {
+      json_t* entry = json_array_get(value, i);
+      valid = json_is_string(entry) && isHostName(json_string_value(entry));
+      if (valid) hosts.emplace_back(json_string_value(entry));
+    }
+    if (!valid) return warnField(origin_, key, "an array of host names");
+    field = std::move(hosts);
+  }
+
   // A key nobody read is most likely misspelt.
   void warnUnknownKeys() const {
     const char* key;
@@ -194,6 +209,7 @@ DeploymentSettings DeploymentSettings::fromText(std::string_view text, const std
   read.text("service_number", settings.serviceNumber, false);
   read.host("document_host", settings.documentHost);
   read.text("nickname_filter", settings.nicknameFilter, true);
+  read.hostList("trusted_hosts", settings.trustedHosts);
   read.warnUnknownKeys();
   json_decref(root);
   return settings;

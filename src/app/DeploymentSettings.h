@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The settings that belong to one deployment rather than to the code: where
 // the back office, the payment site, the web API and the document server
@@ -22,7 +23,9 @@
 //    "texture_key": [0, 0, 0, 0],             (four 32-bit parts, in order)
 //    "service_number": "400-000-0000",
 //    "document_host": "127.0.0.1",
-//    "nickname_filter": "word,word"}          (comma-separated)
+//    "nickname_filter": "word,word",          (comma-separated)
+//    "trusted_hosts": ["127.0.0.1"]}          (hosts whose addresses may
+//                                              reach the shell)
 class DeploymentSettings {
  public:
   // Base addresses: scheme and host (and port), without a trailing slash.
@@ -35,6 +38,9 @@ class DeploymentSettings {
   std::string serviceNumber = "400-000-0000";
   std::string documentHost = "127.0.0.1";
   std::string nicknameFilter;
+  // Hosts whose addresses, found in server or web-API data, may be handed
+  // to the shell (downloads, update checks) or opened as web pages.
+  std::vector<std::string> trustedHosts{"127.0.0.1"};
 
   // "http://" + host + ":" + port, the base of the web API's endpoints.
   std::string webApiAddress() const;

@@ -1,9 +1,191 @@
 #include "features/TaskScene.h"
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "data/PlayerData.h"
+#include "data/RoomData.h"
+#include "data/RoomDataManager.h"
+#include "data/SettingDataManager.h"
+#include "data/TaskDataManager.h"
+#include "data/UserDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RichLabel.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "ui/ButtonHelper.h"
+
+namespace {
+
+constexpr engine::Color3B kTitleTop{242, 216, 117};
+constexpr engine::Color3B kTitleBottom{149, 135, 74};
+
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
+}
+
+}  // namespace
+
 TaskScene* TaskScene::create() {
-  return make<TaskScene>();
+  auto* scene = new TaskScene();
+  return engine::finishCreate(scene, scene->init());
+}
+
+TaskScene::~TaskScene() {
+  setBackground(nullptr);
+  setProfile(nullptr);
+  setBackBTN(nullptr);
+  setTableView(nullptr);
+  setDataSource(nullptr);
+  engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 bool TaskScene::init() {
-  return initWithName("TaskScene");
+  if (!KyScene::init()) return false;
+  sceneName = "TaskScene";
+  backgroundMusic = "";
+  buildFrame();
+  return true;
+}
+
+// The feature-screen frame: backdrop, title, back button, player strip,
+// the panel and the list inside the backdrop.
+void TaskScene::buildFrame() {
+  const engine::Size visible = visibleSize();
+  const float margin = std::max(0.05f * visible.width, 20.0f);
+  const float panelWidth = visible.width - 2 * margin;
+  const float listHeight = visible.height - 109;
+
+  setBackground(TaskBackgroundLayer::create());
+  if (background_) {
+    background_->setPosition(visible.width / 2, visible.height / 2);
+    addChild(background_, 0);
+  }
+
+  engine::RichLabel* title = engine::RichLabel::create(kTitle, ButtonHelper::kFontName, 42);
+  title->enableGradient(kTitleTop, kTitleBottom);
+  title->enableShadow({0, 0}, {0, 0, 0, 255}, 2);
+  title->setPosition(visible.width / 2, visible.height - 50);
+  addChild(title, 1);
+
+  setBackBTN(ButtonHelper::createBackButton());
+  if (backBTN_) {
+    backBTN_->setPosition(40, visible.height - 50);
+    backBTN_->setTouchPriority(kListTouchPriority);
+    backBTN_->addTargetWithActionForControlEvents(this, &TaskScene::backButtonOnClick,
+                                                  engine::ControlEvent::kTouchUpInside);
+    addChild(backBTN_, 1);
+  }
+
+  setProfile(TaskProfileLayer::create());
+  if (profile_) {
+    profile_->setAnchorPoint({0.5f, 0.5f});
+    profile_->setPosition(visible.width / 2, 22);
+    profile_->resetData(UserDataManager::sharedManager()->getData());
+    addChild(profile_, 1);
+  }
+
+  if (!background_) return;
+  if (auto* panel =
+          engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1})) {
+    panel->setContentSize({panelWidth + 10, visible.height - 88});
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setPosition(0, 0);
+    background_->addChild(panel, 1);
+  }
+  setTableView(TaskTableView::create({panelWidth - 40, listHeight}));
+  if (tableView_) {
+    tableView_->setDelegate(this);
+    tableView_->setPosition(-panelWidth / 2 + 20, -listHeight / 2 - 6);
+    tableView_->getTable()->setTouchPriority(kListTouchPriority);
+    background_->addChild(tableView_, 1);
+  }
+}
+
+void TaskScene::onEnter() {
+  KyScene::onEnter();
+  auto* center = engine::NotificationCenter::getInstance();
+  center->addObserver(this, &TaskScene::handleTaskList, TaskDataManager::kDidGetTaskList);
+  center->addObserver(this, &TaskScene::handleGetTaskAward, TaskDataManager::kDidReceiveTask);
+  center->addObserver(this, &TaskScene::handleProfile, UserDataManager::kDidGetProfile);
+  showLoading(visibleCentre(), false, nullptr);
+  TaskDataManager::sharedManager()->requestTaskList();
+}
+
+void TaskScene::backOnClick() {
+  popScene(true);
+}
+
+void TaskScene::backButtonOnClick(engine::Ref*, engine::ControlEvent) {
+  backOnClick();
+}
+
+// ------------------------------------------------------------ answers
+
+// The reload keeps the list's scroll position (the table keeps its offset
+// across reloads), so a claim leaves the player where they were.
+void TaskScene::reloadTasks() {
+  if (!tableView_) return;
+  setDataSource(TaskDataManager::sharedManager()->getTasks());
+  tableView_->setTasks(dataSource_);
+  tableView_->reloadData();
+}
+
+void TaskScene::handleTaskList(engine::Ref*) {
+  hideLoading();
+  reloadTasks();
+}
+
+void TaskScene::handleGetTaskAward(engine::Ref*) {
+  hideLoading();
+  engine::String* sound = SettingDataManager::sharedManager()->getCurLangSoundPath(kClaimSound);
+  if (sound && !sound->getString().empty()) {
+    engine::AudioEngine::getInstance()->playEffect(sound->getString());
+  }
+  reloadTasks();
+}
+
+void TaskScene::handleProfile(engine::Ref*) {
+  hideLoading();
+  if (profile_) profile_->resetData(UserDataManager::sharedManager()->getData());
+}
+
+// ------------------------------------------------------------ cards
+
+void TaskScene::taskTableCellDidToDo(TaskTableCell* cell) {
+  TaskData* task = cell ? cell->getData() : nullptr;
+  if (task) actionWithType(task->getType(), nullptr);
+}
+
+void TaskScene::taskTableCellDidGetAward(TaskTableCell* cell) {
+  TaskData* task = cell ? cell->getData() : nullptr;
+  if (!task) return;
+  reportClaim();
+  showLoading(visibleCentre(), false, nullptr);
+  engine::String* id = task->getID();
+  TaskDataManager::sharedManager()->requestReceiveTask(id ? id->getCString() : "");
+}
+
+// "task_fetch" with the online room the player's gold can enter.
+void TaskScene::reportClaim() {
+  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  if (!bridge) return;
+  PlayerData* player = UserDataManager::sharedManager()->getData();
+  const std::int64_t gold = player ? player->getGold() : 0;
+  RoomData* room = RoomDataManager::sharedManager()->highestOnlineRoomDataWithGold(gold);
+  engine::String* name = room ? room->getName() : nullptr;
+  std::string label;
+  if (name && !name->getString().empty()) {
+    label = name->getString();
+  } else {
+    char text[64];
+    std::snprintf(text, sizeof text, "未知房间_金币%" PRId64, gold);
+    label = text;
+  }
+  bridge->onEvent(kClaimEvent, label.c_str());
 }

@@ -138,7 +138,7 @@ class KyScene : public engine::Scene,
   virtual void showMenu() {}
   // 5.
   virtual void loadConfig();
-  virtual void checkNetwork();
+  virtual bool checkNetwork();
   virtual bool checkAloneGoldIsEnought(bool showGuide, bool quickStart);
   virtual void actionWithType(TaskActionType type, engine::Dictionary* data);
   virtual void popScene(bool fade);

@@ -1,8 +1,10 @@
 #pragma once
 
 // A fixture for the data managers that talk to the game server: a temporary
-// writable folder, the packaged configuration, the notification queue's
-// drain, a recorder, the account manager with the own uid "10001", and a
+// writable folder (its "config_normal/" is where a test puts downloaded
+// configuration files), the packaged configuration, a fresh user-default
+// store, the notification queue's drain, a recording platform bridge, a
+// recorder, the account manager with the own uid "10001", and on request a
 // connection through the real request manager to the fake game server of
 // tests/peers over loopback TCP. The managers under test are created before
 // `connect`, so that they register their routes when the server starts.
@@ -32,6 +34,7 @@
 class GameServerSession : public testing::Test {
  protected:
   static constexpr const char* kOwnUid = "10001";
+  static constexpr const char* kUid = kOwnUid;
 
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -65,13 +68,21 @@ class GameServerSession : public testing::Test {
   void connect(const std::string& config = "{}") {
     ASSERT_TRUE(peer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
                            {"--config", config}));
-    PomeloManager* pomelo = PomeloManager::sharedManger();
-    pomelo->setToken(std::string(kOwnUid) + ".token");
-    pomelo->setUid(kOwnUid);
-    pomelo->setHost("127.0.0.1");
-    pomelo->setPort(std::to_string(peer.port()));
-    ASSERT_TRUE(pomelo->startConnector());
-    ASSERT_TRUE(arrived("kDidStartServer"));
+    reconnect();
+  }
+
+  // Connects again to the running fake server (a disconnect forgets the uid).
+  void reconnect() {
+    int started = recorder->count("kDidStartServer");
+    UserDataManager* user = UserDataManager::sharedManager();
+    user->setUid(kOwnUid);
+    user->setUserID("tester");
+    user->setToken(std::string(kOwnUid) + ".token");
+    user->setConnectorHost("127.0.0.1");
+    user->setConnectorPort(std::to_string(peer.port()));
+    ASSERT_TRUE(user->connectServer());
+    ASSERT_TRUE(
+        MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") > started; }));
   }
 
   // Observes more names with the recorder.
@@ -81,6 +92,7 @@ class GameServerSession : public testing::Test {
   bool arrived(const std::string& name, int times = 1) {
     return MainThreadPump::stepUntil([&] { return recorder->count(name) >= times; });
   }
+  bool waitFor(const std::string& name, int count = 1) { return arrived(name, count); }
 
   // Sends a push of the fake server and waits until it has been posted.
   bool push(const std::string& event, const std::string& bodyJson) {
@@ -94,6 +106,12 @@ class GameServerSession : public testing::Test {
       return false;
     }
     return arrived(event, before + 1);
+  }
+
+  // Sends a push of the fake server without waiting for it.
+  void pushFromServer(const std::string& route, const std::string& bodyJSON) {
+    ASSERT_TRUE(
+        peer.send(R"({"cmd": "push", "route": ")" + route + R"(", "body": )" + bodyJSON + "}"));
   }
 
   // The request lines the fake server logged for the route so far.
