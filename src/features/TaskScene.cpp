@@ -18,11 +18,16 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
 
 constexpr engine::Color3B kTitleTop{242, 216, 117};
+// The progress bars' frames; the launch screen drops this sheet when it
+// leaves, so the tasks screen adds it while one is alive.
+constexpr const char* kBarSheet = "loading_pack.plist";
+int liveScenes = 0;
 constexpr engine::Color3B kTitleBottom{149, 135, 74};
 
 engine::Size visibleSize() {
@@ -42,6 +47,9 @@ TaskScene::~TaskScene() {
   setBackBTN(nullptr);
   setTableView(nullptr);
   setDataSource(nullptr);
+  if (counted_ && --liveScenes == 0) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kBarSheet);
+  }
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -49,6 +57,9 @@ bool TaskScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "TaskScene";
   backgroundMusic = "";
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kBarSheet);
+  counted_ = true;
+  ++liveScenes;
   buildFrame();
   return true;
 }

@@ -64,4 +64,5 @@ class TaskScene : public KyScene, public TaskTableCellDelegate {
   KyControlButton* backBTN_ = nullptr;
   TaskTableView* tableView_ = nullptr;
   engine::Array* dataSource_ = nullptr;
+  bool counted_ = false;
 };
