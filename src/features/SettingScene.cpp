@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
@@ -29,6 +30,8 @@ bool SettingScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "SettingScene";
   backgroundMusic = "";
+  // The switch thumb and the slider thumb are the table settings' frames.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kControlSheet);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   const int width = int(std::floor(visible.width));
   const int height = int(std::floor(visible.height));

@@ -30,6 +30,8 @@ class SettingScene : public KyScene, public SettingScrollViewDelegate {
   // "http://" + the document host + ":10080" + the path.
   static std::string documentAddress(const char* path);
 
+  // Kept loaded: the table loads it too.
+  static constexpr const char* kControlSheet = "seat_pack.plist";
   static constexpr const char* kTitle = "[b]设   置[/b]";
   static constexpr const char* kPrivacyTitle = "[b]隐私协议[/b]";
   static constexpr const char* kProtocolTitle = "[b]服务协议[/b]";

@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/ControlButton.h"
 #include "features/FeatureScreen.h"
 #include "features/PersonalInfoView.h"
@@ -49,6 +50,8 @@ bool UserInfoScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "UserInfoScene";
   backgroundMusic = "";
+  // The switch thumb and the slider thumb are the table settings' frames.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kControlSheet);
   const engine::Size visible = visibleSize();
 
   if (UserInfoBgLayer* backdrop = UserInfoBgLayer::create()) {

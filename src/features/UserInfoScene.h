@@ -43,6 +43,8 @@ class UserInfoScene : public KyScene, public UserInfoSceneDelegate {
   void userInfoSceneDidClickedBuyWithKyItemType(KyItemType type, short tab) override;
   void userInfoSceneDidClickedCharge() override;
 
+  // Kept loaded: the table loads it too.
+  static constexpr const char* kControlSheet = "seat_pack.plist";
   static constexpr const char* kTitle = "[b]用户中心[/b]";
   static constexpr const char* kSaveTitle = "保   存";
   static constexpr const char* kCancelTitle = "取   消";
