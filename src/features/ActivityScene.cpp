@@ -148,10 +148,14 @@ void ActivityScene::showFailure(const char* text) {
 
 // ------------------------------------------------------------ answers
 
+// A list shown for the first time starts at its top; later reloads keep
+// the place.
 void ActivityScene::reloadList() {
+  const bool wasEmpty = !dataSource_ || dataSource_->count() == 0;
   setDataSource(activities()->getActivitys());
   tableView_->setActivitys(dataSource_);
   tableView_->reloadData();
+  if (wasEmpty) FeatureScreen::scrollToTop(tableView_->getTable());
 }
 
 void ActivityScene::handleActivityList(engine::Ref*) {

@@ -76,6 +76,10 @@ void FeatureScreen::setTabSelected(engine::Ref* item, bool selected) {
   }
 }
 
+void FeatureScreen::scrollToTop(engine::TableView* table) {
+  if (table) table->setContentOffset({0, table->minContainerOffset().y}, false);
+}
+
 double FeatureScreen::sideMargin(double visibleWidth) {
   return std::max(0.05 * visibleWidth, 20.0);
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RichLabel.h"
+#include "engine/scene/TableView.h"
 
 class KyMenuItemSprite;
 
@@ -31,6 +32,9 @@ class FeatureScreen {
   static float tabItemWidth(float labelWidth);
   // Puts a menu item into its selected or normal look.
   static void setTabSelected(engine::Ref* item, bool selected);
+
+  // Shows a table's first rows (a table keeps its offset across reloads).
+  static void scrollToTop(engine::TableView* table);
 
   // max(0.05 W, 20), in double precision as the panels are laid out.
   static double sideMargin(double visibleWidth);

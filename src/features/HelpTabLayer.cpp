@@ -116,8 +116,11 @@ void HelpTabLayer::showSection(engine::Ref* object) {
   if (!hasText(url)) {
     if (table_) {
       table_->setVisible(true);
-      setTableDataSource(section ? section->getList() : nullptr);
+      engine::Array* entries = section ? section->getList() : nullptr;
+      const bool changed = entries != tableDataSource_;
+      setTableDataSource(entries);
       table_->reloadData();
+      if (changed) FeatureScreen::scrollToTop(table_);
     }
     return;
   }

@@ -166,8 +166,11 @@ void RankingTabLayer::showSelectedType() {
       showLoading();
       if (type) RankingDataManager::sharedManager()->requestRankingListWithID(type->getID());
     }
-    setRankings(type ? type->getDatas() : nullptr);
+    engine::Array* entries = type ? type->getDatas() : nullptr;
+    const bool changed = entries != rankings_;
+    setRankings(entries);
     table_->reloadData();
+    if (changed) FeatureScreen::scrollToTop(table_);
   }
   if (selfCell_) selfCell_->resetData(type ? type->getSelfRanking() : nullptr);
   if (actionBTN_) {

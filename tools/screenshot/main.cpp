@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FeatureScenes.h"
 #include "PixelScenes.h"
 #include "ScreenshotScript.h"
 #include "ShellLauncher.h"
@@ -101,11 +102,17 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (WidgetScenes::has(name) || TableScenes::has(name)) {
+  if (WidgetScenes::has(name) || TableScenes::has(name) || FeatureScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
-    scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
+    if (WidgetScenes::has(name)) {
+      scene = WidgetScenes::create(name);
+    } else if (TableScenes::has(name)) {
+      scene = TableScenes::create(name);
+    } else {
+      scene = FeatureScenes::create(name);
+    }
   } else {
     view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
     scene = PixelScenes::create(name);
