@@ -17,8 +17,8 @@
 #include "features/PersonalInfoView.h"
 #include "features/ProtocolScene.h"
 #include "features/RankingTabLayer.h"
-#include "game/Meld.h"
 #include "game/MahjongTile.h"
+#include "game/Meld.h"
 #include "table/MeldLayer.h"
 #include "table/TileMenuItem.h"
 #include "tests/support/InterfaceKitFixture.h"
@@ -65,12 +65,12 @@ TEST(FeatureLayout, NicknameIsCutAtAWholeCharacterWithinTenBytes) {
     std::string shown;
   } cases[] = {
       {"", ""},
-      {"abcdefghij", "abcdefghij"},        // exactly 10 bytes: whole
-      {"abcdefghijk", "abcdefghij..."},    // 11 bytes: the first 10 and "..."
-      {"雀友一二", "雀友一..."},           // 12 bytes: 9 bytes are 3 whole characters
-      {"a雀友一二", "a雀友一..."},         // 13 bytes: the 10th byte ends a character
-      {"ab雀友一二", "ab雀友..."},         // 14 bytes: the cut would split the 4th
-      {"雀友一", "雀友一"},                // 9 bytes: whole
+      {"abcdefghij", "abcdefghij"},      // exactly 10 bytes: whole
+      {"abcdefghijk", "abcdefghij..."},  // 11 bytes: the first 10 and "..."
+      {"雀友一二", "雀友一..."},         // 12 bytes: 9 bytes are 3 whole characters
+      {"a雀友一二", "a雀友一..."},       // 13 bytes: the 10th byte ends a character
+      {"ab雀友一二", "ab雀友..."},       // 14 bytes: the cut would split the 4th
+      {"雀友一", "雀友一"},              // 9 bytes: whole
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PersonalInfoView::getSubEditTextString(c.name), c.shown) << c.name;
