@@ -209,6 +209,8 @@ void KyScene::popScene(bool fade) {
   }
   auto* previous = engine::as<engine::Integer>(stack->objectAtIndex(count - 2));
   if (!previous) return;
+  // Read before the removals: the stack may hold the only reference.
+  const int id = previous->getValue();
   stack->removeLastObject();
   stack->removeLastObject();
   // Each show appends its id again; a web page (17) is not reopened.
@@ -232,7 +234,6 @@ void KyScene::popScene(bool fade) {
       &KyScene::showActivityScene,
       &KyScene::showRankingScene,
   };
-  const int id = previous->getValue();
   if (id <= 0 || id >= static_cast<int>(std::size(shows))) return;
   (this->*shows[id])(fade);
 }

@@ -88,7 +88,7 @@ Scene* userInfo(short tab, int vipLevel) {
     auto* first = props ? engine::as<ItemData>(props->objectAtIndex(0)) : nullptr;
     if (first) {
       Dictionary* owned = Dictionary::create();
-      owned->setObject(engine::Integer::create(first->getId()), "id");
+      owned->setObject(String::create(std::to_string(first->getId())), "id");
       ItemData* copy = ItemData::create(owned);
       if (copy) {
         copy->setRemainDay(5);
