@@ -36,6 +36,7 @@
 #include "data/TaskDataManager.h"
 #include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
+#include "features/PersonalInfoView.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
 
@@ -191,6 +192,10 @@ const std::vector<Poster>& posters() {
         S::kDidRestore,        S::kDidReadyBegin, S::kDidExitSeat,      S::kDidForceExitSeat,
         S::kDidHosting,        S::kDidCancelHost, S::kDidAchieveTask,   S::kDidLeavePlayer,
         S::kDidReadyBeginPlay, S::kDidAddPlayer,  S::kDidOnStartGame,   S::kDidSettlementGame}},
+      {"PersonalInfoView",
+       "src/features/PersonalInfoView.h",
+       {"src/features/PersonalInfoView.cpp", "src/features/UserInfoScene.cpp"},
+       {PersonalInfoView::kSaveUserInfo}},
       // The desktop program's launcher (ShellLauncher::kEventComeToForeground);
       // its header needs the shell's include paths, so the text stands here.
       {"ShellLauncher",
