@@ -1,136 +1,158 @@
 #include "FeatureScenes.h"
 
-#include <jansson.h>
-
 #include <functional>
 #include <map>
 
+#include "data/ActivityData.h"
+#include "data/ActivityDataManager.h"
+#include "data/HelpDataManager.h"
+#include "data/ItemData.h"
+#include "data/ItemDataManager.h"
 #include "data/PlayerData.h"
-#include "data/StoreDataManager.h"
-#include "data/TaskDataManager.h"
+#include "data/RankingData.h"
+#include "data/RankingDataManager.h"
+#include "data/RankingTypeData.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
 #include "engine/base/String.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "features/EverydayTaskLayer.h"
-#include "features/StoreBackgroundLayer.h"
-#include "features/StoreScene.h"
-#include "features/TaskScene.h"
+#include "features/ActivityScene.h"
+#include "features/FeatureScreen.h"
+#include "features/HelpScene.h"
+#include "features/ProtocolScene.h"
+#include "features/RankingScene.h"
+#include "features/SettingScene.h"
+#include "features/UserInfoScene.h"
 #include "ui/KyScene.h"
-#include "util/ZJSON.h"
 
-using namespace engine;
+using engine::Array;
+using engine::Dictionary;
+using engine::Scene;
+using engine::String;
 
 namespace {
 
-constexpr const char* kGoods = R"({"code": "200", "goods_config": [
-  {"itemId": "8", "type": "2", "seq": "1", "rmb": "2"},
-  {"itemId": "84", "type": "2", "seq": "2", "rmb": "4", "is_hot": "1"},
-  {"itemId": "9", "type": "2", "seq": "3", "rmb": "10", "is_new": "1"},
-  {"itemId": "1", "type": "1", "seq": "1", "rmb": "6"},
-  {"itemId": "61", "type": "1", "seq": "2", "rmb": "2"},
-  {"itemId": "2", "type": "1", "seq": "1", "rmb": "15"},
-  {"itemId": "21", "type": "3", "seq": "1", "gold": "5000"},
-  {"itemId": "23", "type": "3", "seq": "2", "gold": "16000", "discount": "80"},
-  {"itemId": "22", "type": "3", "seq": "3", "gold": "8000", "is_hot": "1"},
-  {"itemId": "89", "type": "7", "seq": "1", "rmb": "0"},
-  {"itemId": "90", "type": "7", "seq": "2", "rmb": "1"}]})";
-
-constexpr const char* kExchanges = R"({"code": "200", "exchanges": [
-  {"itemId": "70", "type": "8", "seq": "1", "voucher": "10"},
-  {"itemId": "71", "type": "8", "seq": "2", "voucher": "30"},
-  {"itemId": "72", "type": "8", "seq": "3", "voucher": "5"}]})";
-
-constexpr const char* kTasks = R"({"code": "200", "tasks": [
-  {"id": "2", "finish": "1"}, {"id": "1", "finish": "1"}, {"id": "3", "finish": "0"},
-  {"id": "10", "finish": "0"}]})";
-
-Ref* parse(const char* text) {
-  json_error_t error;
-  json_t* json = json_loads(text, 0, &error);
-  if (!json) return nullptr;
-  Ref* object = ZJSON::objectWithJSON(json);
-  json_decref(json);
-  if (object) object->autorelease();
-  return object;
-}
-
-void deliver(const char* route, const char* reply) {
-  NotificationCenter::getInstance()->postNotification(route, parse(reply));
-}
-
-// The signed-in player: a VIP of level 2 with vouchers and gold.
-void signIn() {
+PlayerData* samplePlayer(int vipLevel) {
   PlayerData* player = PlayerData::create();
   player->setUid(String::create("10001"));
   player->setName(String::create("雀友1024"));
-  player->setSex(0);
+  player->setSex(1);
   player->setGold(123456);
-  player->setVoucher(36);
-  player->setVipLevel(2);
-  UserDataManager* user = UserDataManager::sharedManager();
-  user->setUid("10001");
-  user->setIsLogin(true);
-  user->setData(player);
-  Array* packs = Array::create();
-  packs->addObject(String::create("89"));
-  user->setUserLangList(packs);
+  player->setVoucher(12);
+  player->setVipLevel(vipLevel);
+  player->setVipRemainDay(23);
+  player->setWinGamesCount(3);
+  player->setLoseGamesCount(1);
+  UserDataManager::sharedManager()->setData(player);
+  UserDataManager::sharedManager()->setUserID("player1024");
+  return player;
 }
 
-void feedStore() {
-  StoreDataManager* store = StoreDataManager::sharedManager();
-  store->didConnectedServer();
-  deliver(StoreDataManager::kGoodsRoute, kGoods);
-  deliver(StoreDataManager::kExchangeListRoute, kExchanges);
+RankingData* entry(const char* id, const char* name, const char* describe, int place, int sex) {
+  RankingData* data = RankingData::create(Dictionary::create());
+  data->setID(String::create(id));
+  data->setNickName(String::create(name));
+  data->setDescribe(String::create(describe));
+  data->setRanking(place);
+  data->setSex(sex);
+  return data;
 }
 
-Scene* store(int tab) {
-  signIn();
-  feedStore();
-  KyScene::resetSceneStack();
-  StoreDataManager::sharedManager()->setEntranceType(tab);
-  return StoreScene::create();
+Scene* ranking() {
+  samplePlayer(1);
+  Array* types = RankingDataManager::sharedManager()->rankingTypeList();
+  if (auto* first = types ? engine::as<RankingTypeData>(types->objectAtIndex(0)) : nullptr) {
+    Array* list = Array::create();
+    const char* names[] = {"东风不破", "清一色", "七对子", "碰碰胡", "杠上开花"};
+    const char* golds[] = {"金币 8亿3千万", "金币 6亿", "金币 2亿5千万", "金币 9千万",
+                           "金币 4千万"};
+    for (int i = 0; i < 5; ++i) {
+      list->addObject(entry(std::to_string(20000 + i).c_str(), names[i], golds[i], i + 1, i % 2));
+    }
+    first->setDatas(list);
+    first->setSelfRanking(entry("10001", "雀友1024", "金币 12万3千", -1, 1));
+  }
+  return RankingScene::create();
 }
 
-Scene* tasks() {
-  signIn();
-  TaskDataManager::sharedManager()->didConnectedServer();
-  TaskScene* scene = TaskScene::create();
-  // The list arrives once the screen has asked for it.
-  scene->schedule(
-      "feature-scenes-tasks",
-      [](float) { deliver("game.taskHandler.get_task_list_simple", kTasks); }, 0, 0, 0.1f);
+Scene* help() {
+  HelpDataManager::selectedHelpIndex = 1;
+  return HelpScene::create();
+}
+
+Scene* userInfo(short tab, int vipLevel) {
+  PlayerData* player = samplePlayer(vipLevel);
+  if (tab == 3) {
+    Array* props = ItemDataManager::sharedManager()->itemsWithType(kItemTypeProp, true);
+    auto* first = props ? engine::as<ItemData>(props->objectAtIndex(0)) : nullptr;
+    if (first) {
+      Dictionary* owned = Dictionary::create();
+      owned->setObject(String::create(std::to_string(first->getId())), "id");
+      ItemData* copy = ItemData::create(owned);
+      if (copy) {
+        copy->setRemainDay(5);
+        player->setGoodsList(Array::createWithObjects({copy}));
+      }
+    }
+  }
+  UserDataManager::sharedManager()->setUserInfoTabID(tab);
+  return UserInfoScene::create();
+}
+
+ActivityData* activity(const char* id, const char* title, const char* describe, const char* detail,
+                       const char* progress, const char* button, int type) {
+  ActivityData* data = ActivityData::create(Dictionary::create());
+  data->setID(String::create(id));
+  data->setName(String::create(title));
+  if (describe) data->setDescribe(String::create(describe));
+  if (detail) data->setDetail(String::create(detail));
+  if (progress) data->setProgress(String::create(progress));
+  if (button) data->setBTNName(String::create(button));
+  data->setBTNType(type);
+  data->setActionType(19);
+  return data;
+}
+
+Scene* activities() {
+  samplePlayer(0);
+  Array* list = Array::create();
+  list->addObject(
+      activity("1", "新春登录礼", "活动期间每天登录即可领取金币。",
+               "活动期间每天登录即可领取金币。连续登录七天，第七天额外获得雀神秘籍一本，"
+               "可在对局中提示听牌与番数。",
+               "已登录 3/7 天", "领取奖励", 0));
+  list->addObject(activity("2", "联机连胜赛", "联机场连胜三局，奖励翻倍。", nullptr,
+                           "当前连胜 1 局", "去比赛", 1));
+  list->addObject(activity("3", "充值返利", "首次充值任意金额，返还等值金币。", nullptr, nullptr,
+                           "正在领取", 2));
+  ActivityDataManager::sharedManager()->setActivitys(list);
+  ActivityScene* scene = ActivityScene::create();
+  if (scene && scene->getTableView()) {
+    scene->getTableView()->setActivitys(list);
+    scene->getTableView()->getShowMoreCells()->addObject(String::create("1"));
+    scene->getTableView()->reloadData();
+    FeatureScreen::scrollToTop(scene->getTableView()->getTable());
+  }
   return scene;
 }
 
-Scene* dailyTask() {
-  signIn();
-  Scene* scene = Scene::create();
-  SpriteFrameCache::getInstance()->addSpriteFramesWithFile("public_pack.plist");
-  if (StoreBackgroundLayer* backdrop = StoreBackgroundLayer::create()) {
-    backdrop->setPosition(KyScene::visibleCentre());
-    scene->addChild(backdrop, 0);
-  }
-  EverydayTaskLayer* popup = EverydayTaskLayer::create();
-  if (popup) {
-    popup->setPosition(KyScene::visibleCentre());
-    popup->getTable()->reloadData();
-    scene->addChild(popup, 8);
-  }
-  return scene;
-}
+using Maker = std::function<Scene*()>;
 
-const std::map<std::string, std::function<Scene*()>>& builders() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
-      {"store-gold", [] { return store(kItemTypeGold); }},
-      {"store-vip", [] { return store(kItemTypeVIP); }},
-      {"store-props", [] { return store(kItemTypeProp); }},
-      {"store-packs", [] { return store(kItemTypeDialectPack); }},
-      {"exchange", [] { return store(kItemTypeExchange); }},
-      {"tasks", tasks},
-      {"daily-task", dailyTask},
+const std::map<std::string, Maker>& makers() {
+  static const std::map<std::string, Maker> table = {
+      {"feature-ranking", ranking},
+      {"feature-help", help},
+      {"feature-settings", [] { return static_cast<Scene*>(SettingScene::create()); }},
+      {"feature-protocol",
+       [] {
+         return static_cast<Scene*>(ProtocolScene::create(
+             "[b]隐私协议[/b]", SettingScene::documentAddress("/doc/privacy.html").c_str()));
+       }},
+      {"feature-userinfo", [] { return userInfo(1, 1); }},
+      {"feature-privilege", [] { return userInfo(2, 1); }},
+      {"feature-goods", [] { return userInfo(3, 1); }},
+      {"feature-activity", activities},
   };
   return table;
 }
@@ -138,19 +160,19 @@ const std::map<std::string, std::function<Scene*()>>& builders() {
 }  // namespace
 
 bool FeatureScenes::has(const std::string& name) {
-  return builders().count(name) != 0;
+  return makers().count(name) > 0;
 }
 
 Scene* FeatureScenes::create(const std::string& name) {
-  auto found = builders().find(name);
-  return found == builders().end() ? nullptr : found->second();
+  auto maker = makers().find(name);
+  return maker == makers().end() ? nullptr : maker->second();
 }
 
 const std::vector<std::string>& FeatureScenes::names() {
-  static std::vector<std::string> list = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, build] : builders()) names.push_back(name);
-    return names;
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> result;
+    for (const auto& entry : makers()) result.push_back(entry.first);
+    return result;
   }();
   return list;
 }

@@ -7,16 +7,15 @@ namespace engine {
 class Scene;
 }
 
-// The store and tasks screens as the player sees them, fed through the real
-// managers with the goods, tasks and profile a game server would send (no
-// server is asked):
-//   "store-gold"    the store on its gold tab
-//   "store-vip"     the VIP tab with level 1's privileges and goods
-//   "store-props"   the props tab (gold prices, a discount, badges)
-//   "store-packs"   the dialect-pack tab (one owned and in use, one to buy)
-//   "exchange"      the exchange screen
-//   "tasks"         the tasks screen with a running, a done and a new task
-//   "daily-task"    the daily task popup over a plain lobby backdrop
+// The feature screens with sample data, at the game's design resolution:
+//   "feature-ranking"    the leaderboards with places 1 to 5 and the own row
+//   "feature-help"       the help screen's fan types with example hands
+//   "feature-settings"   the settings list
+//   "feature-protocol"   the web page screen's frame (the page is the shell's)
+//   "feature-userinfo"   the user centre's personal tab
+//   "feature-privilege"  the user centre's privileges of a VIP 1 player
+//   "feature-goods"      the user centre's props, one owned
+//   "feature-activity"   the activities screen, one row expanded
 // Null for another name.
 class FeatureScenes {
  public:

@@ -1,14 +1,13 @@
 #!/bin/sh
-# Pictures of the store and tasks screens, one PNG a scene of FeatureScenes,
-# offscreen at 854 x 480 (and the daily popup also at 640 x 480).
+# Pictures of the feature screens with sample data, one PNG a scene of
+# FeatureScenes, offscreen at 854 x 480.
 #   tools/screenshot/features.sh [BUILD_FOLDER] [OUT_FOLDER]
 set -e
 build=${1:-build}
 out=${2:-$build/screenshots/features}
 mkdir -p "$out"
-for scene in store-gold store-vip store-props store-packs exchange tasks daily-task; do
+for scene in feature-ranking feature-help feature-settings feature-protocol feature-userinfo \
+             feature-privilege feature-goods feature-activity; do
   "$build/tools/screenshot" --scene "$scene" --size 854x480 --out "$out" \
-    --do "step 150; shot $scene.png"
+    --do "step 40; shot $scene.png"
 done
-"$build/tools/screenshot" --scene daily-task --size 640x480 --out "$out" \
-  --do "step 150; shot daily-task-640.png"

@@ -24,6 +24,7 @@
 #include "ScreenshotScript.h"
 #include "SeatScenes.h"
 #include "ShellLauncher.h"
+#include "StoreScenes.h"
 #include "TableScenes.h"
 #include "WidgetScenes.h"
 #include "engine/core/Director.h"
@@ -102,9 +103,9 @@ struct GameSceneSet {
 
 const GameSceneSet* gameSceneSetOf(const std::string& name) {
   static const GameSceneSet kSets[] = {
-      {WidgetScenes::has, WidgetScenes::create},   {TableScenes::has, TableScenes::create},
-      {SeatScenes::has, SeatScenes::create},       {PlayScenes::has, PlayScenes::create},
-      {FeatureScenes::has, FeatureScenes::create},
+      {WidgetScenes::has, WidgetScenes::create}, {TableScenes::has, TableScenes::create},
+      {SeatScenes::has, SeatScenes::create},     {PlayScenes::has, PlayScenes::create},
+      {StoreScenes::has, StoreScenes::create},   {FeatureScenes::has, FeatureScenes::create},
   };
   for (const GameSceneSet& set : kSets) {
     if (set.has(name)) return &set;

@@ -37,6 +37,7 @@
 #include "data/TaskDataManager.h"
 #include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
+#include "features/PersonalInfoView.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
 
@@ -192,6 +193,10 @@ const std::vector<Poster>& posters() {
         S::kDidRestore,        S::kDidReadyBegin, S::kDidExitSeat,      S::kDidForceExitSeat,
         S::kDidHosting,        S::kDidCancelHost, S::kDidAchieveTask,   S::kDidLeavePlayer,
         S::kDidReadyBeginPlay, S::kDidAddPlayer,  S::kDidOnStartGame,   S::kDidSettlementGame}},
+      {"PersonalInfoView",
+       "src/features/PersonalInfoView.h",
+       {"src/features/PersonalInfoView.cpp", "src/features/UserInfoScene.cpp"},
+       {PersonalInfoView::kSaveUserInfo}},
       // The renderer's entry and the desktop program's launcher, when the GL
       // context was made again.
       {"GameApplication",

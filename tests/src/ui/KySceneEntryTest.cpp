@@ -166,8 +166,9 @@ TEST_F(KySceneEntryTest, EveryScreenHearsTheSharedNamesThroughItsOwnHandlers) {
 
 TEST_F(KySceneEntryTest, AReplacedScreenHearsNothingOnceItsExitStarts) {
   probe->showLoading(KyScene::visibleCentre(), true, "x");
-  probe->showHelpScene(true);
-  driver->step();  // the fade has started: the help screen has entered
+  // The leaderboards keep the shared observers (the help screen drops them).
+  probe->showRankingScene(true);
+  driver->step();  // the fade has started: the leaderboards have entered
   post("kRequestFailed");
   post("kDidChangedNetworkStatus");
   EXPECT_TRUE(probe->heard.empty());

@@ -1,0 +1,107 @@
+#include "features/FeatureScreen.h"
+
+#include <algorithm>
+
+#include "app/GameApplication.h"
+#include "app/ShellAddressPolicy.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "ui/ButtonHelper.h"
+#include "ui/KyMenuItemSprite.h"
+
+namespace {
+
+constexpr engine::Color3B kNormalTitle{28, 28, 28};
+constexpr engine::Color3B kSelectedTitle{187, 165, 90};
+
+// One look of a tab item: the nine-slice of that height, lifted, under the
+// title centred in the full 43-point height.
+engine::Node* tabImage(const char* frame, float width, float height, float lift,
+                       const std::string& title, const engine::Color3B& colour) {
+  engine::Node* image = engine::Node::create();
+  image->setContentSize({width, FeatureScreen::kTabHeight});
+  if (auto* background = engine::Scale9Sprite::createWithSpriteFrameName(frame, {44, 19, 1, 1})) {
+    background->setContentSize({width, height});
+    background->setAnchorPoint({0, 0});
+    background->setPosition(0, lift);
+    image->addChild(background, 0);
+  }
+  engine::Label* label =
+      engine::Label::create(title, ButtonHelper::kFontName, FeatureScreen::kTabFontSize);
+  label->setColor(colour);
+  label->setAnchorPoint({0.5f, 0.5f});
+  label->setPosition(width / 2, FeatureScreen::kTabHeight / 2);
+  image->addChild(label, 1);
+  return image;
+}
+
+}  // namespace
+
+engine::RichLabel* FeatureScreen::createTitle(const char* markup, TitleLook look) {
+  engine::RichLabel* title =
+      engine::RichLabel::create(markup ? markup : " ", ButtonHelper::kFontName, 42);
+  if (look == TitleLook::kList) {
+    title->enableGradient({242, 216, 117}, {149, 135, 74});
+    title->enableShadow({0, 0}, {0, 0, 0, 255}, 2);
+  } else {
+    title->enableGradient({234, 211, 118}, {147, 132, 72});
+    title->enableShadow({0, -2}, {0, 0, 0, 255}, 4);
+  }
+  return title;
+}
+
+float FeatureScreen::tabItemWidth(float labelWidth) {
+  return std::max(labelWidth + 20, kMinTabWidth);
+}
+
+KyMenuItemSprite* FeatureScreen::createTabItem(const char* title, engine::Ref* target,
+                                               engine::MenuSelector selector) {
+  const std::string text = title && *title ? title : " ";
+  engine::Label* measure = engine::Label::create(text, ButtonHelper::kFontName, kTabFontSize);
+  const float width = tabItemWidth(measure->getContentSize().width);
+  engine::Node* normal = tabImage("shop_bt02.png", width, kNormalTabHeight, 3, text, kNormalTitle);
+  engine::Node* selected = tabImage("shop_bt03.png", width, kTabHeight, 0, text, kSelectedTitle);
+  return KyMenuItemSprite::create(normal, selected, target, selector);
+}
+
+void FeatureScreen::setTabSelected(engine::Ref* item, bool selected) {
+  auto* entry = engine::as<engine::MenuItem>(item);
+  if (!entry) return;
+  if (selected) {
+    entry->selected();
+  } else {
+    entry->unselected();
+  }
+}
+
+void FeatureScreen::scrollToTop(engine::TableView* table) {
+  if (table) table->setContentOffset({0, table->minContainerOffset().y}, false);
+}
+
+double FeatureScreen::sideMargin(double visibleWidth) {
+  return std::max(0.05 * visibleWidth, 20.0);
+}
+
+bool FeatureScreen::mayShowPage(const char* url) {
+  return url && ShellAddressPolicy::mayOpenPage(url);
+}
+
+bool FeatureScreen::showWebView(const char* url, float x, float y, float width, float height) {
+  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  if (!bridge) return false;
+  if (!mayShowPage(url)) {
+    engine::log(
+        "Warning: FeatureScreen::showWebView: \"%s\" is not http or https on an "
+        "allowed host",
+        url ? url : "");
+    return false;
+  }
+  bridge->showWebView(url, x, y, width, height);
+  return true;
+}
+
+void FeatureScreen::removeWebView() {
+  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->removeWebView();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/RichLabel.h"
+#include "engine/scene/TableView.h"
+
+class KyMenuItemSprite;
+
+// The pieces the feature screens share: their title label in its two
+// looks, the tab item of the leaderboards and the help screen, the side
+// margin of their panels and the road to the shell's embedded web view.
+class FeatureScreen {
+ public:
+  // The title's look: the achievements, activities, tasks and leaderboards
+  // (gradient (242, 216, 117) to (149, 135, 74), shadow (0, 0) blur 2), or
+  // the store, user centre, settings and web page (gradient (234, 211, 118)
+  // to (147, 132, 72), shadow (0, -2) blur 4).
+  enum class TitleLook { kList, kPanel };
+
+  // A rich-text label of the markup in "Arial" 42 in that look.
+  static engine::RichLabel* createTitle(const char* markup, TitleLook look);
+
+  // A tab item max(label width + 20, 88) wide and 43 high: normal, the
+  // nine-slice "shop_bt02.png" 38 high raised by 3 under a title in
+  // (28, 28, 28); selected, "shop_bt03.png" of full height under the title
+  // in (187, 165, 90). A null or empty title shows " ".
+  static KyMenuItemSprite* createTabItem(const char* title, engine::Ref* target,
+                                         engine::MenuSelector selector);
+  static float tabItemWidth(float labelWidth);
+  // Puts a menu item into its selected or normal look.
+  static void setTabSelected(engine::Ref* item, bool selected);
+
+  // Shows a table's first rows (a table keeps its offset across reloads).
+  static void scrollToTop(engine::TableView* table);
+
+  // max(0.05 W, 20), in double precision as the panels are laid out.
+  static double sideMargin(double visibleWidth);
+
+  // Hands the address to the shell's web view over the rectangle, in screen
+  // pixels from the top-left corner, when a bridge exists and the address
+  // may be opened: only http or https on a host of the deployment's
+  // allow-list (the document host is on it). Returns whether it was shown.
+  static bool showWebView(const char* url, float x, float y, float width, float height);
+  // Removes the shell's web view; nothing without a bridge.
+  static void removeWebView();
+  // Whether the address may be shown in the web view.
+  static bool mayShowPage(const char* url);
+
+  static constexpr float kTabHeight = 43;
+  static constexpr float kNormalTabHeight = 38;
+  static constexpr float kMinTabWidth = 88;
+  static constexpr float kTabFontSize = 24;
+};
