@@ -17,6 +17,7 @@
 #include "engine/scene/FadeTo.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "lobby/RaceRoomCell.h"
 #include "lobby/RaceRoomInfoLayer.h"
 #include "ui/ButtonHelper.h"
@@ -81,6 +82,8 @@ bool RaceScene::init() {
   if (!RoomScene::init()) return false;
   sceneName = "RaceScene";
   backgroundMusic = "";
+  // The card backdrop is the single-player list's.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("alone_pack.plist");
   buildSingle();
   buildMult();
   if (RoomProfileLayer* bar = RoomProfileLayer::create(false)) {

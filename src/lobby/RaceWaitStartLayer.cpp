@@ -69,6 +69,7 @@ bool RaceWaitStartLayer::init() {
 void RaceWaitStartLayer::addBar() {
   setProgressBG(
       engine::Scale9Sprite::createWithSpriteFrameName("match_loading_bg.png", {14, 0, 1, 1}));
+  if (!progressBG_) setProgressBG(engine::Scale9Sprite::create());
   if (progressBG_) {
     progressBG_->setContentSize({kBarWidth, kBarHeight});
     progressBG_->setPosition(0, 20);
@@ -76,6 +77,7 @@ void RaceWaitStartLayer::addBar() {
     addChild(progressBG_, 0);
   }
   setProgress(engine::Scale9Sprite::createWithSpriteFrameName("match_loading.png", {14, 0, 1, 1}));
+  if (!progress_) setProgress(engine::Scale9Sprite::create());
   if (progress_) {
     progress_->setAnchorPoint({0, 0.5f});
     progress_->setPosition(-kBarWidth / 2, 20);
