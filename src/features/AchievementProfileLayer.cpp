@@ -40,8 +40,9 @@ engine::Sprite* AchievementProfileLayer::addIcon(const char* frame, float x, flo
 }
 
 engine::Scale9Sprite* AchievementProfileLayer::addBox(float x, float y, float width) {
+  // The box is kept without its frame too, so that the row still lays out.
   auto* box = engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
-  if (!box) return nullptr;
+  if (!box) box = engine::Scale9Sprite::create();
   box->setAnchorPoint({0, 0.5f});
   box->setContentSize({width, kBoxHeight});
   box->setPosition(x, y);

@@ -16,6 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "features/AchievementTableCell.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyAlertView.h"
@@ -40,6 +41,8 @@ bool AchievementScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "AchievementScene";
   backgroundMusic = "";
+  // The strip's amount boxes and icons are the table's.
+  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("seat_pack.plist");
   buildFrame();
   return true;
 }
