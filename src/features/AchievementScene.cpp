@@ -41,8 +41,11 @@ bool AchievementScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "AchievementScene";
   backgroundMusic = "";
-  // The strip's amount boxes and icons are the table's.
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("seat_pack.plist");
+  // The strip's amount boxes and icons are the table's, the bars the
+  // loading screen's.
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFramesWithFile("seat_pack.plist");
+  frames->addSpriteFramesWithFile("loading_pack.plist");
   buildFrame();
   return true;
 }

@@ -53,7 +53,10 @@ bool RaceWaitScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "RaceWaitScene";
   backgroundMusic = "";
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("seat_pack.plist");
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFramesWithFile("seat_pack.plist");
+  // The entrant bar is the loading screen's.
+  frames->addSpriteFramesWithFile("loading_pack.plist");
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   setBackground(engine::Sprite::create("mubu.jpg"));
   if (background_) {
