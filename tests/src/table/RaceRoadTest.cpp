@@ -62,6 +62,7 @@ class RaceRoadTest : public SeatSceneTest {
 constexpr const char* kTournament = R"({
   "profile": {"status": "1",
               "positionObj": {"hallId": "2", "roomId": "1", "raceId": "101"}},
+  "table": {"opponent": "person", "uid": "0"},
   "race": {"entrants": 8, "script": {"game.competitionHandler.sign_up_score": [[
     {"route": "onReport", "body": {"len": "8"}}]]}}})";
 
@@ -92,8 +93,12 @@ TEST_F(RaceRoadTest, SignUpWaitPlayAndTheResult) {
   RaceSeatScene* table = waitFor<RaceSeatScene>();
   ASSERT_NE(table, nullptr);
   ASSERT_FALSE(requestsOf("game.competitionHandler.enter_seat", 1).empty());
-  MainThreadPump::stepFor(1.0f);
-  ASSERT_NE(table->getData(), nullptr);
+  // Nobody presses ready: the table asks to start by itself and is dealt.
+  ASSERT_FALSE(requestsOf("game.mahJongHandler.startGame", 1).empty());
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] {
+    SeatData* seat = table->getData();
+    return seat && seat->getIsPlaying();
+  }));
   // Leaving is refused by touch too.
   table->backOnClick();
   EXPECT_NE(engine::NodeFinder::findContainingText(table, "比赛不能退出，加油哦！"), nullptr);
