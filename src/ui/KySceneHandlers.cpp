@@ -13,7 +13,6 @@
 #include "data/RaceDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
-#include "net/PomeloManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"

@@ -21,6 +21,7 @@
 #include "FeatureScenes.h"
 #include "PixelScenes.h"
 #include "PlayScenes.h"
+#include "RaceScenes.h"
 #include "ScreenshotScript.h"
 #include "SeatScenes.h"
 #include "ShellLauncher.h"
@@ -106,6 +107,7 @@ const GameSceneSet* gameSceneSetOf(const std::string& name) {
       {WidgetScenes::has, WidgetScenes::create}, {TableScenes::has, TableScenes::create},
       {SeatScenes::has, SeatScenes::create},     {PlayScenes::has, PlayScenes::create},
       {StoreScenes::has, StoreScenes::create},   {FeatureScenes::has, FeatureScenes::create},
+      {RaceScenes::has, RaceScenes::create},
   };
   for (const GameSceneSet& set : kSets) {
     if (set.has(name)) return &set;

@@ -115,7 +115,9 @@ TEST_F(KySceneNavigationTest, TheVoucherTournamentsOpenOnTheSecondTabOnlyFromThe
   EXPECT_EQ(runningName(), "StoreScene");
   engine::as<KyScene>(driver->runningScene())->popScene(true);
   EXPECT_EQ(runningName(), "RaceScene");
-  EXPECT_EQ(RaceScene::SelectedIndex, -1);
+  // Nothing on the way back chose the second tab again: the list, entered
+  // without a choice, shows its first hall.
+  EXPECT_EQ(RaceScene::SelectedIndex, 0);
 }
 
 TEST_F(KySceneNavigationTest, TheStoreTabEntryAlwaysFades) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/RoomData.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/TableViewCell.h"
+#include "ui/RoomCellDelegate.h"
+
+// The base of every room card of the room lists (online, tournament and
+// single player). It holds the room shown and tells its delegate (not
+// retained) of a tap on the card, its gold or its voucher button, with
+// itself; without a delegate a tap does nothing. The derived cards build
+// their look and make themselves; the base has no creation function.
+class RoomCell : public engine::TableViewCell {
+ public:
+  ~RoomCell() override;
+
+  virtual engine::Scale9Sprite* getBackground() const { return background_; }
+  virtual void setBackground(engine::Scale9Sprite* v) { background_ = v; }
+  virtual RoomData* getData() const { return data_; }
+  virtual void setData(RoomData* v) { data_ = v; }
+  virtual RoomCellDelegate* getDelegate() const { return delegate_; }
+  virtual void setDelegate(RoomCellDelegate* v) { delegate_ = v; }
+
+  // The card's size; zero in the base.
+  virtual engine::Size size() { return {}; }
+  // Keeps the room; the derived cards draw it.
+  virtual void resetData(RoomData* data) { setData(data); }
+
+  virtual void cellOnClick(engine::Ref* sender);
+  virtual void goldOnClick(engine::Ref* sender);
+  virtual void voucherOnClick(engine::Ref* sender);
+
+ protected:
+  RoomCell() = default;
+
+ private:
+  engine::RefPtr<engine::Scale9Sprite> background_;
+  engine::RefPtr<RoomData> data_;
+  RoomCellDelegate* delegate_ = nullptr;
+};

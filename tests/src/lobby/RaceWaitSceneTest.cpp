@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/LoadingData.h"
+#include "data/LoadingDataManager.h"
+#include "data/RaceDataManager.h"
+#include "data/TablePosition.h"
+#include "engine/testing/NodeFinder.h"
+#include "features/RankingLayer.h"
+#include "lobby/RaceRoomInfoLayer.h"
+#include "lobby/RaceWaitScene.h"
+#include "tests/src/lobby/RoomListFixture.h"
+
+namespace {
+
+// The waiting room with its moves to other screens and its alerts only
+// recorded.
+class RecordingWaitScene : public RaceWaitScene {
+ public:
+  static RecordingWaitScene* create() {
+    auto* scene = new RecordingWaitScene();
+    return engine::finishCreate(scene, scene->init());
+  }
+  void showRaceScene(bool) override { shown.push_back("race"); }
+  void showRaceSeatScene(bool) override { shown.push_back("raceSeat"); }
+  void showRaceWaitScene(bool) override { shown.push_back("raceWait"); }
+  void showAlertView(const char* title, const char* message) override {
+    alerts.push_back(std::string(title) + "|" + message);
+  }
+  std::vector<std::string> shown;
+  std::vector<std::string> alerts;
+
+ private:
+  RecordingWaitScene() = default;
+};
+
+class RaceWaitSceneTest : public RoomListTest {
+ protected:
+  void TearDown() override {
+    RaceDataManager::ExitManager();
+    RoomListTest::TearDown();
+  }
+
+  static RaceDataManager* race() { return RaceDataManager::sharedManager(); }
+
+  static TablePosition* position(const char* hall = "2", const char* roomId = "1") {
+    TablePosition* at = TablePosition::create(engine::Dictionary::create());
+    at->setHallID(engine::String::create(hall));
+    at->setRoomID(engine::String::create(roomId));
+    return at;
+  }
+
+  // The own record as the server sends it, in the packaged gold tournament
+  // (hall 2, room 1, 16 entrants).
+  static PlayerData* ownRecord(PlayerRaceStatus status, bool withPosition = true) {
+    PlayerData* record = PlayerData::create();
+    record->setUid(engine::String::create("20001"));
+    record->setName(engine::String::create("雀友1024"));
+    record->setRaceStatus(status);
+    if (withPosition) record->setPosition(position());
+    return record;
+  }
+
+  RecordingWaitScene* open() {
+    startScreen(854);
+    scene = show(RecordingWaitScene::create());
+    driver->step(2);
+    return scene;
+  }
+
+  void post(const char* name, engine::Ref* object = nullptr) {
+    engine::NotificationCenter::getInstance()->postNotification(name, object);
+  }
+
+  RecordingWaitScene* scene = nullptr;
+};
+
+TEST_F(RaceWaitSceneTest, WithoutARecordTheOwnRecordIsAskedFor) {
+  logIn(5000);
+  open();
+  EXPECT_EQ(loadingText(scene), "正在获取比赛信息...");
+  EXPECT_EQ(scene->getPlayer(), nullptr);
+}
+
+TEST_F(RaceWaitSceneTest, AnotherPlayersRecordIsNotTaken) {
+  logIn(5000);
+  open();
+  PlayerData* stranger = ownRecord(kRaceStatusWaitCount);
+  stranger->setUid(engine::String::create("30003"));
+  post(UserDataManager::kDidGetPlayerInfo, stranger);
+  EXPECT_EQ(scene->getPlayer(), nullptr);
+  EXPECT_TRUE(scene->shown.empty());
+}
+
+TEST_F(RaceWaitSceneTest, AnUnknownCountIsAskedForAndTheStartPanelFilledWhenItArrives) {
+  logIn(5000);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  ASSERT_NE(scene->getPlayer(), nullptr);
+  ASSERT_NE(scene->getSelfInfo(), nullptr);
+  EXPECT_FALSE(scene->getWaitStart()->isVisible());
+  race()->setPlayerCount(8);
+  post(RaceDataManager::kDidGetRaceSeatTotal, engine::String::create("8"));
+  EXPECT_TRUE(scene->getWaitStart()->isVisible());
+  EXPECT_FALSE(scene->getWaitNext()->isVisible());
+  EXPECT_FALSE(scene->getResult()->isVisible());
+  EXPECT_FLOAT_EQ(scene->getWaitStart()->getProgress()->getContentSize().width, 225);
+  EXPECT_EQ(scene->getWaitStart()->getCount()->getString(), "8/16");
+}
+
+TEST_F(RaceWaitSceneTest, ANegativeCountAlertsAndLeavesThePanels) {
+  logIn(5000);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  post(RaceDataManager::kDidGetRaceSeatTotal, engine::String::create("-1"));
+  ASSERT_EQ(scene->alerts.size(), 1u);
+  EXPECT_EQ(scene->alerts[0], "失   败|获取报名人数有问题");
+  EXPECT_FALSE(scene->getWaitStart()->isVisible());
+}
+
+struct PanelCase {
+  PlayerRaceStatus status;
+  bool start;
+  bool next;
+  bool result;
+};
+
+TEST_F(RaceWaitSceneTest, EachStatusShowsItsPanel) {
+  for (PanelCase c : {PanelCase{kRaceStatusWaitCount, true, false, false},
+                      {kRaceStatusWaitDate, true, false, false},
+                      {kRaceStatusWaitTables, false, true, false},
+                      {kRaceStatusMatching, false, true, false},
+                      {kRaceStatusEliminated, false, false, true},
+                      {kRaceStatusFinished, false, false, true}}) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    race()->setSeatCount(3);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(c.status));
+    EXPECT_EQ(scene->getWaitStart()->isVisible(), c.start) << c.status;
+    EXPECT_EQ(scene->getWaitNext()->isVisible(), c.next) << c.status;
+    EXPECT_EQ(scene->getResult()->isVisible(), c.result) << c.status;
+    EXPECT_FALSE(scene->isEntering()) << c.status;
+  }
+}
+
+TEST_F(RaceWaitSceneTest, StatusNoneAndThePromotedStatusLeaveThePanelsAlone) {
+  for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+    EXPECT_FALSE(scene->getWaitStart()->isVisible());
+    EXPECT_FALSE(scene->getWaitNext()->isVisible());
+    EXPECT_FALSE(scene->getResult()->isVisible());
+  }
+}
+
+TEST_F(RaceWaitSceneTest, ADueGameEntersOnceAndLatchesEveryLaterReload) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusEnterSeat));
+  EXPECT_TRUE(scene->isEntering());
+  EXPECT_EQ(loadingText(scene), "正在进入牌桌...");
+  EXPECT_FALSE(engine::NotificationCenter::getInstance()->hasObserver(
+      scene, UserDataManager::kDidGetPlayerInfo));
+  EXPECT_TRUE(engine::NotificationCenter::getInstance()->hasObserver(
+      scene, RaceDataManager::kDidOnFinishRound));
+  // Entering: a later state changes nothing.
+  scene->getPlayer()->setRaceStatus(kRaceStatusWaitCount);
+  scene->reloadData();
+  EXPECT_FALSE(scene->getWaitStart()->isVisible());
+}
+
+TEST_F(RaceWaitSceneTest, APromotionAlertsAndEntersASecondLater) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  race()->setSeatCount(2);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  race()->setNeedEnterSeat(true);
+  race()->setStatus(kRaceStatusPromoted);
+  post(RaceDataManager::kDidOnFinishRound, position());
+  ASSERT_EQ(scene->alerts.size(), 1u);
+  EXPECT_EQ(scene->alerts[0], "恭    喜|主人～～您晋级了");
+  EXPECT_EQ(race()->getStatus(), kRaceStatusNone);
+  EXPECT_FALSE(scene->isEntering());
+  driver->stepSeconds(1.05f);
+  EXPECT_TRUE(scene->isEntering());
+  EXPECT_FALSE(race()->getNeedEnterSeat());
+}
+
+TEST_F(RaceWaitSceneTest, ThePollFindsADueEntryAfterFiveSeconds) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  race()->setNeedEnterSeat(true);
+  driver->stepSeconds(4.5f);
+  EXPECT_FALSE(scene->isEntering());
+  driver->stepSeconds(0.6f);
+  EXPECT_TRUE(scene->isEntering());
+  EXPECT_FALSE(race()->getNeedEnterSeat());
+}
+
+TEST_F(RaceWaitSceneTest, ThePollWithoutARecordAsksForItOnceAndTheRecordDecides) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  race()->setNeedEnterSeat(true);
+  driver->stepSeconds(5.1f);
+  EXPECT_FALSE(race()->getNeedEnterSeat());
+  EXPECT_TRUE(scene->isPlayerInfoRequested());
+  EXPECT_FALSE(scene->isEntering());
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusEnterSeat));
+  EXPECT_TRUE(scene->isEntering());
+}
+
+TEST_F(RaceWaitSceneTest, ARecordWithoutAPositionEndsTheVisit) {
+  logIn(5000);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusNone, false));
+  ASSERT_EQ(scene->shown.size(), 1u);
+  EXPECT_EQ(scene->shown[0], "race");
+  LoadingData* notice = LoadingDataManager::sharedManager()->getData();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->getTipsMsg()->getString(), "比赛已经结束！");
+}
+
+TEST_F(RaceWaitSceneTest, BackWithdrawsBeforeTheStartOrWaitsForTheRoom) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  scene->backOnClick();
+  EXPECT_EQ(loadingText(scene), "正在请求退赛...");
+  post(RaceDataManager::kDidWithdrawal);
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"race"});
+}
+
+TEST_F(RaceWaitSceneTest, BackBetweenRoundsDoesNothingAndFromTheResultGoesToTheList) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  race()->setSeatCount(1);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  scene->backOnClick();
+  EXPECT_TRUE(scene->shown.empty());
+  EXPECT_EQ(loadingText(scene), "");
+  scene->getPlayer()->setRaceStatus(kRaceStatusEliminated);
+  scene->reloadData();
+  ASSERT_TRUE(scene->getResult()->isVisible());
+  scene->backOnClick();
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"race"});
+}
+
+TEST_F(RaceWaitSceneTest, TheDuelChampionWithGoldChallengesTheNextRoom) {
+  logIn(90000);
+  RoomData* higher = room("2", 0, -1, "2", "2");
+  higher->setGoldCondision(20000);
+  higher->setHeadCount(2);
+  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
+  PlayerData* winner = ownRecord(kRaceStatusFinished);
+  winner->setRaceRanking(1);
+  race()->setResultPlayer(winner);
+  race()->setAward(engine::String::create("10000金币"));
+  open();
+  ASSERT_TRUE(scene->getResult()->isVisible());
+  EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
+            "挑战更高");
+  scene->raceResultDidClickSignUp(scene->getResult());
+  EXPECT_EQ(loadingText(scene), "正在请求挑战更高...");
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(16);
+}
+
+TEST_F(RaceWaitSceneTest, TheDuelChampionShortOfGoldPlaysTheSameRoomAgain) {
+  logIn(100);
+  RoomData* higher = room("2", 0, -1, "2", "2");
+  higher->setGoldCondision(20000);
+  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
+  PlayerData* winner = ownRecord(kRaceStatusFinished);
+  winner->setRaceRanking(1);
+  race()->setResultPlayer(winner);
+  race()->setAward(engine::String::create("10000金币"));
+  open();
+  EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
+            "再战一场");
+  scene->raceResultDidClickSignUp(scene->getResult());
+  EXPECT_EQ(loadingText(scene), "正在请求再战一场...");
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(16);
+}
+
+TEST_F(RaceWaitSceneTest, PlayAgainWithoutAResultPlayerReturnsToTheList) {
+  logIn(5000);
+  open();
+  scene->raceResultDidClickSignUp(scene->getResult());
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"race"});
+}
+
+TEST_F(RaceWaitSceneTest, ThePrizeAndStandingsButtonsOpenTheirPopups) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  race()->setSeatCount(1);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  scene->raceWaitNextDidClickInfo(scene->getWaitNext());
+  auto* info = engine::NodeFinder::findFirst<RaceRoomInfoLayer>(scene);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->getGoldBTN(), nullptr);
+  EXPECT_EQ(info->getTitle()->getString(), "[b]每日金币赛[/b]");
+  scene->raceRoomInfoDidClickCancel(info);
+  EXPECT_EQ(engine::NodeFinder::findFirst<RaceRoomInfoLayer>(scene), nullptr);
+  scene->raceWaitNextDidClickRank(scene->getWaitNext());
+  EXPECT_NE(engine::NodeFinder::findFirst<RankingLayer>(scene), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/PlayerData.h"
+#include "data/RaceDataManager.h"
+#include "data/RoomDataManager.h"
+#include "engine/core/Director.h"
+#include "engine/testing/NodeFinder.h"
+#include "lobby/RaceScene.h"
+#include "lobby/RaceWaitScene.h"
+#include "table/RaceSeatScene.h"
+#include "tests/src/table/SeatSceneTestSupport.h"
+
+namespace {
+
+// A tournament on screen against the fake game server: the player signs up
+// by tapping a card, waits with the entrants counted, is seated when the
+// tournament starts, plays at the tournament table and, eliminated, sees
+// the result panel and goes back to the room list.
+class RaceRoadTest : public SeatSceneTest {
+ protected:
+  void TearDown() override {
+    RaceDataManager::ExitManager();
+    RoomDataManager::ExitManager();
+    RaceScene::SelectedIndex = -1;
+    SeatSceneTest::TearDown();
+  }
+
+  template <class Screen>
+  Screen* runningAs() const {
+    return engine::as<Screen>(engine::Director::getInstance()->getRunningScene());
+  }
+
+  template <class Screen>
+  Screen* waitFor() {
+    Screen* found = nullptr;
+    MainThreadPump::stepUntil([&] {
+      found = runningAs<Screen>();
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  // One command a line.
+  bool push(const std::string& route, std::string body) {
+    for (char& c : body) {
+      if (c == '\n') c = ' ';
+    }
+    return gameServer.send(R"({"cmd": "push", "route": ")" + route + R"(", "body": )" + body + "}");
+  }
+
+  static void ownPlayer() {
+    PlayerData* own = PlayerData::create();
+    own->setUid(engine::String::create(kOwnUid));
+    own->setName(engine::String::create("主人"));
+    own->setGold(12000);
+    UserDataManager::sharedManager()->setData(own);
+  }
+};
+
+constexpr const char* kTournament = R"({
+  "profile": {"status": "1",
+              "positionObj": {"hallId": "2", "roomId": "1", "raceId": "101"}},
+  "table": {"opponent": "person", "uid": "0"},
+  "race": {"entrants": 8, "script": {"game.competitionHandler.sign_up_score": [[
+    {"route": "onReport", "body": {"len": "8"}}]]}}})";
+
+TEST_F(RaceRoadTest, SignUpWaitPlayAndTheResult) {
+  // The managers listen from the connection on, as after the launch.
+  RaceDataManager::sharedManager();
+  connect(kTournament);
+  ownPlayer();
+  bridge.answers.apnType = 0;
+  driver->run(RaceScene::create());
+  driver->step(2);
+
+  // Sign-up with the first card's gold button.
+  engine::Node* button = driver->findButtonByTitle("5000金币\n报名参赛");
+  ASSERT_NE(button, nullptr) << driver->dump();
+  ASSERT_TRUE(driver->tapNode(button));
+  RaceWaitScene* waiting = waitFor<RaceWaitScene>();
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(requestsOf("game.competitionHandler.sign_up_score").size(), 1u);
+
+  // Waiting: the own record and the entrants so far.
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return waiting->getWaitStart()->isVisible(); }));
+  EXPECT_EQ(waiting->getWaitStart()->getCount()->getString(), "8/16");
+  EXPECT_FLOAT_EQ(waiting->getWaitStart()->getProgress()->getContentSize().width, 225);
+
+  // The tournament starts: the player is seated at the tournament table.
+  ASSERT_TRUE(push("onStart", R"({"raceId": "101"})"));
+  RaceSeatScene* table = waitFor<RaceSeatScene>();
+  ASSERT_NE(table, nullptr);
+  ASSERT_FALSE(requestsOf("game.competitionHandler.enter_seat", 1).empty());
+  // Nobody presses ready: the table asks to start by itself and is dealt.
+  ASSERT_FALSE(requestsOf("game.mahJongHandler.startGame", 1).empty());
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] {
+    SeatData* seat = table->getData();
+    return seat && seat->getIsPlaying();
+  }));
+  // Leaving is refused by touch too.
+  table->backOnClick();
+  EXPECT_NE(engine::NodeFinder::findContainingText(table, "比赛不能退出，加油哦！"), nullptr);
+
+  // Eliminated in fifth place: 8 s later the waiting room shows the result.
+  ASSERT_TRUE(push("onEliminate", R"({"player": {"uid": "0", "nickName": "主人",
+      "scoreRanking": "5", "positionObj": {"hallId": "2", "roomId": "1", "raceId": "101"}},
+      "award": {"gold": "1000"}})"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return table->isRaceOver(); }));
+  MainThreadPump::stepFor(7.5f);
+  EXPECT_EQ(runningAs<RaceWaitScene>(), nullptr);
+  RaceWaitScene* result = waitFor<RaceWaitScene>();
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return result->getResult()->isVisible(); }));
+  EXPECT_EQ(result->getResult()->getTitle()->getString(), "[b]您获得 第 [size=40]5[/size] 名[/b]");
+  EXPECT_NE(result->getResult()->getDetail()->getString().find("1000金币"), std::string::npos);
+
+  // Back to the room list from the result panel.
+  MainThreadPump::stepFor(0.5f);
+  ASSERT_TRUE(driver->tapNode(result->getResult()->getBackBTN()));
+  EXPECT_NE(waitFor<RaceScene>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/RaceDataManager.h"
+#include "data/RoomDataManager.h"
+#include "table/RaceSeatScene.h"
+#include "tests/src/table/SeatSceneTestSupport.h"
+
+namespace {
+
+// The tournament table with its moves to other screens and its alerts only
+// recorded.
+class RecordingRaceSeatScene : public RaceSeatScene {
+ public:
+  static RecordingRaceSeatScene* create() {
+    auto* scene = new RecordingRaceSeatScene();
+    return engine::finishCreate(scene, scene->init());
+  }
+  void showRaceWaitScene(bool) override { shown.push_back("raceWait"); }
+  void showRaceSeatScene(bool) override { shown.push_back("raceSeat"); }
+  void showAlertView(const char* title, const char* message) override {
+    alerts.push_back(std::string(title) + "|" + message);
+  }
+  std::vector<std::string> shown;
+  std::vector<std::string> alerts;
+
+ private:
+  RecordingRaceSeatScene() = default;
+};
+
+class RaceSeatSceneTest : public SeatSceneTest {
+ protected:
+  void TearDown() override {
+    RaceDataManager::ExitManager();
+    RoomDataManager::ExitManager();
+    SeatSceneTest::TearDown();
+  }
+
+  // A playing table of the packaged gold tournament (hall 2, room 1, 16
+  // entrants, 5000 gold to enter), the own place given.
+  RecordingRaceSeatScene* open(int place, int headCount = 16) {
+    RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(headCount);
+    SeatData* seat = seatAt(model(Seat{}), kHallTypeRace);
+    seat->setHallID(engine::String::create("2"));
+    seat->setRoomID(engine::String::create("1"));
+    seat->setIsPlaying(true);
+    seat->getA()->setRaceRanking(place);
+    scene = RecordingRaceSeatScene::create();
+    driver->run(scene);
+    driver->step(2);
+    return scene;
+  }
+
+  static PlayerData* getA() { return SeatDataManager::sharedManager()->getData()->getA(); }
+  std::string place() const { return scene->getRanking()->getLabel()->getString(); }
+
+  RecordingRaceSeatScene* scene = nullptr;
+};
+
+struct EndCase {
+  const char* name;
+  float delay;
+};
+
+TEST_F(RaceSeatSceneTest, TheEndsGoToTheWaitingRoomAfter8And10And8Seconds) {
+  for (EndCase c : {EndCase{RaceDataManager::kDidOnFinishRound, 8},
+                    {RaceDataManager::kDidOnFinishRace, 10},
+                    {RaceDataManager::kDidOnEliminate, 8}}) {
+    open(1);
+    post(c.name);
+    EXPECT_TRUE(scene->isRaceOver()) << c.name;
+    driver->stepSeconds(c.delay - 0.2f);
+    EXPECT_TRUE(scene->shown.empty()) << c.name;
+    driver->stepSeconds(0.4f);
+    EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"}) << c.name;
+  }
+}
+
+TEST_F(RaceSeatSceneTest, ALaterEndReplacesThePendingStep) {
+  open(1);
+  post(RaceDataManager::kDidOnFinishRound);
+  driver->stepSeconds(7);
+  post(RaceDataManager::kDidOnFinishRace);
+  driver->stepSeconds(9.8f);
+  EXPECT_TRUE(scene->shown.empty());
+  driver->stepSeconds(0.4f);
+  EXPECT_EQ(scene->shown.size(), 1u);
+}
+
+TEST_F(RaceSeatSceneTest, ContinuingTheResultEarlierGoesAtOnce) {
+  open(1);
+  post(RaceDataManager::kDidOnEliminate);
+  scene->settlementDidSelectedContinue(nullptr);
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"});
+  driver->stepSeconds(9);
+  EXPECT_EQ(scene->shown.size(), 1u);
+}
+
+TEST_F(RaceSeatSceneTest, ThePlaceIsShownOverTheLargerOfCountAndPlace) {
+  RaceDataManager::sharedManager()->setPlayerCount(3);
+  open(5);
+  EXPECT_TRUE(scene->getRanking()->isVisible());
+  EXPECT_EQ(place(), "[b]5/5[/b]");
+  RaceDataManager::sharedManager()->setPlayerCount(12);
+  post(RaceDataManager::kDidGetRaceSeatTotal, engine::String::create("12"));
+  EXPECT_EQ(place(), "[b]5/12[/b]");
+}
+
+TEST_F(RaceSeatSceneTest, AnUnknownCountLeavesThePlaceLabelAsItIs) {
+  open(5);
+  EXPECT_EQ(RaceDataManager::sharedManager()->getPlayerCount(), -1);
+  EXPECT_EQ(place(), " ");
+  post(RaceDataManager::kDidGetRaceSeatTotal, engine::String::create("-1"));
+  EXPECT_EQ(place(), " ");
+}
+
+TEST_F(RaceSeatSceneTest, TheDuelsPackageIsBothEntryFeesAndNeverNegative) {
+  EXPECT_EQ(RaceSeatScene::duelPackageGold(5000), 10000);
+  EXPECT_EQ(RaceSeatScene::duelPackageGold(0), 0);
+  EXPECT_EQ(RaceSeatScene::duelPackageGold(-1), 0);
+  open(1, 2);
+  EXPECT_FALSE(scene->getRanking()->isVisible());
+  EXPECT_TRUE(scene->isPackageShown());
+  ASSERT_NE(scene->getPackage(), nullptr);
+}
+
+TEST_F(RaceSeatSceneTest, EveryWayOutIsRefused) {
+  open(1);
+  scene->backOnClick();
+  scene->seatSettingDidSelectedExit(nullptr);
+  post(PomeloManager::kRequestCompetitionLeaveInvalid);
+  ASSERT_EQ(scene->alerts.size(), 3u);
+  for (const std::string& alert : scene->alerts) {
+    EXPECT_EQ(alert, "退出失败|比赛不能退出，加油哦！");
+  }
+  EXPECT_TRUE(scene->shown.empty());
+}
+
+TEST_F(RaceSeatSceneTest, TheSecondGameOfTheRoundEntersTheNextSeat) {
+  open(1);
+  getA()->setRaceStatus(kRaceStatusEnterSeat);
+  scene->settlementDidSelectedContinue(nullptr);
+  ASSERT_EQ(scene->alerts.size(), 1u);
+  EXPECT_EQ(scene->alerts[0], "提   示|主人～～现在开始本轮的第二局啰～～");
+  EXPECT_TRUE(scene->shown.empty());
+  scene->flowLayerWillRemove(nullptr);
+  EXPECT_EQ(scene->alerts.size(), 1u);
+  EXPECT_TRUE(scene->shown.empty());
+}
+
+}  // namespace

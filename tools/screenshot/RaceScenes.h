@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// The tournament screens and the achievements screen at the game's design
+// resolution, filled with a signed-in player and sample data:
+//   "race-list"      the tournament room list (its two halls as tabs)
+//   "race-info"      the list with a room's details popup
+//   "race-wait"      the waiting room before the start (8 of 16 entrants)
+//   "race-next"      the waiting room between rounds (3 tables playing)
+//   "race-result"    the waiting room's result panel (third place, an award)
+//   "race-ranking"   the waiting room with the standings popup
+//   "achievements"   the achievements screen with cards of each kind
+// Null for another name.
+class RaceScenes {
+ public:
+  static bool has(const std::string& name);
+  static engine::Scene* create(const std::string& name);
+  static const std::vector<std::string>& names();
+};
