@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "PixelScenes.h"
+#include "RoomScenes.h"
 #include "ScreenshotScript.h"
 #include "ShellLauncher.h"
 #include "TableScenes.h"
@@ -101,11 +102,15 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (WidgetScenes::has(name) || TableScenes::has(name)) {
+  if (WidgetScenes::has(name) || TableScenes::has(name) || RoomScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
-    scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
+    if (RoomScenes::has(name)) {
+      scene = RoomScenes::create(name);
+    } else {
+      scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
+    }
   } else {
     view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
     scene = PixelScenes::create(name);
