@@ -20,6 +20,7 @@
 
 #include "PixelScenes.h"
 #include "ScreenshotScript.h"
+#include "SeatScenes.h"
 #include "ShellLauncher.h"
 #include "TableScenes.h"
 #include "WidgetScenes.h"
@@ -101,11 +102,13 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (WidgetScenes::has(name) || TableScenes::has(name)) {
+  if (WidgetScenes::has(name) || TableScenes::has(name) || SeatScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
-    scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
+    scene = WidgetScenes::has(name)  ? WidgetScenes::create(name)
+            : TableScenes::has(name) ? TableScenes::create(name)
+                                     : SeatScenes::create(name);
   } else {
     view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
     scene = PixelScenes::create(name);
