@@ -22,6 +22,7 @@
 #include "engine/scene/Menu.h"
 #include "game/ActionData.h"
 #include "game/CalculateFan.h"
+#include "game/Group.h"
 #include "game/Meld.h"
 #include "game/PlayerTiles.h"
 #include "game/PointTypeBase.h"
@@ -538,9 +539,33 @@ class AloneHands : public SceneTest {
         look();
       }
     }
-    EXPECT_TRUE(hand.won || hand.flowed) << "the hand did not end: " << trace.str();
+    EXPECT_TRUE(hand.won || hand.flowed)
+        << "the hand did not end: " << trace.str() << "\nscored: "
+        << (model() ? CalculateFan::calculateWithSeatData(model()) != nullptr : false)
+        << " playing: " << (model() && model()->getIsPlaying()) << " " << whyUnscored();
     hand.moves = int(handled.size() - firstMove);
     return hand;
+  }
+
+  std::string whyUnscored() {
+    SeatData* seat = model();
+    if (!seat || !seat->getLastAction()) return "no last";
+    ActionData* last = seat->getLastAction();
+    std::ostringstream out;
+    out << "last type " << int(last->getType()) << " by "
+        << (last->getID() ? last->getID()->getString() : "?");
+    PlayerTiles* winner = seat->getLastActionPlayerTiles();
+    if (!winner) return out.str() + " no winner";
+    MahjongTile* tile = last->firstTile() ? last->firstTile() : winner->getWinTile();
+    out << " tile " << (tile ? tile->getTile() : -1) << " hand";
+    for (engine::Ref* o : *winner->getHandTiles())
+      out << ' ' << engine::as<MahjongTile>(o)->getTile();
+    out << " melds " << count(winner->getMeldDatas());
+    auto* copy = engine::Array::createWithArray(winner->getHandTiles());
+    if (last->getType() == kActionTypeChowWin && tile) copy->addObject(tile);
+    engine::Array* groups = Group::groupArrayWithHandTiles(copy, false);
+    out << " groups " << count(groups);
+    return out.str();
   }
 
   void checkResult(SettlementLayer* result, std::int64_t goldA, std::int64_t goldB,
