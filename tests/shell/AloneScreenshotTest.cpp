@@ -1,5 +1,5 @@
-// The screenshot tool run on the single-player table: a hand in the middle
-// and the result screen are drawn at the game's design size.
+// The screenshot tool run on the single-player table: a hand in play is
+// drawn at the game's design size.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,9 +35,9 @@ TEST_P(AloneScreenshotTest, TheTableIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SinglePlayerTable, AloneScreenshotTest,
-                         ::testing::Values(AloneShot{"alone-hand", 1500},
-                                           AloneShot{"alone-result", 7200}),
-                         [](const auto& info) {
+                         // Ten seconds in: the deal is over and the hand runs
+                         // (the result screen, two minutes in, is the script's).
+                         ::testing::Values(AloneShot{"alone-hand", 600}), [](const auto& info) {
                            std::string name = info.param.scene;
                            for (char& c : name) {
                              if (c == '-') c = '_';
