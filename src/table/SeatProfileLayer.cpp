@@ -161,6 +161,7 @@ void SeatProfileLayer::buildAvatar(PlayerData* data) {
   const std::string frame = icon && *icon ? icon : kDefaultAvatar;
   if (KyImageLayer* picture = KyImageLayer::create({50, 50})) {
     picture->setMode(kImageLayerModeAspectFit);
+    picture->ignoreAnchorPointForPosition(false);
     picture->setAnchorPoint({0.5f, 0.5f});
     picture->setPosition(25, 25);
     if (auto* sprite = engine::Sprite::createWithSpriteFrameName(frame)) picture->setImage(sprite);

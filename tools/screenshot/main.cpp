@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "AloneScenes.h"
 #include "PixelScenes.h"
 #include "RoomScenes.h"
 #include "ScreenshotScript.h"
+#include "SeatScenes.h"
 #include "ShellLauncher.h"
 #include "TableScenes.h"
 #include "WidgetScenes.h"
@@ -102,15 +104,16 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (WidgetScenes::has(name) || TableScenes::has(name) || RoomScenes::has(name)) {
+  if (WidgetScenes::has(name) || TableScenes::has(name) || SeatScenes::has(name) ||
+      AloneScenes::has(name) || RoomScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
-    if (RoomScenes::has(name)) {
-      scene = RoomScenes::create(name);
-    } else {
-      scene = WidgetScenes::has(name) ? WidgetScenes::create(name) : TableScenes::create(name);
-    }
+    scene = WidgetScenes::has(name)  ? WidgetScenes::create(name)
+            : TableScenes::has(name) ? TableScenes::create(name)
+            : SeatScenes::has(name)  ? SeatScenes::create(name)
+            : RoomScenes::has(name)  ? RoomScenes::create(name)
+                                     : AloneScenes::create(name);
   } else {
     view->setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::kNoBorder);
     scene = PixelScenes::create(name);
