@@ -11,8 +11,8 @@
 
 #include <chrono>
 #include <iostream>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data/OnlineDataManager.h"
@@ -23,6 +23,7 @@
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
+#include "game/SettlementData.h"
 #include "lobby/OnlineDoubleCell.h"
 #include "lobby/OnlineScene.h"
 #include "net/PomeloManager.h"
@@ -292,9 +293,9 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
   if (!ended) {
     SeatData* m = model();
     std::cerr << "model " << m << " playing " << (m && m->getIsPlaying()) << " log "
-              << (m ? count(m->getActionList()) : -1) << " remain " << (m ? m->getRemainCount() : -1)
-              << " paused " << seat->isPaused() << " dirty " << seat->isDirty() << " busy "
-              << seat->getMahjong()->getBusy() << "\n";
+              << (m ? count(m->getActionList()) : -1) << " remain "
+              << (m ? m->getRemainCount() : -1) << " paused " << seat->isPaused() << " dirty "
+              << seat->isDirty() << " busy " << seat->getMahjong()->getBusy() << "\n";
     if (m && m->getATiles()) {
       PlayerTiles* a = m->getATiles();
       std::cerr << "A discard " << a->getCanDiscard() << " draw " << a->getCanDraw() << " drawn "
@@ -302,7 +303,8 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
                 << " hand " << count(a->getHandTiles()) << "\n";
       PlayerTiles* b = m->getBTiles();
       std::cerr << "B discard " << b->getCanDiscard() << " draw " << b->getCanDraw() << " hand "
-                << count(b->getHandTiles()) << " last " << (m->getLastAction() ? int(m->getLastAction()->getType()) : -1) << "\n";
+                << count(b->getHandTiles()) << " last "
+                << (m->getLastAction() ? int(m->getLastAction()->getType()) : -1) << "\n";
     }
     serverSaw("", "");
     const auto& lines = peer.lines();
@@ -318,9 +320,14 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
 
   // The result screen: a winning local player takes the gold; then continue.
   SettlementLayer* result = seat->getSettlement();
+  const bool ownWin = result->getData() && result->getData()->getWinPlayerID() &&
+                      result->getData()->getWinPlayerID()->getString() == kOwnUid;
+  RecordProperty("winner", ownWin ? "the local player" : "the robot");
   ASSERT_TRUE(runUntil([&] { return atRest(result); }, 2));
-  if (KyControlButton* money = result->getGetMoneyButton(); money && atRest(money)) {
-    tap(money);
+  if (ownWin) {
+    KyControlButton* money = result->getGetMoneyButton();
+    ASSERT_TRUE(runUntil([&] { return money && atRest(money); }, 3));
+    ASSERT_TRUE(tap(money));
     EXPECT_TRUE(
         runUntil([&] { return serverSaw("game.seatHandler.winner_settlement", "\"type\""); }, 5));
   }
@@ -328,7 +335,6 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
       [&] { return result->getContinueButton() && atRest(result->getContinueButton()); }, 15));
   ASSERT_TRUE(tap(result->getContinueButton()));
   ASSERT_TRUE(runUntil([&] { return seat->getSettlement() == nullptr; }, 2));
-  EXPECT_TRUE(seat->getCheckGoldOnReload() || true);
   EXPECT_TRUE(serverSaw("game.mahJongHandler.restore_seat", ""));
   const auto* again = bridge.last("onEvent");
   ASSERT_NE(again, nullptr);
