@@ -13,8 +13,10 @@
 #include "data/UserDataManager.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
+#include "game/SettlementData.h"
 #include "table/OnlineSeatScene.h"
 #include "table/SeatProfileLayer.h"
+#include "table/SettlementLayer.h"
 #include "tests/src/ui/SceneTestSupport.h"
 #include "tests/support/LaunchedManagers.h"
 #include "ui/KyControlButton.h"
@@ -381,6 +383,37 @@ TEST_F(OnlineSeatSceneTest, ChangingTableCancelsTheThreeStepsAndSeeksAnotherSeat
   ASSERT_NE(reported, nullptr);
   EXPECT_EQ(reported->arguments.at(0), "2player_changetable");
   EXPECT_EQ(reported->arguments.at(1), "新手场");
+}
+
+// ---------------------------------------------------------------- winnings
+
+TEST_F(OnlineSeatSceneTest, WinningsTakenAsBloodNeverRaiseTheBarAbove50) {
+  seat(5000, 1000, -1, true);
+  a()->setRedBlood(30);
+  open();
+  SeatProfileLayer* own = table->getSelfInfo();
+  ASSERT_EQ(own->getBloodInt(), 30);
+  SettlementData* result = SettlementData::create();
+  result->setWinPlayerID(engine::String::create(kOwnUid));
+  result->setSelfID(engine::String::create(kOwnUid));
+  result->setCurSeatType(kHallTypeOnline);
+  result->setAllPoint(10);
+  result->setPerPoint(100);
+  result->setPerBlood(2);
+  result->setDoubleTimes(2);
+  result->setMissionReward(1);
+  result->setBloodAddition(0);
+  result->setGoldAddition(0);
+  ASSERT_EQ(result->allBlood(), 40);
+  SettlementLayer* screen = SettlementLayer::create(result);
+  ASSERT_NE(screen, nullptr);
+  table->addChild(screen, 5);
+  table->settlementDidSelectedGetBlood(screen);
+  EXPECT_EQ(own->getBloodInt(), 50);
+  const auto* absorbed = bridge.last("absorb");
+  ASSERT_NE(absorbed, nullptr);
+  EXPECT_EQ(absorbed->arguments.at(0), "blood");
+  EXPECT_EQ(absorbed->arguments.at(1), "20");
 }
 
 // ---------------------------------------------------------------- tasks, delay, leaving
