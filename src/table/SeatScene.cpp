@@ -16,6 +16,7 @@
 #include "game/PlayerTiles.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
+#include "table/ChatLayer.h"
 #include "table/MahjongLayer.h"
 #include "table/SeatActivityLayer.h"
 #include "table/SeatBackgroundLayer.h"
@@ -34,7 +35,9 @@ namespace {
 
 using S = SeatDataManager;
 
-SeatDataManager* table() { return SeatDataManager::sharedManager(); }
+SeatDataManager* table() {
+  return SeatDataManager::sharedManager();
+}
 
 bool sameUid(const engine::String* a, const engine::String* b) {
   return a && b && a->isEqual(b);
@@ -56,39 +59,81 @@ SeatScene::~SeatScene() = default;
 SeatBackgroundLayer* SeatScene::getBackground() const {
   return as<SeatBackgroundLayer>(background_.get());
 }
-void SeatScene::setBackground(SeatBackgroundLayer* layer) { background_ = layer; }
+void SeatScene::setBackground(SeatBackgroundLayer* layer) {
+  background_ = layer;
+}
 SeatSettingLayer* SeatScene::getSettingMenu() const {
   return as<SeatSettingLayer>(settingMenu_.get());
 }
-void SeatScene::setSettingMenu(SeatSettingLayer* layer) { settingMenu_ = layer; }
-SeatProfileLayer* SeatScene::getSelfInfo() const { return as<SeatProfileLayer>(selfInfo_.get()); }
-void SeatScene::setSelfInfo(SeatProfileLayer* layer) { selfInfo_ = layer; }
-SeatProfileLayer* SeatScene::getOtherInfo() const { return as<SeatProfileLayer>(otherInfo_.get()); }
-void SeatScene::setOtherInfo(SeatProfileLayer* layer) { otherInfo_ = layer; }
+void SeatScene::setSettingMenu(SeatSettingLayer* layer) {
+  settingMenu_ = layer;
+}
+SeatProfileLayer* SeatScene::getSelfInfo() const {
+  return as<SeatProfileLayer>(selfInfo_.get());
+}
+void SeatScene::setSelfInfo(SeatProfileLayer* layer) {
+  selfInfo_ = layer;
+}
+SeatProfileLayer* SeatScene::getOtherInfo() const {
+  return as<SeatProfileLayer>(otherInfo_.get());
+}
+void SeatScene::setOtherInfo(SeatProfileLayer* layer) {
+  otherInfo_ = layer;
+}
 SeatPlayerDetailLayer* SeatScene::getSelfDetail() const {
   return as<SeatPlayerDetailLayer>(selfDetail_.get());
 }
-void SeatScene::setSelfDetail(SeatPlayerDetailLayer* layer) { selfDetail_ = layer; }
+void SeatScene::setSelfDetail(SeatPlayerDetailLayer* layer) {
+  selfDetail_ = layer;
+}
 SeatPlayerDetailLayer* SeatScene::getOtherDetail() const {
   return as<SeatPlayerDetailLayer>(otherDetail_.get());
 }
-void SeatScene::setOtherDetail(SeatPlayerDetailLayer* layer) { otherDetail_ = layer; }
-WinAlertLayer* SeatScene::getWinAlert() const { return as<WinAlertLayer>(winAlert_.get()); }
-void SeatScene::setWinAlert(WinAlertLayer* alert) { winAlert_ = alert; }
-SeatTimeLayer* SeatScene::getTimeLayer() const { return as<SeatTimeLayer>(timeLayer_.get()); }
-void SeatScene::setTimeLayer(SeatTimeLayer* layer) { timeLayer_ = layer; }
-MahjongLayer* SeatScene::getMahjong() const { return as<MahjongLayer>(mahjong_.get()); }
-void SeatScene::setMahjong(MahjongLayer* layer) { mahjong_ = layer; }
+void SeatScene::setOtherDetail(SeatPlayerDetailLayer* layer) {
+  otherDetail_ = layer;
+}
+WinAlertLayer* SeatScene::getWinAlert() const {
+  return as<WinAlertLayer>(winAlert_.get());
+}
+void SeatScene::setWinAlert(WinAlertLayer* alert) {
+  winAlert_ = alert;
+}
+SeatTimeLayer* SeatScene::getTimeLayer() const {
+  return as<SeatTimeLayer>(timeLayer_.get());
+}
+void SeatScene::setTimeLayer(SeatTimeLayer* layer) {
+  timeLayer_ = layer;
+}
+MahjongLayer* SeatScene::getMahjong() const {
+  return as<MahjongLayer>(mahjong_.get());
+}
+void SeatScene::setMahjong(MahjongLayer* layer) {
+  mahjong_ = layer;
+}
 SeatActivityLayer* SeatScene::getActivity() const {
   return as<SeatActivityLayer>(activity_.get());
 }
-void SeatScene::setActivity(SeatActivityLayer* layer) { activity_ = layer; }
-SeatHostLayer* SeatScene::getHostLayer() const { return as<SeatHostLayer>(hostLayer_.get()); }
-void SeatScene::setHostLayer(SeatHostLayer* layer) { hostLayer_ = layer; }
+void SeatScene::setActivity(SeatActivityLayer* layer) {
+  activity_ = layer;
+}
+SeatHostLayer* SeatScene::getHostLayer() const {
+  return as<SeatHostLayer>(hostLayer_.get());
+}
+void SeatScene::setHostLayer(SeatHostLayer* layer) {
+  hostLayer_ = layer;
+}
+ChatLayer* SeatScene::getChat() const {
+  return as<ChatLayer>(chat_.get());
+}
+void SeatScene::setChat(ChatLayer* layer) {
+  chat_ = layer;
+}
 SettlementLayer* SeatScene::getSettlement() const {
   return as<SettlementLayer>(settlement_.get());
 }
-void SeatScene::setSettlement(SettlementLayer* layer) { settlement_ = layer; }
+void SeatScene::setSettlement(SettlementLayer* layer) {
+  settlement_ = layer;
+}
 
 // ------------------------------------------------------------ making and life cycle
 
@@ -101,7 +146,8 @@ bool SeatScene::init() {
   frames->addSpriteFramesWithFile("seat_pack.plist");
   frames->addSpriteFramesWithFile("mahjong_pack.plist");
   buildChildren();
-  isShowBloodFull_ = engine::UserDefault::getInstance()->getBoolForKey("kIsShowBloodFullGuide", true);
+  isShowBloodFull_ =
+      engine::UserDefault::getInstance()->getBoolForKey("kIsShowBloodFullGuide", true);
   return true;
 }
 
@@ -136,6 +182,11 @@ void SeatScene::buildChildren() {
     host->setVisible(false);
     addChild(host, 9);
     setHostLayer(host);
+  }
+  if (ChatLayer* chat = ChatLayer::create()) {
+    chat->setDelegate(this);
+    addChild(chat, 10);
+    setChat(chat);
   }
   if (SeatPlayerDetailLayer* own = SeatPlayerDetailLayer::create()) {
     addChild(own, 10);
@@ -226,9 +277,13 @@ void SeatScene::registerTableObservers() {
 
 // ------------------------------------------------------------ helpers
 
-engine::String* SeatScene::uidOf(engine::Ref* object) { return engine::as<engine::String>(object); }
+engine::String* SeatScene::uidOf(engine::Ref* object) {
+  return engine::as<engine::String>(object);
+}
 
-bool SeatScene::isOwnUid(const engine::String* uid) const { return sameUid(uid, uid_); }
+bool SeatScene::isOwnUid(const engine::String* uid) const {
+  return sameUid(uid, uid_);
+}
 
 void SeatScene::computerStep() {
   SeatData* model = table()->getData();
@@ -248,7 +303,9 @@ void SeatScene::startOnClick(engine::Ref*, engine::ControlEvent) {
   disarmWatchdog();
 }
 
-void SeatScene::exitSeatScene() { showHallScene(true); }
+void SeatScene::exitSeatScene() {
+  showHallScene(true);
+}
 
 void SeatScene::clearUI() {
   if (startBTN_) startBTN_->setVisible(false);
@@ -316,6 +373,14 @@ void SeatScene::reloadPlayers(PlayerData* a, PlayerData* b) {
       if (selfReadyMark_) selfReadyMark_->unselected();
     }
     isHosting = a->getIsHost();
+    if (ChatLayer* chat = getChat()) {
+      chat->setSelfID(uid_);
+      if (SeatProfileLayer* own = getSelfInfo(); own && own->getName()) {
+        const engine::Vec2 name = own->getName()->getPosition();
+        chat->setACommonPos(
+            {name.x + own->getPositionX() - own->getContentSize().width / 2, name.y + 50});
+      }
+    }
   }
   if (b) {
     if (otherReadyMark_) {
@@ -323,6 +388,13 @@ void SeatScene::reloadPlayers(PlayerData* a, PlayerData* b) {
         otherReadyMark_->selected();
       } else {
         otherReadyMark_->unselected();
+      }
+    }
+    if (ChatLayer* chat = getChat()) {
+      if (SeatProfileLayer* other = getOtherInfo(); other && other->getName()) {
+        const engine::Vec2 name = other->getName()->getPosition();
+        chat->setBCommonPos({name.x + other->getPositionX() - other->getContentSize().width / 2,
+                             name.y + other->getPositionY() - other->getContentSize().height - 50});
       }
     }
     table()->setIsHelpB(b->getRobot());
@@ -423,7 +495,7 @@ void SeatScene::afterLogConsumed() {
 }
 
 void SeatScene::handleAction(ActionData* action) {
-  if (!uid_ || !action || !action->getID()) return;
+  if (!uid_ || !action || !action->getID() || action->getID()->length() == 0) return;
   engine::String* actor = action->getID();
   const bool isSelf = isOwnUid(actor);
   const ActionType type = action->getType();
@@ -512,14 +584,30 @@ void SeatScene::handleAction(ActionData* action) {
 
 // ------------------------------------------------------------ the did steps
 
-void SeatScene::didDraw(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didDiscard(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didChow(engine::String*, Meld*) { computerStep(); }
-void SeatScene::didPong(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didChowKong(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didPongKong(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didConcealedKong(engine::String*, MahjongTile*) { computerStep(); }
-void SeatScene::didKongDraw(engine::String* uid, MahjongTile* tile) { didDraw(uid, tile); }
+void SeatScene::didDraw(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didDiscard(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didChow(engine::String*, Meld*) {
+  computerStep();
+}
+void SeatScene::didPong(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didChowKong(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didPongKong(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didConcealedKong(engine::String*, MahjongTile*) {
+  computerStep();
+}
+void SeatScene::didKongDraw(engine::String* uid, MahjongTile* tile) {
+  didDraw(uid, tile);
+}
 
 void SeatScene::didTing(engine::String* uid) {
   PlayerTiles* own = data_ ? data_->getATiles() : nullptr;
@@ -586,8 +674,8 @@ void SeatScene::showDice() {
   paused = true;
   if (dice_) dice_->removeFromParent();
   dice_ = nullptr;
-  SeatDiceLayer* dice = SeatDiceLayer::create(model ? model->getDice1() : 1,
-                                              model ? model->getDice2() : 1);
+  SeatDiceLayer* dice =
+      SeatDiceLayer::create(model ? model->getDice1() : 1, model ? model->getDice2() : 1);
   if (!dice) return;
   dice->setDelegate(this);
   addChild(dice);
@@ -694,9 +782,15 @@ void SeatScene::handleExitSeat(engine::Ref* object) {
   exitSeatScene();
 }
 
-void SeatScene::handleForceExitSeat(engine::Ref* object) { handleExitSeat(object); }
-void SeatScene::handleRestore(engine::Ref*) { dirty = true; }
-void SeatScene::handleDrawTreature(engine::Ref*) { tmpBlood_ = -1; }
+void SeatScene::handleForceExitSeat(engine::Ref* object) {
+  handleExitSeat(object);
+}
+void SeatScene::handleRestore(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleDrawTreature(engine::Ref*) {
+  tmpBlood_ = -1;
+}
 
 void SeatScene::handleOnAddPlayer(engine::Ref* object) {
   if (auto* player = engine::as<PlayerData>(object)) addPlayer(player);
@@ -710,19 +804,45 @@ void SeatScene::handleOnReadyPlay(engine::Ref* object) {
   if (engine::String* uid = uidOf(object)) didReadyBegin(uid);
 }
 
-void SeatScene::handleOnStartGame(engine::Ref*) { requestStartGame(); }
-void SeatScene::handleOnDraw(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnDiscard(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnChow(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnPong(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnChowKong(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnPongKong(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnConcealedKong(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnTing(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnRedouble(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnPass(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnConfirmWin(engine::Ref*) { dirty = true; }
-void SeatScene::handleOnKongDraw(engine::Ref*) { dirty = true; }
+void SeatScene::handleOnStartGame(engine::Ref*) {
+  requestStartGame();
+}
+void SeatScene::handleOnDraw(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnDiscard(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnChow(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnPong(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnChowKong(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnPongKong(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnConcealedKong(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnTing(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnRedouble(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnPass(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnConfirmWin(engine::Ref*) {
+  dirty = true;
+}
+void SeatScene::handleOnKongDraw(engine::Ref*) {
+  dirty = true;
+}
 
 void SeatScene::handleOnChowWin(engine::Ref*) {
   dirty = true;
@@ -734,7 +854,9 @@ void SeatScene::handleOnDrawWin(engine::Ref*) {
   handOver = true;
 }
 
-void SeatScene::handleOnFlow(engine::Ref*) { didFlow(); }
+void SeatScene::handleOnFlow(engine::Ref*) {
+  didFlow();
+}
 
 void SeatScene::handleOnHosting(engine::Ref* object) {
   if (engine::String* uid = uidOf(object)) didHosting(uid);
@@ -747,4 +869,6 @@ void SeatScene::handleOnCancelHost(engine::Ref* object) {
 // The computer's pacing and chat (updateAIAction, updateAIChat) are in
 // SeatSceneComputer.cpp.
 
-void SeatScene::updateCanChat(float) { canChat = true; }
+void SeatScene::updateCanChat(float) {
+  canChat = true;
+}

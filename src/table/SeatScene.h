@@ -26,6 +26,7 @@
 #include "ui/SimpleLoadingLayer.h"
 #include "ui/WinAlertLayerDelegate.h"
 
+class ChatLayer;
 class MahjongLayer;
 class SeatActivityLayer;
 class SeatBackgroundLayer;
@@ -134,6 +135,8 @@ class SeatScene : public KyScene,
   virtual void setHostLayer(SeatHostLayer* layer);
   virtual ActionData* getAIAction() const { return AIAction_; }
   virtual void setAIAction(ActionData* action) { AIAction_ = action; }
+  virtual ChatLayer* getChat() const;
+  virtual void setChat(ChatLayer* layer);
   virtual engine::Array* getActionList() const { return actionList_; }
   virtual void setActionList(engine::Array* list) { actionList_ = list; }
   virtual int getTmpBlood() const { return tmpBlood_; }
@@ -336,6 +339,7 @@ class SeatScene : public KyScene,
   engine::RefPtr<engine::Node> hostLayer_;
   engine::RefPtr<ActionData> AIAction_;
   engine::RefPtr<engine::Array> actionList_;
+  engine::RefPtr<engine::Node> chat_;
   int tmpBlood_ = -1;
   engine::RefPtr<engine::Node> settlement_;
   engine::RefPtr<engine::Scale9Sprite> delayBG_;

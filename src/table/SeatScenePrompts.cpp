@@ -7,8 +7,8 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
-#include "data/CommonData.h"
 #include "data/ChatDataManager.h"
+#include "data/CommonData.h"
 #include "data/DataManager.h"
 #include "data/ExpressionData.h"
 #include "data/SettingDataManager.h"
@@ -24,6 +24,7 @@
 #include "game/SeatDataManager.h"
 #include "game/SettlementData.h"
 #include "net/PomeloManager.h"
+#include "table/ChatLayer.h"
 #include "table/DrawTreatureLayer.h"
 #include "table/FlowLayer.h"
 #include "table/ForcedLeaveLayer.h"
@@ -41,11 +42,19 @@
 
 namespace {
 
-SeatDataManager* table() { return SeatDataManager::sharedManager(); }
-bool online() { return table()->getType() == kHallTypeOnline; }
-bool alone() { return table()->getType() == kHallTypeAlone; }
+SeatDataManager* table() {
+  return SeatDataManager::sharedManager();
+}
+bool online() {
+  return table()->getType() == kHallTypeOnline;
+}
+bool alone() {
+  return table()->getType() == kHallTypeAlone;
+}
 
-engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
+}
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr const char* kLeavingText = "正在请求离开牌桌...";
@@ -229,8 +238,9 @@ void SeatScene::closeSettlement(SettlementLayer* layer) {
   setSettlement(nullptr);
   if (!layer) return;
   layer->setTouchEnabled(false);
-  layer->runAction(engine::Sequence::create(
-      engine::MoveTo::create(kSlideSeconds, {-visibleSize().width, 0}), engine::RemoveSelf::create()));
+  layer->runAction(
+      engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, {-visibleSize().width, 0}),
+                               engine::RemoveSelf::create()));
 }
 
 void SeatScene::settlementDidSelectedContinue(SettlementLayer* layer) {
@@ -443,7 +453,9 @@ void SeatScene::handleDidChangedNetworkStatus(engine::Ref* object) {
   if (status && status->getValue() < 2) hideNetworkDelay();
 }
 
-void SeatScene::alertViewDidCancel(KyAlertView* alert) { KyScene::alertViewDidCancel(alert); }
+void SeatScene::alertViewDidCancel(KyAlertView* alert) {
+  KyScene::alertViewDidCancel(alert);
+}
 
 void SeatScene::alertViewDidClickedButton(KyAlertView* alert, engine::ControlButton* button) {
   KyScene::alertViewDidClickedButton(alert, button);
@@ -471,9 +483,9 @@ void SeatScene::seatSettingDidSelectedChat(SeatSettingLayer*) {
   if (online()) report("2player_emo");
 }
 
-// The table chat panel is not part of this scene yet: the chat button and
-// the panel's choices find no panel to open or hide.
-void SeatScene::showChat() {}
+void SeatScene::showChat() {
+  if (ChatLayer* chat = getChat()) chat->show();
+}
 
 void SeatScene::chatLayerDidSelectedCommon(ChatLayer*, CommonData* common) {
   if (!common) return;
@@ -487,6 +499,7 @@ void SeatScene::chatLayerDidSelectedCommon(ChatLayer*, CommonData* common) {
   common->setUid(uid_);
   ChatDataManager::sharedManager()->requestChatWithData(common);
   if (online() && common->getContent()) report("2player_voice", common->getContent()->getCString());
+  if (ChatLayer* chat = getChat()) chat->hide();
 }
 
 void SeatScene::chatLayerDidSelectedExpression(ChatLayer*, ExpressionData* expression) {
@@ -501,8 +514,10 @@ void SeatScene::chatLayerDidSelectedExpression(ChatLayer*, ExpressionData* expre
   expression->setUid(uid_);
   ChatDataManager::sharedManager()->requestChatWithData(expression);
   if (online() && expression->getFamily() && expression->getName()) {
-    report("2player_chat", (expression->getFamily()->getString() + expression->getName()->getString()).c_str());
+    report("2player_chat",
+           (expression->getFamily()->getString() + expression->getName()->getString()).c_str());
   }
+  if (ChatLayer* chat = getChat()) chat->hide();
 }
 
 void SeatScene::profileDidClickedEdit(KyProfileLayer* strip) {

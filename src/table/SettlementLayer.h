@@ -109,8 +109,8 @@ class SettlementLayer : public engine::Layer {
   virtual bool init(SettlementData* data);
 
   void onEnter() override;
-  // Off also switches off the touch guard and every button (the table scene
-  // slides a closed screen out).
+  // Off also switches off the touch guard and every button and stops the
+  // countdown (the table scene slides a closed screen out).
   void setTouchEnabled(bool enabled) override;
 
   // Started by the online table once it has sent the winner's choice;

@@ -504,6 +504,9 @@ void SettlementLayer::flyIcon(const engine::Vec2& start, const engine::Vec2& end
 void SettlementLayer::setTouchEnabled(bool enabled) {
   engine::Layer::setTouchEnabled(enabled);
   if (enabled) return;
+  // A screen on its way out makes no further choice on its own.
+  unschedule(&SettlementLayer::countTime);
+  unschedule(&SettlementLayer::restartCountdown);
   for (KyControlButton* button : {touchGuard_.get(), getMoneyButton_.get(), getBloodButton_.get(),
                                   backButton_.get(), shareButton_.get(), continueButton_.get()}) {
     setTouches(button, false);

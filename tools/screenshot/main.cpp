@@ -20,6 +20,7 @@
 
 #include "AloneScenes.h"
 #include "PixelScenes.h"
+#include "PlayScenes.h"
 #include "RoomScenes.h"
 #include "ScreenshotScript.h"
 #include "SeatScenes.h"
@@ -105,13 +106,14 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
   if (WidgetScenes::has(name) || TableScenes::has(name) || SeatScenes::has(name) ||
-      AloneScenes::has(name) || RoomScenes::has(name)) {
+      PlayScenes::has(name) || AloneScenes::has(name) || RoomScenes::has(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
     scene = WidgetScenes::has(name)  ? WidgetScenes::create(name)
             : TableScenes::has(name) ? TableScenes::create(name)
             : SeatScenes::has(name)  ? SeatScenes::create(name)
+            : PlayScenes::has(name)  ? PlayScenes::create(name)
             : RoomScenes::has(name)  ? RoomScenes::create(name)
                                      : AloneScenes::create(name);
   } else {

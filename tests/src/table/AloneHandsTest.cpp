@@ -241,7 +241,13 @@ class AloneHands : public SceneTest {
       ASSERT_EQ(std::count(handled.begin(), handled.end(), expected[i]), 0) << "handled twice";
       handled.push_back(expected[i]);
       trace << int(expected[i]->getType()) << ':'
-            << (expected[i]->getID() ? expected[i]->getID()->getString() : "?") << ' ';
+            << (expected[i]->getID() ? expected[i]->getID()->getString() : "?");
+      if (engine::Array* tiles = expected[i]->getTiles()) {
+        for (engine::Ref* object : *tiles) {
+          if (auto* tile = engine::as<MahjongTile>(object)) trace << '/' << tile->getTile();
+        }
+      }
+      trace << ' ';
     }
   }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/AloneDataManager.h"
+#include "data/ChatDataManager.h"
+#include "data/HallData.h"
 #include "engine/core/UserDefault.h"
 #include "game/ActionData.h"
 #include "game/RandomSource.h"
@@ -141,6 +143,39 @@ TEST_F(AloneSeatSceneTest, AMoveParkedAgainKeepsTheTicksWaited) {
   scene->setAIAction(move("1", kActionTypePong));
   scene->updateAIAction(1);
   EXPECT_EQ(scene->getAIAction(), nullptr) << "the third tick sends whatever is parked";
+}
+
+// The computer chats only while a hand is playing, as the computer's seat,
+// and not while it is hosting.
+TEST_F(AloneSeatSceneTest, TheComputerChatsOnlyAsAPlayingComputerThatIsNotHosting) {
+  AloneSeatScene* scene = enter();
+  ASSERT_NE(scene, nullptr);
+  scene->unscheduleAllSelectors();
+  SeatDataManager* seats = SeatDataManager::sharedManager();
+  ASSERT_TRUE(seats->requestStartGame(nullptr));
+  auto recorder = NotificationRecorder::create();
+  recorder->observe({ChatDataManager::kDidOnChat});
+  auto chatsIn = [&](int ticks) {
+    recorder->clear();
+    for (int i = 0; i < ticks; ++i) scene->updateAIChat(SeatScene::kChatTick);
+    return recorder->count(ChatDataManager::kDidOnChat);
+  };
+  RandomSource::shared().seed(11);
+  EXPECT_GT(chatsIn(300), 0);
+
+  seats->getData()->getB()->setIsHost(true);
+  EXPECT_EQ(chatsIn(300), 0) << "hosting";
+  seats->getData()->getB()->setIsHost(false);
+
+  seats->setType(kHallTypeOnline);
+  seats->setIsHelpB(false);
+  EXPECT_EQ(chatsIn(300), 0) << "a human opponent";
+  seats->setIsHelpB(true);
+  EXPECT_GT(chatsIn(300), 0) << "a robot the client plays";
+  seats->setType(kHallTypeAlone);
+
+  seats->getData()->setIsPlaying(false);
+  EXPECT_EQ(chatsIn(300), 0) << "between hands";
 }
 
 TEST_F(AloneSeatSceneTest, TheFirstVisitShowsTheCurrencyAlertOnce) {

@@ -240,6 +240,42 @@ TEST_F(SettlementLayerTest, TheGoldRewardWidensTheGoldPanelKeepingItsLeftEdgeAnd
   EXPECT_EQ(scene->getChildrenCount(), before);
 }
 
+TEST_F(SettlementLayerTest, BonusesAddALineToTheirPanels) {
+  SettlementData* data = record(kHallTypeOnline, true);
+  data->setGoldAddition(0.1f);
+  data->setBloodAddition(0.5f);
+  SettlementLayer* layer = show(data);
+  ASSERT_NE(layer->getGoldAdditionLabel(), nullptr);
+  ASSERT_NE(layer->getBloodAdditionLabel(), nullptr);
+  EXPECT_EQ(layer->getGoldAdditionLabel()->getString(), "招财猫＋10%");
+  EXPECT_EQ(layer->getBloodAdditionLabel()->getString(), "吸星大法＋50%");
+  // The amounts take the bonus: 12000 × 1.1 and 24 × 1.5.
+  EXPECT_EQ(texts(layer->getMoneyNode2()), (std::vector<std::string>{"+", "13200"}));
+  EXPECT_EQ(texts(layer->getBloodNode2()), (std::vector<std::string>{"+", "36"}));
+  // Every part fits the 117-point panels at one common scale.
+  const float k = layer->getMoneyNode1()->getScale();
+  EXPECT_LE(k, 1.0f);
+  for (engine::Node* part :
+       {static_cast<engine::Node*>(layer->getGoldAdditionLabel()),
+        static_cast<engine::Node*>(layer->getBloodAdditionLabel()), layer->getMoneyNode2(),
+        layer->getBloodNode1(), layer->getBloodNode2()}) {
+    EXPECT_FLOAT_EQ(part->getScale(), k);
+    EXPECT_LE(part->getContentSize().width * k, 117.0f);
+  }
+  // A loss shows no bonus line.
+  SettlementData* loss = record(kHallTypeOnline, false);
+  loss->setGoldAddition(0.1f);
+  EXPECT_EQ(show(loss)->getGoldAdditionLabel(), nullptr);
+}
+
+TEST_F(SettlementLayerTest, AScreenSwitchedOffCountsNoMore) {
+  SettlementLayer* layer = show(record(kHallTypeOnline, false));
+  layer->setTouchEnabled(false);
+  EXPECT_FALSE(layer->getContinueButton()->isTouchEnabled());
+  driver->stepSeconds(12);
+  EXPECT_TRUE(recorder.heard.empty());
+}
+
 TEST_F(SettlementLayerTest, ATournamentCountsThreeAndContinuesWithoutButtons) {
   SettlementLayer* layer = show(record(kHallTypeRace, true));
   EXPECT_EQ(layer->getContinueButton(), nullptr);

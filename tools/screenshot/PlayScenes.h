@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// The table scene itself (SeatScene with both player strips, as the online
+// table lays them out) at the game's design resolution, for comparing with
+// the look of the table:
+//   "play-table"   mid-hand: the opponent has just discarded the tile that
+//                  completes the own hand
+//   "play-win"     the win prompt of that hand, 12 fans doubled twice with
+//                  the task done (96 fans at 1000 gold a fan)
+//   "play-result"  the result screen of that hand with its fan list (its
+//                  slide-in takes 0.2 s)
+//   "play-draw"    the treasure draw with four prizes (shuffled after 3.2 s,
+//                  tappable from 4 s, the first box taken at 10 s)
+// Null for another name.
+class PlayScenes {
+ public:
+  static bool has(const std::string& name);
+  static engine::Scene* create(const std::string& name);
+  static const std::vector<std::string>& names();
+};
