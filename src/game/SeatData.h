@@ -144,6 +144,8 @@ class SeatData : public engine::Ref {
   bool startAloneGame();
   MahjongTile* drawTile(MahjongTile* preferred);
   bool settlement(engine::String* winnerUid, engine::String* loserUid, std::int64_t amount);
+  // Moves the hand's tiles and the dealer mark of a seat to its new uid.
+  void handOverSeat(engine::String* oldUid, engine::String* newUid);
 
   // The computer opponent (SeatDataAI.cpp): proposed moves that change
   // nothing; `isA` picks the side's decision family from `AILevel`.

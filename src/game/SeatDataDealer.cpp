@@ -144,6 +144,22 @@ MahjongTile* SeatData::drawTile(MahjongTile* preferred) {
   return MahjongTile::creat(engine::as<MahjongTile>(remainTiles_->objectAtIndex(index)));
 }
 
+// The finished hand stays scorable under the new computer opponent: its
+// tiles and the dealer mark move from the old uid to the new one, so the
+// result screen, which scores the final table, still finds both hands.
+void SeatData::handOverSeat(engine::String* oldUid, engine::String* newUid) {
+  if (!oldUid || !newUid || oldUid->getString().empty() || newUid->getString().empty()) return;
+  if (BTiles_ && BTiles_->getID() && BTiles_->getID()->isEqual(oldUid)) BTiles_->setID(newUid);
+  if (playerTiles_) {
+    engine::RefPtr<engine::Ref> tiles(playerTiles_->objectForKey(oldUid->getString()));
+    if (tiles) {
+      playerTiles_->removeObjectForKey(oldUid->getString());
+      playerTiles_->setObject(tiles, newUid->getString());
+    }
+  }
+  if (dealerID_ && dealerID_->isEqual(oldUid)) setDealerID(newUid);
+}
+
 bool SeatData::settlement(engine::String* winnerUid, engine::String* /*loserUid*/,
                           std::int64_t amount) {
   PlayerData* winner = getPlayerWithPlayerID(winnerUid);
@@ -162,7 +178,9 @@ bool SeatData::settlement(engine::String* winnerUid, engine::String* /*loserUid*
   if (A_ && A_->getGold() <= 0) SeatDataManager::STALoneClear();
   if (B_ && B_->getGold() <= 0) {
     const int number = B_->getUid() ? B_->getUid()->intValue() : 0;
+    engine::RefPtr<engine::String> oldUid(B_->getUid());
     B_->setUid(engine::String::createWithFormat("%d", number + 1));
+    handOverSeat(oldUid, B_->getUid());
     B_->setGold(static_cast<std::int64_t>(number + 1) * kRobotGold);
     B_->setWinGamesCount(0);
     B_->setLoseGamesCount(0);

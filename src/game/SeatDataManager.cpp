@@ -734,6 +734,9 @@ void SeatDataManager::noteAchieve(engine::Dictionary* body) {
 
 // A move the table refuses means it no longer matches the server's: the
 // whole table is fetched again instead of the notification.
+// The move is applied before the last action is read: the table replaces
+// (and frees) its last action when it applies a move, so the object posted is
+// always the move just applied.
 void SeatDataManager::appliedPush(bool ok, const char* notification, engine::Ref* object) {
   if (!ok) {
     requestRestore();
@@ -747,7 +750,8 @@ void SeatDataManager::applyTileMove(engine::Dictionary* body, TileMove move,
   engine::String* uid = uidFrom(body);
   MahjongTile* tile = tileFrom(body);
   if (!data_ || !uid || !tile) return;
-  appliedPush((data_->*move)(uid, tile), notification, data_->getLastAction());
+  const bool ok = (data_->*move)(uid, tile);
+  appliedPush(ok, notification, data_->getLastAction());
   noteAchieve(body);
 }
 
@@ -835,7 +839,8 @@ void SeatDataManager::onDrawHu(engine::Dictionary* body) {
 void SeatDataManager::onConfirmWin(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid || !body->hasKey("card")) return;
-  appliedPush(data_->confirmWin(uid, tileFrom(body)), kDidConfirmWin, data_->getLastAction());
+  const bool ok = data_->confirmWin(uid, tileFrom(body));
+  appliedPush(ok, kDidConfirmWin, data_->getLastAction());
 }
 
 void SeatDataManager::onChow(engine::Dictionary* body) {
@@ -852,30 +857,32 @@ void SeatDataManager::onChow(engine::Dictionary* body) {
   MahjongTile* claimed = MahjongTile::creat(firstCode->intValue());
   MahjongTile* key = MahjongTile::creat(sum / 3);
   if (!claimed || !key) return;
-  appliedPush(data_->chow(uid, Meld::createWithChow(key, claimed)), kDidChow,
-              data_->getLastAction());
+  const bool ok = data_->chow(uid, Meld::createWithChow(key, claimed));
+  appliedPush(ok, kDidChow, data_->getLastAction());
   noteAchieve(body);
 }
 
 void SeatDataManager::onTing(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  appliedPush(data_->ting(uid), kDidTing, data_->getLastAction());
+  const bool ok = data_->ting(uid);
+  appliedPush(ok, kDidTing, data_->getLastAction());
   noteAchieve(body);
 }
 
 void SeatDataManager::onRedouble(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid || !body->hasKey("redouble")) return;
-  appliedPush(data_->redouble(uid, body->intForKey("redouble")), kDidRedouble,
-              data_->getLastAction());
+  const bool ok = data_->redouble(uid, body->intForKey("redouble"));
+  appliedPush(ok, kDidRedouble, data_->getLastAction());
   noteAchieve(body);
 }
 
 void SeatDataManager::onDiscard(engine::Dictionary* body) {
   engine::String* uid = uidFrom(body);
   if (!data_ || !uid) return;
-  appliedPush(data_->pass(uid), kDidPass, data_->getLastAction());
+  const bool ok = data_->pass(uid);
+  appliedPush(ok, kDidPass, data_->getLastAction());
 }
 
 void SeatDataManager::onFlow(engine::Dictionary* /*body*/) {

@@ -866,13 +866,8 @@ void SeatScene::handleOnCancelHost(engine::Ref* object) {
   if (engine::String* uid = uidOf(object)) didCancelHost(uid);
 }
 
-// ------------------------------------------------------------ the computer
-
-// The pacing of the parked computer move and the computer's chat belong to
-// the tables that let the client play the computer (single player, robots
-// at online tables); the base keeps the parked move.
-void SeatScene::updateAIAction(float) {}
-void SeatScene::updateAIChat(float) {}
+// The computer's pacing and chat (updateAIAction, updateAIChat) are in
+// SeatSceneComputer.cpp.
 
 void SeatScene::updateCanChat(float) {
   canChat = true;

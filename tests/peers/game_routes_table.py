@@ -12,6 +12,8 @@ own shuffled wall, answers the draws from it and relays every move. The
             after each discard of the client's player it draws and discards
             the tile it drew, until the wall runs out (then "onFlow").
   seed      seed of the shuffle (default 1)
+  Both seats ready ("game.mahJongHandler.ready_game" of each) push
+  "onStartGame" before the second ready's answer.
   uid       the client's uid (default "10001"); the opponent is "20002"
 
 The table follows the draws and discards it relays, so that a restore
@@ -215,7 +217,17 @@ def start_game(server, request):
 
 @route("game.mahJongHandler.ready_game")
 def ready_game(server, request):
-    return answer(server, "onReady", {"player": body_of(request).get("player", "")})
+    """Once the client's player and the opponent are both ready, the hand is
+    announced with the push "onStartGame" (the client then asks to start)."""
+    player = body_of(request).get("player", "")
+    table = table_of(server)
+    ready = getattr(server, "ready_players", set())
+    ready.add(player)
+    server.ready_players = ready
+    if {table.uid, OPPONENT_UID} <= ready:
+        server.ready_players = set()
+        push(server, "onStartGame", {})
+    return answer(server, "onReady", {"player": player})
 
 
 @route("game.mahJongHandler.restore_seat")

@@ -18,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "AloneScenes.h"
 #include "FeatureScenes.h"
 #include "PixelScenes.h"
 #include "PlayScenes.h"
 #include "RaceScenes.h"
+#include "RoomScenes.h"
 #include "ScreenshotScript.h"
 #include "SeatScenes.h"
 #include "ShellLauncher.h"
@@ -107,7 +109,8 @@ const GameSceneSet* gameSceneSetOf(const std::string& name) {
       {WidgetScenes::has, WidgetScenes::create}, {TableScenes::has, TableScenes::create},
       {SeatScenes::has, SeatScenes::create},     {PlayScenes::has, PlayScenes::create},
       {StoreScenes::has, StoreScenes::create},   {FeatureScenes::has, FeatureScenes::create},
-      {RaceScenes::has, RaceScenes::create},
+      {RaceScenes::has, RaceScenes::create},     {AloneScenes::has, AloneScenes::create},
+      {RoomScenes::has, RoomScenes::create},
   };
   for (const GameSceneSet& set : kSets) {
     if (set.has(name)) return &set;

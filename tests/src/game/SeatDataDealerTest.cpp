@@ -134,6 +134,12 @@ TEST_F(AloneDealer, AWinTakesAtMostTheLosersGold) {
   EXPECT_EQ(b->getLoseGamesCount(), 0);
   EXPECT_EQ(seat->getPlayerWithPlayerID(str("1")), b);
   EXPECT_EQ(seat->getPlayerWithPlayerID(str("2")), b);
+  // The finished hand follows the new uid: B's tiles and the dealer mark
+  // (the result screen scores the final table).
+  EXPECT_EQ(seat->getBTiles()->getID()->getString(), "2");
+  EXPECT_EQ(seat->getPlayerTilesWithPlayerID(str("2")), seat->getBTiles());
+  EXPECT_EQ(seat->getPlayerTilesWithPlayerID(str("1")), nullptr);
+  EXPECT_NE(seat->getDealerID()->getString(), "1");
   AloneDataManager::ExitManager();
   EXPECT_EQ(AloneDataManager::sharedManager()->getRobot()->getUid()->getString(), "2");
 }

@@ -464,3 +464,17 @@ TEST_F(TableManager, LocalHostingTurnsAsHostOnAndOff) {
 }
 
 }  // namespace
+
+// A pushed move replaces the table's last action; the notification carries
+// the move just applied, never the action it replaced (which is gone).
+TEST_F(TableManager, APushedMoveCarriesTheActionJustApplied) {
+  SeatData* seat = onlineTable(bMayChowOnThree());
+  engine::RefPtr<ActionData> before = seat->getLastAction();
+  post("onDraw", dict({{"player", str("1")}, {"card", str("15")}, {"len", str("3")}}));
+  ASSERT_EQ(recorder->count("kDidDraw"), 1);
+  auto* posted = engine::as<ActionData>(recorder->last("kDidDraw"));
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted, seat->getLastAction());
+  EXPECT_NE(posted, before.get());
+  EXPECT_EQ(posted->getType(), 1);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// The single-player table itself, entered through the single-player room
+// entry with a fixed seed, the local player's side played by the computer's
+// judgement through the table's own requests:
+//   "alone-hand"    stops after six own discards: a hand in the middle
+//   "alone-result"  plays on to the result screen, whose countdown is held
+// Null for another name.
+class AloneScenes {
+ public:
+  static bool has(const std::string& name);
+  static engine::Scene* create(const std::string& name);
+  static const std::vector<std::string>& names();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// The room lists and the online table as the player meets them, at the
+// game's design resolution, with a signed-in player ("雀友1024", 12万3千
+// gold) and the packaged halls and rooms:
+//   "room-online"      the online room list
+//   "room-alone"       the single-player room list (10万 of its currency)
+//   "seat-online"      the online table waiting with a robot opponent: the
+//                      ready and change-table buttons
+//   "seat-online-hand" the online table in a hand with the task card, the
+//                      own task stamp and the network-delay banner
+// Null for another name. Step a second before the first shot: the table
+// lays itself out on its first frames.
+class RoomScenes {
+ public:
+  static bool has(const std::string& name);
+  static engine::Scene* create(const std::string& name);
+  static const std::vector<std::string>& names();
+};
