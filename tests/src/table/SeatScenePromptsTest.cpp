@@ -3,6 +3,7 @@
 #include "SeatSceneTestSupport.h"
 #include "data/CommonData.h"
 #include "engine/base/Integer.h"
+#include "game/RandomSource.h"
 #include "table/ChatLayer.h"
 #include "table/DrawTreatureLayer.h"
 #include "table/FlowLayer.h"
@@ -398,6 +399,9 @@ TEST_F(SeatSceneRestoreTest, BackFromTheResultScreenClearsItSoThatTheNextHandSho
 
 TEST_F(SeatSceneTest, AnOnlinePlayerSendsOneChatItemAFiveSecondWindow) {
   recorder->observe({"kDidOnChat"});
+  // The computer chats for the robot opponent on its 5-s tick; this seed's
+  // first draws (73, 46, 70, ...) keep it silent.
+  RandomSource::shared().seed(3);
   seatAt(model({}), kHallTypeOnline);
   ProbeSeatScene* scene = show();
   auto* phrase = CommonData::create(engine::Dictionary::create());
