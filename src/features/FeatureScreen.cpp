@@ -4,12 +4,16 @@
 
 #include "app/GameApplication.h"
 #include "app/ShellAddressPolicy.h"
+#include "data/UserDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "ui/ButtonHelper.h"
+#include "ui/KyControlButton.h"
 #include "ui/KyMenuItemSprite.h"
+#include "ui/KyProfileLayer.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ engine::Node* tabImage(const char* frame, float width, float height, float lift,
   label->setPosition(width / 2, FeatureScreen::kTabHeight / 2);
   image->addChild(label, 1);
   return image;
+}
+
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
 }
 
 }  // namespace
@@ -82,6 +90,62 @@ void FeatureScreen::scrollToTop(engine::TableView* table) {
 
 double FeatureScreen::sideMargin(double visibleWidth) {
   return std::max(0.05 * visibleWidth, 20.0);
+}
+
+float FeatureScreen::listPanelWidth(float visibleWidth) {
+  const float margin = std::max(0.05f * visibleWidth, 20.0f);
+  return visibleWidth - 2 * margin;
+}
+
+engine::Size FeatureScreen::listSize(const engine::Size& visible) {
+  return {listPanelWidth(visible.width) - 40, visible.height - 109};
+}
+
+void FeatureScreen::addListBackdrop(engine::Node* scene, engine::Node* backdrop) {
+  if (!backdrop) return;
+  const engine::Size visible = visibleSize();
+  backdrop->setPosition(visible.width / 2, visible.height / 2);
+  scene->addChild(backdrop, 0);
+}
+
+void FeatureScreen::addListTitle(engine::Node* scene, const char* markup) {
+  const engine::Size visible = visibleSize();
+  engine::RichLabel* title = createTitle(markup, TitleLook::kList);
+  title->setPosition(visible.width / 2, visible.height - 50);
+  scene->addChild(title, 1);
+}
+
+void FeatureScreen::addBackButton(engine::Node* scene, KyControlButton* button) {
+  if (!button) return;
+  button->setPosition(40, visibleSize().height - 50);
+  scene->addChild(button, 1);
+}
+
+void FeatureScreen::addPlayerStrip(engine::Node* scene, KyProfileLayer* strip) {
+  if (!strip) return;
+  strip->setAnchorPoint({0.5f, 0.5f});
+  strip->setPosition(visibleSize().width / 2, 22);
+  strip->resetData(UserDataManager::sharedManager()->getData());
+  scene->addChild(strip, 1);
+}
+
+void FeatureScreen::addListPanel(engine::Node* backdrop) {
+  if (!backdrop) return;
+  const engine::Size visible = visibleSize();
+  auto* panel = engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1});
+  if (!panel) return;
+  panel->setContentSize({listPanelWidth(visible.width) + 10, visible.height - 88});
+  panel->setAnchorPoint({0.5f, 0.5f});
+  panel->setPosition(0, 0);
+  backdrop->addChild(panel, 1);
+}
+
+void FeatureScreen::addList(engine::Node* backdrop, engine::Node* list) {
+  if (!backdrop || !list) return;
+  const engine::Size visible = visibleSize();
+  const float listHeight = listSize(visible).height;
+  list->setPosition(-listPanelWidth(visible.width) / 2 + 20, -listHeight / 2 - 6);
+  backdrop->addChild(list, 1);
 }
 
 bool FeatureScreen::mayShowPage(const char* url) {

@@ -7,7 +7,9 @@
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/TableView.h"
 
+class KyControlButton;
 class KyMenuItemSprite;
+class KyProfileLayer;
 
 // The pieces the feature screens share: their title label in its two
 // looks, the tab item of the leaderboards and the help screen, the side
@@ -38,6 +40,26 @@ class FeatureScreen {
 
   // max(0.05 W, 20), in double precision as the panels are laid out.
   static double sideMargin(double visibleWidth);
+
+  // The frame of the list screens (achievements, activities, tasks), on a
+  // visible size W x H. The panel is W - 2 max(0.05 W, 20) wide, in single
+  // precision; the list inside it is (panel - 40) x (H - 109).
+  static float listPanelWidth(float visibleWidth);
+  static engine::Size listSize(const engine::Size& visible);
+  // The backdrop centred on the screen at z 0; nothing for a null one.
+  static void addListBackdrop(engine::Node* scene, engine::Node* backdrop);
+  // The title in the list look at (W / 2, H - 50), z 1.
+  static void addListTitle(engine::Node* scene, const char* markup);
+  // The back button at (40, H - 50), z 1; nothing for a null one.
+  static void addBackButton(engine::Node* scene, KyControlButton* button);
+  // The player strip centred on (W / 2, 22) showing the signed-in player,
+  // z 1; nothing for a null one.
+  static void addPlayerStrip(engine::Node* scene, KyProfileLayer* strip);
+  // Into the backdrop at z 1: the "frame_03.png" panel of (panel + 10) x
+  // (H - 88) centred on its origin, and the list with its bottom-left corner
+  // at (-panel / 2 + 20, -(H - 109) / 2 - 6). Nothing for a null backdrop.
+  static void addListPanel(engine::Node* backdrop);
+  static void addList(engine::Node* backdrop, engine::Node* list);
 
   // Hands the address to the shell's web view over the rectangle, in screen
   // pixels from the top-left corner, when a bridge exists and the address
