@@ -84,6 +84,22 @@ void FeatureScreen::setTabSelected(engine::Ref* item, bool selected) {
   }
 }
 
+bool FeatureScreen::moveTabSelection(engine::Array* items, int& selectedIndex, int index) {
+  if (!items || index < 0 || std::size_t(index) >= items->count()) return false;
+  setTabSelected(items->objectAtIndex(std::size_t(index)), true);
+  if (index == selectedIndex) return false;
+  if (selectedIndex >= 0 && std::size_t(selectedIndex) < items->count()) {
+    setTabSelected(items->objectAtIndex(std::size_t(selectedIndex)), false);
+  }
+  selectedIndex = index;
+  return true;
+}
+
+int FeatureScreen::tabIndexOf(engine::Array* items, engine::Ref* tab) {
+  if (!items || !items->containsObject(tab)) return -1;
+  return int(items->indexOfObject(tab));
+}
+
 void FeatureScreen::scrollToTop(engine::TableView* table) {
   if (table) table->setContentOffset({0, table->minContainerOffset().y}, false);
 }

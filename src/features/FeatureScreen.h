@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RichLabel.h"
@@ -34,6 +35,13 @@ class FeatureScreen {
   static float tabItemWidth(float labelWidth);
   // Puts a menu item into its selected or normal look.
   static void setTabSelected(engine::Ref* item, bool selected);
+  // Selects the tab at the index among the items (a selected tab stays
+  // selected) and returns the old selection to its normal look. Returns
+  // whether the selection moved to another tab; an index outside the items
+  // changes nothing.
+  static bool moveTabSelection(engine::Array* items, int& selectedIndex, int index);
+  // The index of the tab among the items; -1 for one that is not there.
+  static int tabIndexOf(engine::Array* items, engine::Ref* tab);
 
   // Shows a table's first rows (a table keeps its offset across reloads).
   static void scrollToTop(engine::TableView* table);
