@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
 #include "ui/KyMenuItemSprite.h"
@@ -39,6 +40,13 @@ engine::Node* tabImage(const char* frame, float width, float height, float lift,
   label->setPosition(width / 2, FeatureScreen::kTabHeight / 2);
   image->addChild(label, 1);
   return image;
+}
+
+constexpr float kStripGap = 5;
+constexpr float kAmountBoxHeight = 25;
+
+float widthOf(const engine::Node* node) {
+  return node ? node->getContentSize().width : 0;
 }
 
 engine::Size visibleSize() {
@@ -162,6 +170,41 @@ void FeatureScreen::addList(engine::Node* backdrop, engine::Node* list) {
   const float listHeight = listSize(visible).height;
   list->setPosition(-listPanelWidth(visible.width) / 2 + 20, -listHeight / 2 - 6);
   backdrop->addChild(list, 1);
+}
+
+float FeatureScreen::layOutPlayerAmounts(KyProfileLayer* strip, engine::Node* voucherBox,
+                                         engine::Node* goldBox, float x, float y) {
+  if (strip->getVoucherIcon()) strip->getVoucherIcon()->setPosition(x + 15, y);
+  strip->getVoucher()->setPosition(x + 30, y);
+  float box = std::max(widthOf(strip->getVoucher()) + 40, 50.0f);
+  if (voucherBox) {
+    voucherBox->setContentSize({box, kAmountBoxHeight});
+    voucherBox->setPosition(x, y);
+  }
+  x += box + kStripGap;
+
+  if (strip->getGoldIcon()) strip->getGoldIcon()->setPosition(x + 13, y - 1);
+  strip->getGold()->setPosition(x + 25, y);
+  box = std::max(box, widthOf(strip->getGold()) + 35);
+  if (goldBox) {
+    goldBox->setContentSize({box, kAmountBoxHeight});
+    goldBox->setPosition(x, y);
+  }
+  return x + box + kStripGap;
+}
+
+float FeatureScreen::layOutPlayerRow(KyProfileLayer* strip, engine::Node* voucherBox,
+                                     engine::Node* goldBox, float y) {
+  float x = 0;
+  strip->getName()->setPosition(x, y);
+  x += widthOf(strip->getName()) + kStripGap;
+  if (engine::Sprite* badge = strip->getVipIcon()) {
+    badge->setPosition(x + widthOf(badge) / 2, y);
+    x += widthOf(badge) + kStripGap;
+  }
+  strip->getTitle()->setPosition(x, y);
+  x += widthOf(strip->getTitle()) + kStripGap;
+  return layOutPlayerAmounts(strip, voucherBox, goldBox, x, y);
 }
 
 bool FeatureScreen::mayShowPage(const char* url) {

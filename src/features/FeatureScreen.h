@@ -43,6 +43,18 @@ class FeatureScreen {
   // The index of the tab among the items; -1 for one that is not there.
   static int tabIndexOf(engine::Array* items, engine::Ref* tab);
 
+  // The amounts of a player strip from x on the line y: the voucher icon,
+  // amount and box (at least 50 wide), then 5 points on the gold icon,
+  // amount and box (at least as wide as the voucher box). Returns the x 5
+  // points after the gold box. Null boxes are passed over.
+  static float layOutPlayerAmounts(KyProfileLayer* strip, engine::Node* voucherBox,
+                                   engine::Node* goldBox, float x, float y);
+  // The whole strip from x = 0 on the line y, 5 points apart: the name,
+  // the VIP badge when there is one, the title, then the amounts. Returns
+  // the row's width, the last gap included.
+  static float layOutPlayerRow(KyProfileLayer* strip, engine::Node* voucherBox,
+                               engine::Node* goldBox, float y);
+
   // Shows a table's first rows (a table keeps its offset across reloads).
   static void scrollToTop(engine::TableView* table);
 

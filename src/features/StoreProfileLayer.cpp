@@ -4,12 +4,12 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
 
 constexpr engine::Color3B kAmountColor{187, 165, 90};
-constexpr float kBoxHeight = 25;
 
 engine::Label* amountLabel() {
   engine::Label* label = engine::Label::create("???", ButtonHelper::kFontName, 20);
@@ -69,20 +69,5 @@ void StoreProfileLayer::resetData(PlayerData* data) {
 }
 
 void StoreProfileLayer::layoutRow() {
-  const float voucherWidth = getVoucher()->getContentSize().width;
-  const float boxWidth = std::max(voucherWidth + 40, 50.0f);
-  if (getVoucherIcon()) getVoucherIcon()->setPosition(15, 0);
-  getVoucher()->setPosition(30, 0);
-  if (voucherBG_) {
-    voucherBG_->setPosition(0, 0);
-    voucherBG_->setContentSize({boxWidth, kBoxHeight});
-  }
-  const float start = (voucherBG_ ? voucherBG_->getContentSize().width : boxWidth) + 5;
-  if (getGoldIcon()) getGoldIcon()->setPosition(start + 13, -1);
-  getGold()->setPosition(start + 25, 0);
-  if (goldBG_) {
-    goldBG_->setPosition(start, 0);
-    goldBG_->setContentSize(
-        {std::max(boxWidth, getGold()->getContentSize().width + 35), kBoxHeight});
-  }
+  FeatureScreen::layOutPlayerAmounts(this, voucherBG_, goldBG_, 0, 0);
 }
