@@ -172,6 +172,49 @@ void FeatureScreen::addList(engine::Node* backdrop, engine::Node* list) {
   backdrop->addChild(list, 1);
 }
 
+namespace {
+
+engine::Label* unknownAmount() {
+  engine::Label* label = engine::Label::create("???", ButtonHelper::kFontName, 20);
+  label->setColor({187, 165, 90});
+  label->setAnchorPoint({0, 0.5f});
+  return label;
+}
+
+engine::Scale9Sprite* amountBox() {
+  engine::Scale9Sprite* box =
+      engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
+  if (box) box->setAnchorPoint({0, 0.5f});
+  return box;
+}
+
+}  // namespace
+
+FeatureScreen::AmountBoxes FeatureScreen::addPlayerAmounts(KyProfileLayer* strip) {
+  AmountBoxes boxes;
+  if (engine::Sprite* icon =
+          engine::Sprite::createWithSpriteFrameName("icon_duihuanjuan_little.png")) {
+    strip->setVoucherIcon(icon);
+    strip->addChild(icon, 2);
+  }
+  strip->setVoucherInt(-1);
+  strip->setVoucher(unknownAmount());
+  strip->addChild(strip->getVoucher(), 1);
+  boxes.voucher = amountBox();
+  if (boxes.voucher) strip->addChild(boxes.voucher, 0);
+
+  if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_money_little.png")) {
+    strip->setGoldIcon(icon);
+    strip->addChild(icon, 2);
+  }
+  strip->setGoldInt(-1);
+  strip->setGold(unknownAmount());
+  strip->addChild(strip->getGold(), 1);
+  boxes.gold = amountBox();
+  if (boxes.gold) strip->addChild(boxes.gold, 0);
+  return boxes;
+}
+
 float FeatureScreen::layOutPlayerAmounts(KyProfileLayer* strip, engine::Node* voucherBox,
                                          engine::Node* goldBox, float x, float y) {
   if (strip->getVoucherIcon()) strip->getVoucherIcon()->setPosition(x + 15, y);

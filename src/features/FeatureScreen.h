@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RichLabel.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/TableView.h"
 
 class KyControlButton;
@@ -43,6 +44,17 @@ class FeatureScreen {
   // The index of the tab among the items; -1 for one that is not there.
   static int tabIndexOf(engine::Array* items, engine::Ref* tab);
 
+  // The voucher and gold boxes of a player strip.
+  struct AmountBoxes {
+    engine::Scale9Sprite* voucher = nullptr;
+    engine::Scale9Sprite* gold = nullptr;
+  };
+  // Adds the strip's voucher and then gold amounts, unknown ("???" in
+  // "Arial" 20, (187, 165, 90), anchored at their left middle) until the
+  // first refresh: each icon at z 2, amount at z 1 and its "money_bg.png"
+  // box (anchored at its left middle) at z 0. A missing frame leaves its
+  // icon or box out. Returns the boxes for the strip to keep.
+  static AmountBoxes addPlayerAmounts(KyProfileLayer* strip);
   // The amounts of a player strip from x on the line y: the voucher icon,
   // amount and box (at least 50 wide), then 5 points on the gold icon,
   // amount and box (at least as wide as the voucher box). Returns the x 5

@@ -19,13 +19,6 @@ engine::Label* rowLabel(const char* text, const engine::Color3B& colour) {
   return label;
 }
 
-engine::Scale9Sprite* amountBox() {
-  engine::Scale9Sprite* box =
-      engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
-  if (box) box->setAnchorPoint({0, 0.5f});
-  return box;
-}
-
 }  // namespace
 
 TaskProfileLayer* TaskProfileLayer::create() {
@@ -45,25 +38,9 @@ bool TaskProfileLayer::init() {
   addChild(getName(), 1);
   setTitle(rowLabel(" ", kTitleColor));
   addChild(getTitle(), 1);
-  if (engine::Sprite* icon =
-          engine::Sprite::createWithSpriteFrameName("icon_duihuanjuan_little.png")) {
-    setVoucherIcon(icon);
-    addChild(icon, 2);
-  }
-  setVoucherInt(-1);
-  setVoucher(rowLabel("???", kCaptionColor));
-  addChild(getVoucher(), 1);
-  setVoucherBG(amountBox());
-  if (voucherBG_) addChild(voucherBG_, 0);
-  if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_money_little.png")) {
-    setGoldIcon(icon);
-    addChild(icon, 2);
-  }
-  setGoldInt(-1);
-  setGold(rowLabel("???", kCaptionColor));
-  addChild(getGold(), 1);
-  setGoldBG(amountBox());
-  if (goldBG_) addChild(goldBG_, 0);
+  const FeatureScreen::AmountBoxes boxes = FeatureScreen::addPlayerAmounts(this);
+  setVoucherBG(boxes.voucher);
+  setGoldBG(boxes.gold);
   setContentSize({layoutRow(0), 0});
   return true;
 }
