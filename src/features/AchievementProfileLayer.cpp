@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "features/FeatureScreen.h"
+
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
@@ -82,32 +84,6 @@ void AchievementProfileLayer::resetData(PlayerData* data) {
 }
 
 void AchievementProfileLayer::layOut() {
-  float y = getName()->getPositionY();
-  getName()->setPosition(0, y);
-  float x = widthOf(getName()) + kGap;
-  if (engine::Sprite* vip = getVipIcon()) {
-    vip->setPosition(x + widthOf(vip) / 2, y);
-    x += widthOf(vip) + kGap;
-  }
-  getTitle()->setPosition(x, y);
-  x += widthOf(getTitle()) + kGap;
-
-  if (getVoucherIcon()) getVoucherIcon()->setPosition(x + 15, y);
-  getVoucher()->setPosition(x + 30, y);
-  float box = std::max(widthOf(getVoucher()) + 40, 50.0f);
-  if (voucherBG_) {
-    voucherBG_->setPosition(x, y);
-    voucherBG_->setContentSize({box, kBoxHeight});
-  }
-  x += box + kGap;
-
-  if (getGoldIcon()) getGoldIcon()->setPosition(x + 13, y - 1);
-  getGold()->setPosition(x + 25, y);
-  box = std::max(box, widthOf(getGold()) + 35);
-  if (goldBG_) {
-    goldBG_->setPosition(x, y);
-    goldBG_->setContentSize({box, kBoxHeight});
-  }
-  x += box + kGap;
-  setContentSize({x, 0});
+  setContentSize(
+      {FeatureScreen::layOutPlayerRow(this, voucherBG_, goldBG_, getName()->getPositionY()), 0});
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "features/AchievementTableCell.h"
+#include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyAlertView.h"
 
@@ -51,53 +52,31 @@ bool AchievementScene::init() {
 }
 
 void AchievementScene::buildFrame() {
-  engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  float margin = std::max(0.05f * visible.width, 20.0f);
-  float panel = visible.width - 2 * margin;
-
   setBackground(AchievementBackgroundLayer::create());
-  background_->setPosition(visible.width / 2, visible.height / 2);
-  addChild(background_, 0);
-
-  engine::RichLabel* title = engine::RichLabel::create("[b]成   就[/b]", "Arial", 42);
-  title->enableGradient({242, 216, 117}, {149, 135, 74});
-  title->enableShadow({0, 0}, {0, 0, 0, 255}, 2);
-  title->setPosition(visible.width / 2, visible.height - 50);
-  addChild(title, 1);
+  FeatureScreen::addListBackdrop(this, background_);
+  FeatureScreen::addListTitle(this, "[b]成   就[/b]");
 
   setBackBTN(ButtonHelper::createBackButton());
   if (backBTN_) {
-    backBTN_->setPosition(40, visible.height - 50);
     backBTN_->addTargetWithActionForControlEvents(this, &AchievementScene::backButtonOnClick,
                                                   engine::ControlEvent::kTouchUpInside);
-    addChild(backBTN_, 1);
+    FeatureScreen::addBackButton(this, backBTN_);
   }
 
   setProfile(AchievementProfileLayer::create());
-  if (profile_) {
-    profile_->setAnchorPoint({0.5f, 0.5f});
-    profile_->setPosition(visible.width / 2, 22);
-    profile_->resetData(UserDataManager::sharedManager()->getData());
-    addChild(profile_, 1);
-  }
+  FeatureScreen::addPlayerStrip(this, profile_);
 
-  if (auto* frame =
-          engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1})) {
-    frame->setContentSize({panel + 10, visible.height - 88});
-    frame->setPosition(0, 0);
-    background_->addChild(frame, 1);
-  }
-  buildList(visible, panel);
+  FeatureScreen::addListPanel(background_);
+  buildList();
 }
 
-void AchievementScene::buildList(const engine::Size& visible, float panel) {
-  float listHeight = visible.height - 109;
-  setTableView(AchievementTableView::create({panel - 40, listHeight}));
+void AchievementScene::buildList() {
+  setTableView(AchievementTableView::create(
+      FeatureScreen::listSize(engine::Director::getInstance()->getVisibleSize())));
   if (!tableView_) return;
-  tableView_->setPosition(-panel / 2 + 20, -listHeight / 2 - 6);
   tableView_->setDelegate(this);
   tableView_->getTable()->setTouchPriority(-2);
-  background_->addChild(tableView_, 1);
+  FeatureScreen::addList(background_, tableView_);
 }
 
 void AchievementScene::onEnter() {

@@ -57,7 +57,7 @@ class AchievementScene : public KyScene, public AchievementTableCellDelegate {
 
  private:
   void buildFrame();
-  void buildList(const engine::Size& visible, float panel);
+  void buildList();
   void reloadList();
   void checkGuide();
   void backButtonOnClick(engine::Ref* sender, engine::ControlEvent event);

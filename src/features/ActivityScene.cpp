@@ -52,48 +52,25 @@ bool ActivityScene::init() {
 // The feature-screen frame: backdrop, title, back button, player strip,
 // the panel and the list inside the backdrop, then the empty-list tip.
 void ActivityScene::buildFrame() {
-  const engine::Size visible = visibleSize();
-  const float margin = std::max(0.05f * visible.width, 20.0f);
-  const float panelWidth = visible.width - 2 * margin;
-  const float listHeight = visible.height - 109;
-
   setBackground(ActivityBackgroundLayer::create());
-  if (background_) {
-    background_->setPosition(visible.width / 2, visible.height / 2);
-    addChild(background_, 0);
-  }
-  engine::RichLabel* title = FeatureScreen::createTitle(kTitle, FeatureScreen::TitleLook::kList);
-  title->setPosition(visible.width / 2, visible.height - 50);
-  addChild(title, 1);
+  FeatureScreen::addListBackdrop(this, background_);
+  FeatureScreen::addListTitle(this, kTitle);
 
   setBackBTN(ButtonHelper::createBackButton());
   if (backBTN_) {
-    backBTN_->setPosition(40, visible.height - 50);
     backBTN_->addTargetWithActionForControlEvents(this, &ActivityScene::backButtonOnClick,
                                                   engine::ControlEvent::kTouchUpInside);
-    addChild(backBTN_, 1);
+    FeatureScreen::addBackButton(this, backBTN_);
   }
   setProfile(ActivityProfileLayer::create());
-  if (profile_) {
-    profile_->setAnchorPoint({0.5f, 0.5f});
-    profile_->setPosition(visible.width / 2, 22);
-    profile_->resetData(UserDataManager::sharedManager()->getData());
-    addChild(profile_, 1);
-  }
+  FeatureScreen::addPlayerStrip(this, profile_);
   if (background_) {
-    if (auto* panel =
-            engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1})) {
-      panel->setContentSize({panelWidth + 10, visible.height - 88});
-      panel->setAnchorPoint({0.5f, 0.5f});
-      panel->setPosition(0, 0);
-      background_->addChild(panel, 1);
-    }
-    setTableView(ActivityTableView::create({panelWidth - 40, listHeight}));
+    FeatureScreen::addListPanel(background_);
+    setTableView(ActivityTableView::create(FeatureScreen::listSize(visibleSize())));
     if (tableView_) {
       tableView_->setDelegate(this);
-      tableView_->setPosition(-panelWidth / 2 + 20, -listHeight / 2 - 6);
       tableView_->getTable()->setTouchPriority(kListTouchPriority);
-      background_->addChild(tableView_, 1);
+      FeatureScreen::addList(background_, tableView_);
     }
   }
   setTipsLabel(engine::Label::create(kEmptyTips, ButtonHelper::kFontName, 22));

@@ -4,12 +4,17 @@
 
 #include "app/GameApplication.h"
 #include "app/ShellAddressPolicy.h"
+#include "data/UserDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "ui/ButtonHelper.h"
+#include "ui/KyControlButton.h"
 #include "ui/KyMenuItemSprite.h"
+#include "ui/KyProfileLayer.h"
 
 namespace {
 
@@ -35,6 +40,17 @@ engine::Node* tabImage(const char* frame, float width, float height, float lift,
   label->setPosition(width / 2, FeatureScreen::kTabHeight / 2);
   image->addChild(label, 1);
   return image;
+}
+
+constexpr float kStripGap = 5;
+constexpr float kAmountBoxHeight = 25;
+
+float widthOf(const engine::Node* node) {
+  return node ? node->getContentSize().width : 0;
+}
+
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
 }
 
 }  // namespace
@@ -76,12 +92,162 @@ void FeatureScreen::setTabSelected(engine::Ref* item, bool selected) {
   }
 }
 
+bool FeatureScreen::moveTabSelection(engine::Array* items, int& selectedIndex, int index) {
+  if (!items || index < 0 || std::size_t(index) >= items->count()) return false;
+  setTabSelected(items->objectAtIndex(std::size_t(index)), true);
+  if (index == selectedIndex) return false;
+  if (selectedIndex >= 0 && std::size_t(selectedIndex) < items->count()) {
+    setTabSelected(items->objectAtIndex(std::size_t(selectedIndex)), false);
+  }
+  selectedIndex = index;
+  return true;
+}
+
+int FeatureScreen::tabIndexOf(engine::Array* items, engine::Ref* tab) {
+  if (!items || !items->containsObject(tab)) return -1;
+  return int(items->indexOfObject(tab));
+}
+
 void FeatureScreen::scrollToTop(engine::TableView* table) {
   if (table) table->setContentOffset({0, table->minContainerOffset().y}, false);
 }
 
 double FeatureScreen::sideMargin(double visibleWidth) {
   return std::max(0.05 * visibleWidth, 20.0);
+}
+
+float FeatureScreen::listPanelWidth(float visibleWidth) {
+  const float margin = std::max(0.05f * visibleWidth, 20.0f);
+  return visibleWidth - 2 * margin;
+}
+
+engine::Size FeatureScreen::listSize(const engine::Size& visible) {
+  return {listPanelWidth(visible.width) - 40, visible.height - 109};
+}
+
+void FeatureScreen::addListBackdrop(engine::Node* scene, engine::Node* backdrop) {
+  if (!backdrop) return;
+  const engine::Size visible = visibleSize();
+  backdrop->setPosition(visible.width / 2, visible.height / 2);
+  scene->addChild(backdrop, 0);
+}
+
+void FeatureScreen::addListTitle(engine::Node* scene, const char* markup) {
+  const engine::Size visible = visibleSize();
+  engine::RichLabel* title = createTitle(markup, TitleLook::kList);
+  title->setPosition(visible.width / 2, visible.height - 50);
+  scene->addChild(title, 1);
+}
+
+void FeatureScreen::addBackButton(engine::Node* scene, KyControlButton* button) {
+  if (!button) return;
+  button->setPosition(40, visibleSize().height - 50);
+  scene->addChild(button, 1);
+}
+
+void FeatureScreen::addPlayerStrip(engine::Node* scene, KyProfileLayer* strip) {
+  if (!strip) return;
+  strip->setAnchorPoint({0.5f, 0.5f});
+  strip->setPosition(visibleSize().width / 2, 22);
+  strip->resetData(UserDataManager::sharedManager()->getData());
+  scene->addChild(strip, 1);
+}
+
+void FeatureScreen::addListPanel(engine::Node* backdrop) {
+  if (!backdrop) return;
+  const engine::Size visible = visibleSize();
+  auto* panel = engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1});
+  if (!panel) return;
+  panel->setContentSize({listPanelWidth(visible.width) + 10, visible.height - 88});
+  panel->setAnchorPoint({0.5f, 0.5f});
+  panel->setPosition(0, 0);
+  backdrop->addChild(panel, 1);
+}
+
+void FeatureScreen::addList(engine::Node* backdrop, engine::Node* list) {
+  if (!backdrop || !list) return;
+  const engine::Size visible = visibleSize();
+  const float listHeight = listSize(visible).height;
+  list->setPosition(-listPanelWidth(visible.width) / 2 + 20, -listHeight / 2 - 6);
+  backdrop->addChild(list, 1);
+}
+
+namespace {
+
+engine::Label* unknownAmount() {
+  engine::Label* label = engine::Label::create("???", ButtonHelper::kFontName, 20);
+  label->setColor({187, 165, 90});
+  label->setAnchorPoint({0, 0.5f});
+  return label;
+}
+
+engine::Scale9Sprite* amountBox() {
+  engine::Scale9Sprite* box =
+      engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
+  if (box) box->setAnchorPoint({0, 0.5f});
+  return box;
+}
+
+}  // namespace
+
+FeatureScreen::AmountBoxes FeatureScreen::addPlayerAmounts(KyProfileLayer* strip) {
+  AmountBoxes boxes;
+  if (engine::Sprite* icon =
+          engine::Sprite::createWithSpriteFrameName("icon_duihuanjuan_little.png")) {
+    strip->setVoucherIcon(icon);
+    strip->addChild(icon, 2);
+  }
+  strip->setVoucherInt(-1);
+  strip->setVoucher(unknownAmount());
+  strip->addChild(strip->getVoucher(), 1);
+  boxes.voucher = amountBox();
+  if (boxes.voucher) strip->addChild(boxes.voucher, 0);
+
+  if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_money_little.png")) {
+    strip->setGoldIcon(icon);
+    strip->addChild(icon, 2);
+  }
+  strip->setGoldInt(-1);
+  strip->setGold(unknownAmount());
+  strip->addChild(strip->getGold(), 1);
+  boxes.gold = amountBox();
+  if (boxes.gold) strip->addChild(boxes.gold, 0);
+  return boxes;
+}
+
+float FeatureScreen::layOutPlayerAmounts(KyProfileLayer* strip, engine::Node* voucherBox,
+                                         engine::Node* goldBox, float x, float y) {
+  if (strip->getVoucherIcon()) strip->getVoucherIcon()->setPosition(x + 15, y);
+  strip->getVoucher()->setPosition(x + 30, y);
+  float box = std::max(widthOf(strip->getVoucher()) + 40, 50.0f);
+  if (voucherBox) {
+    voucherBox->setContentSize({box, kAmountBoxHeight});
+    voucherBox->setPosition(x, y);
+  }
+  x += box + kStripGap;
+
+  if (strip->getGoldIcon()) strip->getGoldIcon()->setPosition(x + 13, y - 1);
+  strip->getGold()->setPosition(x + 25, y);
+  box = std::max(box, widthOf(strip->getGold()) + 35);
+  if (goldBox) {
+    goldBox->setContentSize({box, kAmountBoxHeight});
+    goldBox->setPosition(x, y);
+  }
+  return x + box + kStripGap;
+}
+
+float FeatureScreen::layOutPlayerRow(KyProfileLayer* strip, engine::Node* voucherBox,
+                                     engine::Node* goldBox, float y) {
+  float x = 0;
+  strip->getName()->setPosition(x, y);
+  x += widthOf(strip->getName()) + kStripGap;
+  if (engine::Sprite* badge = strip->getVipIcon()) {
+    badge->setPosition(x + widthOf(badge) / 2, y);
+    x += widthOf(badge) + kStripGap;
+  }
+  strip->getTitle()->setPosition(x, y);
+  x += widthOf(strip->getTitle()) + kStripGap;
+  return layOutPlayerAmounts(strip, voucherBox, goldBox, x, y);
 }
 
 bool FeatureScreen::mayShowPage(const char* url) {

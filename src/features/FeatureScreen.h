@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/RichLabel.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/TableView.h"
 
+class KyControlButton;
 class KyMenuItemSprite;
+class KyProfileLayer;
 
 // The pieces the feature screens share: their title label in its two
 // looks, the tab item of the leaderboards and the help screen, the side
@@ -32,12 +36,62 @@ class FeatureScreen {
   static float tabItemWidth(float labelWidth);
   // Puts a menu item into its selected or normal look.
   static void setTabSelected(engine::Ref* item, bool selected);
+  // Selects the tab at the index among the items (a selected tab stays
+  // selected) and returns the old selection to its normal look. Returns
+  // whether the selection moved to another tab; an index outside the items
+  // changes nothing.
+  static bool moveTabSelection(engine::Array* items, int& selectedIndex, int index);
+  // The index of the tab among the items; -1 for one that is not there.
+  static int tabIndexOf(engine::Array* items, engine::Ref* tab);
+
+  // The voucher and gold boxes of a player strip.
+  struct AmountBoxes {
+    engine::Scale9Sprite* voucher = nullptr;
+    engine::Scale9Sprite* gold = nullptr;
+  };
+  // Adds the strip's voucher and then gold amounts, unknown ("???" in
+  // "Arial" 20, (187, 165, 90), anchored at their left middle) until the
+  // first refresh: each icon at z 2, amount at z 1 and its "money_bg.png"
+  // box (anchored at its left middle) at z 0. A missing frame leaves its
+  // icon or box out. Returns the boxes for the strip to keep.
+  static AmountBoxes addPlayerAmounts(KyProfileLayer* strip);
+  // The amounts of a player strip from x on the line y: the voucher icon,
+  // amount and box (at least 50 wide), then 5 points on the gold icon,
+  // amount and box (at least as wide as the voucher box). Returns the x 5
+  // points after the gold box. Null boxes are passed over.
+  static float layOutPlayerAmounts(KyProfileLayer* strip, engine::Node* voucherBox,
+                                   engine::Node* goldBox, float x, float y);
+  // The whole strip from x = 0 on the line y, 5 points apart: the name,
+  // the VIP badge when there is one, the title, then the amounts. Returns
+  // the row's width, the last gap included.
+  static float layOutPlayerRow(KyProfileLayer* strip, engine::Node* voucherBox,
+                               engine::Node* goldBox, float y);
 
   // Shows a table's first rows (a table keeps its offset across reloads).
   static void scrollToTop(engine::TableView* table);
 
   // max(0.05 W, 20), in double precision as the panels are laid out.
   static double sideMargin(double visibleWidth);
+
+  // The frame of the list screens (achievements, activities, tasks), on a
+  // visible size W x H. The panel is W - 2 max(0.05 W, 20) wide, in single
+  // precision; the list inside it is (panel - 40) x (H - 109).
+  static float listPanelWidth(float visibleWidth);
+  static engine::Size listSize(const engine::Size& visible);
+  // The backdrop centred on the screen at z 0; nothing for a null one.
+  static void addListBackdrop(engine::Node* scene, engine::Node* backdrop);
+  // The title in the list look at (W / 2, H - 50), z 1.
+  static void addListTitle(engine::Node* scene, const char* markup);
+  // The back button at (40, H - 50), z 1; nothing for a null one.
+  static void addBackButton(engine::Node* scene, KyControlButton* button);
+  // The player strip centred on (W / 2, 22) showing the signed-in player,
+  // z 1; nothing for a null one.
+  static void addPlayerStrip(engine::Node* scene, KyProfileLayer* strip);
+  // Into the backdrop at z 1: the "frame_03.png" panel of (panel + 10) x
+  // (H - 88) centred on its origin, and the list with its bottom-left corner
+  // at (-panel / 2 + 20, -(H - 109) / 2 - 6). Nothing for a null backdrop.
+  static void addListPanel(engine::Node* backdrop);
+  static void addList(engine::Node* backdrop, engine::Node* list);
 
   // Hands the address to the shell's web view over the rectangle, in screen
   // pixels from the top-left corner, when a bridge exists and the address

@@ -131,19 +131,11 @@ void HelpTabLayer::showSection(engine::Ref* object) {
 }
 
 void HelpTabLayer::selectWithIndex(int index) {
-  if (!items_ || index < 0 || std::size_t(index) >= items_->count()) return;
-  FeatureScreen::setTabSelected(items_->objectAtIndex(index), true);
-  if (index == selectedIndex_) return;
-  if (selectedIndex_ >= 0 && std::size_t(selectedIndex_) < items_->count()) {
-    FeatureScreen::setTabSelected(items_->objectAtIndex(selectedIndex_), false);
-  }
-  selectedIndex_ = index;
-  reloadData();
+  if (FeatureScreen::moveTabSelection(items_, selectedIndex_, index)) reloadData();
 }
 
 void HelpTabLayer::itemOnClick(engine::Ref* sender) {
-  if (!items_ || !items_->containsObject(sender)) return;
-  selectWithIndex(int(items_->indexOfObject(sender)));
+  selectWithIndex(FeatureScreen::tabIndexOf(items_, sender));
 }
 
 engine::Size HelpTabLayer::tableCellSizeForIndex(engine::TableView*, unsigned idx) {

@@ -10,17 +10,13 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyMenuItemSprite.h"
 
 namespace {
 
-constexpr engine::Color3B kSelectedTitleColor{187, 165, 90};
-constexpr engine::Color3B kNormalTitleColor{28, 28, 28};
 constexpr engine::Color3B kBadgeColor{255, 255, 255};
-constexpr float kTitleFontSize = 24;
-constexpr float kMinTabWidth = 88;
-constexpr float kNormalTabHeight = 38;
 constexpr int kViewZOrder = 2;
 
 engine::Size visibleSize() {
@@ -29,26 +25,6 @@ engine::Size visibleSize() {
 
 StoreDataManager* store() {
   return StoreDataManager::sharedManager();
-}
-
-// One look of a tab: its background of the given height, raised by `lift`,
-// under the centred title.
-engine::Node* tabImage(const char* frame, float width, float height, float lift,
-                       const std::string& title, const engine::Color3B& colour) {
-  engine::Node* image = engine::Node::create();
-  image->setContentSize({width, ShelfLayer::kTabHeight});
-  if (auto* background = engine::Scale9Sprite::createWithSpriteFrameName(frame, {44, 19, 1, 1})) {
-    background->setContentSize({width, height});
-    background->setAnchorPoint({0, 0});
-    background->setPosition(0, lift);
-    image->addChild(background, 0);
-  }
-  engine::Label* label = engine::Label::create(title, ButtonHelper::kFontName, kTitleFontSize);
-  label->setColor(colour);
-  label->setAnchorPoint({0.5f, 0.5f});
-  label->setPosition(width / 2, ShelfLayer::kTabHeight / 2);
-  image->addChild(label, 1);
-  return image;
 }
 
 }  // namespace
@@ -94,7 +70,7 @@ engine::Size ShelfLayer::contentViewSize() const {
 }
 
 float ShelfLayer::tabWidth(float labelWidth) {
-  return std::max(labelWidth + 20, kMinTabWidth);
+  return FeatureScreen::tabItemWidth(labelWidth);
 }
 
 // ------------------------------------------------------------ tabs
@@ -131,7 +107,7 @@ void ShelfLayer::initTabMenu(KyItemType selectedType) {
     if (!item) continue;
     items_->addObject(item);
     menu->addChild(item);
-    setItemSelected(item, tab && tab->getType() == selectedType);
+    FeatureScreen::setTabSelected(item, tab && tab->getType() == selectedType);
   }
   const unsigned count = unsigned(items_->count());
   menu->setPosition(visibleSize().width - 60 - float(count * 90 / 2), 18);
@@ -142,15 +118,9 @@ void ShelfLayer::initTabMenu(KyItemType selectedType) {
 }
 
 engine::MenuItem* ShelfLayer::itemWithTitle(const char* title) {
-  std::string text = title ? title : " ";
-  engine::Label* measure = engine::Label::create(text, ButtonHelper::kFontName, kTitleFontSize);
-  const float width = tabWidth(measure->getContentSize().width);
-  engine::Node* selected =
-      tabImage("shop_bt03.png", width, kTabHeight, 0, text, kSelectedTitleColor);
-  engine::Node* normal =
-      tabImage("shop_bt02.png", width, kNormalTabHeight, 3, text, kNormalTitleColor);
-  KyMenuItemSprite* item = KyMenuItemSprite::create(normal, selected, this,
-                                                    engine::menuSelector(&ShelfLayer::itemOnClick));
+  const std::string text = title ? title : " ";
+  KyMenuItemSprite* item = FeatureScreen::createTabItem(
+      text.c_str(), this, engine::menuSelector(&ShelfLayer::itemOnClick));
   if (!item) return nullptr;
   engine::UserDefault* defaults = engine::UserDefault::getInstance();
   if (text == kDialectPackTabTitle && !defaults->getBoolForKey(kDidShowLanguageNewKey, false)) {
@@ -175,32 +145,15 @@ void ShelfLayer::addNewBadge(engine::Node* item) {
   item->addChild(label, 1);
 }
 
-void ShelfLayer::setItemSelected(engine::Ref* item, bool selected) {
-  auto* entry = engine::as<engine::MenuItem>(item);
-  if (!entry) return;
-  if (selected) {
-    entry->selected();
-  } else {
-    entry->unselected();
-  }
-}
-
 void ShelfLayer::itemOnClick(engine::Ref* sender) {
-  if (!items_ || !items_->containsObject(sender)) return;
-  selectWithIndex(int(items_->indexOfObject(sender)));
+  selectWithIndex(FeatureScreen::tabIndexOf(items_, sender));
 }
 
+// Moving from one tab to another shows the new tab's goods from the top.
 void ShelfLayer::selectWithIndex(int index) {
-  if (!items_ || index < 0 || index >= int(items_->count())) return;
-  setItemSelected(items_->objectAtIndex(std::size_t(index)), true);
-  if (index == selectedIndex_) return;
-  if (selectedIndex_ >= 0) {
-    scrollToTop_ = true;
-    if (std::size_t(selectedIndex_) < items_->count()) {
-      setItemSelected(items_->objectAtIndex(std::size_t(selectedIndex_)), false);
-    }
-  }
-  selectedIndex_ = index;
+  const int previous = selectedIndex_;
+  if (!FeatureScreen::moveTabSelection(items_, selectedIndex_, index)) return;
+  if (previous >= 0) scrollToTop_ = true;
   reloadData(true);
 }
 

@@ -70,7 +70,6 @@ class ShelfLayer : public engine::Layer {
   engine::Size contentViewSize() const;
   void showVIPView(engine::Array* goods);
   void showGoodsView(engine::Array* goods, KyItemType type);
-  static void setItemSelected(engine::Ref* item, bool selected);
   static void addNewBadge(engine::Node* item);
 
   engine::Menu* menu_ = nullptr;

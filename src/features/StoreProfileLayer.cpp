@@ -1,31 +1,6 @@
 #include "features/StoreProfileLayer.h"
 
-#include <algorithm>
-
-#include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
-#include "ui/ButtonHelper.h"
-
-namespace {
-
-constexpr engine::Color3B kAmountColor{187, 165, 90};
-constexpr float kBoxHeight = 25;
-
-engine::Label* amountLabel() {
-  engine::Label* label = engine::Label::create("???", ButtonHelper::kFontName, 20);
-  label->setColor(kAmountColor);
-  label->setAnchorPoint({0, 0.5f});
-  return label;
-}
-
-engine::Scale9Sprite* amountBox() {
-  engine::Scale9Sprite* box =
-      engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
-  if (box) box->setAnchorPoint({0, 0.5f});
-  return box;
-}
-
-}  // namespace
+#include "features/FeatureScreen.h"
 
 StoreProfileLayer* StoreProfileLayer::create() {
   auto* layer = new StoreProfileLayer();
@@ -39,26 +14,9 @@ StoreProfileLayer::~StoreProfileLayer() {
 
 bool StoreProfileLayer::init() {
   if (!KyProfileLayer::init()) return false;
-  if (engine::Sprite* icon =
-          engine::Sprite::createWithSpriteFrameName("icon_duihuanjuan_little.png")) {
-    setVoucherIcon(icon);
-    addChild(icon, 2);
-  }
-  setVoucher(amountLabel());
-  addChild(getVoucher(), 1);
-  setVoucherInt(-1);
-  setVoucherBG(amountBox());
-  if (voucherBG_) addChild(voucherBG_, 0);
-
-  if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_money_little.png")) {
-    setGoldIcon(icon);
-    addChild(icon, 2);
-  }
-  setGold(amountLabel());
-  addChild(getGold(), 1);
-  setGoldInt(-1);
-  setGoldBG(amountBox());
-  if (goldBG_) addChild(goldBG_, 0);
+  const FeatureScreen::AmountBoxes boxes = FeatureScreen::addPlayerAmounts(this);
+  setVoucherBG(boxes.voucher);
+  setGoldBG(boxes.gold);
   layoutRow();
   return true;
 }
@@ -69,20 +27,5 @@ void StoreProfileLayer::resetData(PlayerData* data) {
 }
 
 void StoreProfileLayer::layoutRow() {
-  const float voucherWidth = getVoucher()->getContentSize().width;
-  const float boxWidth = std::max(voucherWidth + 40, 50.0f);
-  if (getVoucherIcon()) getVoucherIcon()->setPosition(15, 0);
-  getVoucher()->setPosition(30, 0);
-  if (voucherBG_) {
-    voucherBG_->setPosition(0, 0);
-    voucherBG_->setContentSize({boxWidth, kBoxHeight});
-  }
-  const float start = (voucherBG_ ? voucherBG_->getContentSize().width : boxWidth) + 5;
-  if (getGoldIcon()) getGoldIcon()->setPosition(start + 13, -1);
-  getGold()->setPosition(start + 25, 0);
-  if (goldBG_) {
-    goldBG_->setPosition(start, 0);
-    goldBG_->setContentSize(
-        {std::max(boxWidth, getGold()->getContentSize().width + 35), kBoxHeight});
-  }
+  FeatureScreen::layOutPlayerAmounts(this, voucherBG_, goldBG_, 0, 0);
 }

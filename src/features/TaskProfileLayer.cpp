@@ -4,31 +4,19 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
 constexpr engine::Color3B kTitleColor{255, 102, 0};
-constexpr float kBoxHeight = 25;
-constexpr float kGap = 5;
 
 engine::Label* rowLabel(const char* text, const engine::Color3B& colour) {
   engine::Label* label = engine::Label::create(text, ButtonHelper::kFontName, 20);
   label->setColor(colour);
   label->setAnchorPoint({0, 0.5f});
   return label;
-}
-
-engine::Scale9Sprite* amountBox() {
-  engine::Scale9Sprite* box =
-      engine::Scale9Sprite::createWithSpriteFrameName("money_bg.png", {25, 0, 1, 0});
-  if (box) box->setAnchorPoint({0, 0.5f});
-  return box;
-}
-
-float widthOf(engine::Node* node) {
-  return node ? node->getContentSize().width : 0;
 }
 
 }  // namespace
@@ -50,25 +38,9 @@ bool TaskProfileLayer::init() {
   addChild(getName(), 1);
   setTitle(rowLabel(" ", kTitleColor));
   addChild(getTitle(), 1);
-  if (engine::Sprite* icon =
-          engine::Sprite::createWithSpriteFrameName("icon_duihuanjuan_little.png")) {
-    setVoucherIcon(icon);
-    addChild(icon, 2);
-  }
-  setVoucherInt(-1);
-  setVoucher(rowLabel("???", kCaptionColor));
-  addChild(getVoucher(), 1);
-  setVoucherBG(amountBox());
-  if (voucherBG_) addChild(voucherBG_, 0);
-  if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_money_little.png")) {
-    setGoldIcon(icon);
-    addChild(icon, 2);
-  }
-  setGoldInt(-1);
-  setGold(rowLabel("???", kCaptionColor));
-  addChild(getGold(), 1);
-  setGoldBG(amountBox());
-  if (goldBG_) addChild(goldBG_, 0);
+  const FeatureScreen::AmountBoxes boxes = FeatureScreen::addPlayerAmounts(this);
+  setVoucherBG(boxes.voucher);
+  setGoldBG(boxes.gold);
   setContentSize({layoutRow(0), 0});
   return true;
 }
@@ -80,31 +52,5 @@ void TaskProfileLayer::resetData(PlayerData* data) {
 }
 
 float TaskProfileLayer::layoutRow(float y) {
-  float x = 0;
-  getName()->setPosition(x, y);
-  x += widthOf(getName()) + kGap;
-  if (engine::Sprite* badge = getVipIcon()) {
-    badge->setPosition(x + widthOf(badge) / 2, y);
-    x += widthOf(badge) + kGap;
-  }
-  getTitle()->setPosition(x, y);
-  x += widthOf(getTitle()) + kGap;
-
-  if (getVoucherIcon()) getVoucherIcon()->setPosition(x + 15, y);
-  getVoucher()->setPosition(x + 30, y);
-  float box = std::max(widthOf(getVoucher()) + 40, 50.0f);
-  if (voucherBG_) {
-    voucherBG_->setContentSize({box, kBoxHeight});
-    voucherBG_->setPosition(x, y);
-  }
-  x += box + kGap;
-
-  if (getGoldIcon()) getGoldIcon()->setPosition(x + 13, y - 1);
-  getGold()->setPosition(x + 25, y);
-  box = std::max(box, widthOf(getGold()) + 35);
-  if (goldBG_) {
-    goldBG_->setContentSize({box, kBoxHeight});
-    goldBG_->setPosition(x, y);
-  }
-  return x + box + kGap;
+  return FeatureScreen::layOutPlayerRow(this, voucherBG_, goldBG_, y);
 }

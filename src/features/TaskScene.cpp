@@ -19,16 +19,15 @@
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
 
-constexpr engine::Color3B kTitleTop{242, 216, 117};
 // The progress bars' frames; the launch screen drops this sheet when it
 // leaves, so the tasks screen adds it while one is alive.
 constexpr const char* kBarSheet = "loading_pack.plist";
 int liveScenes = 0;
-constexpr engine::Color3B kTitleBottom{149, 135, 74};
 
 engine::Size visibleSize() {
   return engine::Director::getInstance()->getVisibleSize();
@@ -67,54 +66,28 @@ bool TaskScene::init() {
 // The feature-screen frame: backdrop, title, back button, player strip,
 // the panel and the list inside the backdrop.
 void TaskScene::buildFrame() {
-  const engine::Size visible = visibleSize();
-  const float margin = std::max(0.05f * visible.width, 20.0f);
-  const float panelWidth = visible.width - 2 * margin;
-  const float listHeight = visible.height - 109;
-
   setBackground(TaskBackgroundLayer::create());
-  if (background_) {
-    background_->setPosition(visible.width / 2, visible.height / 2);
-    addChild(background_, 0);
-  }
-
-  engine::RichLabel* title = engine::RichLabel::create(kTitle, ButtonHelper::kFontName, 42);
-  title->enableGradient(kTitleTop, kTitleBottom);
-  title->enableShadow({0, 0}, {0, 0, 0, 255}, 2);
-  title->setPosition(visible.width / 2, visible.height - 50);
-  addChild(title, 1);
+  FeatureScreen::addListBackdrop(this, background_);
+  FeatureScreen::addListTitle(this, kTitle);
 
   setBackBTN(ButtonHelper::createBackButton());
   if (backBTN_) {
-    backBTN_->setPosition(40, visible.height - 50);
     backBTN_->setTouchPriority(kListTouchPriority);
     backBTN_->addTargetWithActionForControlEvents(this, &TaskScene::backButtonOnClick,
                                                   engine::ControlEvent::kTouchUpInside);
-    addChild(backBTN_, 1);
+    FeatureScreen::addBackButton(this, backBTN_);
   }
 
   setProfile(TaskProfileLayer::create());
-  if (profile_) {
-    profile_->setAnchorPoint({0.5f, 0.5f});
-    profile_->setPosition(visible.width / 2, 22);
-    profile_->resetData(UserDataManager::sharedManager()->getData());
-    addChild(profile_, 1);
-  }
+  FeatureScreen::addPlayerStrip(this, profile_);
 
   if (!background_) return;
-  if (auto* panel =
-          engine::Scale9Sprite::createWithSpriteFrameName("frame_03.png", {15, 15, 1, 1})) {
-    panel->setContentSize({panelWidth + 10, visible.height - 88});
-    panel->setAnchorPoint({0.5f, 0.5f});
-    panel->setPosition(0, 0);
-    background_->addChild(panel, 1);
-  }
-  setTableView(TaskTableView::create({panelWidth - 40, listHeight}));
+  FeatureScreen::addListPanel(background_);
+  setTableView(TaskTableView::create(FeatureScreen::listSize(visibleSize())));
   if (tableView_) {
     tableView_->setDelegate(this);
-    tableView_->setPosition(-panelWidth / 2 + 20, -listHeight / 2 - 6);
     tableView_->getTable()->setTouchPriority(kListTouchPriority);
-    background_->addChild(tableView_, 1);
+    FeatureScreen::addList(background_, tableView_);
   }
 }
 
