@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "ui/KyDialogParts.h"
 #include "ui/KyEditPasswordLayerDelegate.h"
 
 // The dialog that sets or changes the account password. An account made by
@@ -29,8 +30,8 @@ class KyEditPasswordLayer : public engine::Layer {
   static constexpr const char* kSetPasswordFirstTimeKey = "kSetPasswordFirstTimeKey";
   static constexpr int kBarrierPriority = -137;
   static constexpr int kControlPriority = -139;
-  static constexpr std::size_t kMinimumPasswordBytes = 6;
-  static constexpr std::size_t kMaximumPasswordBytes = 16;
+  static constexpr std::size_t kMinimumPasswordBytes = KyDialogParts::kMinimumPasswordBytes;
+  static constexpr std::size_t kMaximumPasswordBytes = KyDialogParts::kMaximumPasswordBytes;
 
   static KyEditPasswordLayer* create();
   ~KyEditPasswordLayer() override;

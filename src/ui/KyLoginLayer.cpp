@@ -1,15 +1,10 @@
 #include "ui/KyLoginLayer.h"
 
-#include "engine/core/Director.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/RichLabel.h"
-#include "engine/scene/Scale9Sprite.h"
-#include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
+#include "ui/KyDialogParts.h"
 
 namespace {
 
-constexpr engine::Color3B kTextColor{187, 165, 90};
 constexpr engine::Color3B kWarningColor{238, 0, 102};
 const engine::Size kBoxSize{300, 36};
 
@@ -37,33 +32,16 @@ void KyLoginLayer::clearProperties() {
 engine::EditBox* KyLoginLayer::addRow(engine::Node* panel, const char* caption,
                                       const char* placeholder, float y, float warningY,
                                       bool password, engine::Label** warning) {
-  auto* label = engine::Label::create(caption, "Arial", 24);
-  label->setColor(kTextColor);
+  engine::Label* label = KyDialogParts::createCaption(caption);
   label->setPosition(-190, y);
   panel->addChild(label);
 
   float boxX = -190 + label->getContentSize().width + 8;
-  auto* backing = engine::LayerColor::create({68, 17, 50, 255}, kBoxSize.width, kBoxSize.height);
-  backing->setPosition(boxX, y - kBoxSize.height / 2);
-  panel->addChild(backing);
-
-  engine::EditBox* box = engine::EditBox::create(kBoxSize, engine::Scale9Sprite::create());
-  box->setAnchorPoint({0, 0.5f});
-  box->setPosition(boxX, y);
-  box->setFont("Arial", 24);
-  box->setFontColor(kTextColor);
-  box->setPlaceholderFont("Arial", 24);
-  box->setPlaceholderFontColor(kTextColor);
-  box->setPlaceHolder(placeholder);
-  box->setInputMode(engine::EditBoxInputMode::kSingleLine);
+  engine::EditBox* box = KyDialogParts::addEditBox(panel, kBoxSize, {boxX, y}, placeholder,
+                                                   password, kControlPriority);
   box->setReturnType(engine::KeyboardReturnType::kDone);
-  if (password) box->setInputFlag(engine::EditBoxInputFlag::kPassword);
-  box->setTouchPriority(kControlPriority);
-  panel->addChild(box);
 
-  *warning = engine::Label::create(" ", "Arial", 20);
-  (*warning)->setColor(kWarningColor);
-  (*warning)->setAnchorPoint({0, 0.5f});
+  *warning = KyDialogParts::createWarning(kWarningColor);
   (*warning)->setPosition(boxX, warningY);
   panel->addChild(*warning);
   return box;
@@ -72,42 +50,12 @@ engine::EditBox* KyLoginLayer::addRow(engine::Node* panel, const char* caption,
 bool KyLoginLayer::init() {
   if (!engine::Layer::init()) return false;
   clearProperties();
-  engine::Director* director = engine::Director::getInstance();
-  engine::Size visible = director->getVisibleSize();
-  engine::Vec2 origin = director->getVisibleOrigin();
-
-  engine::ControlButton* barrier = engine::ControlButton::create();
-  barrier->setPreferredSize(visible);
-  barrier->setAnchorPoint({0, 0});
-  barrier->setPosition(origin);
-  barrier->setTouchPriority(kBarrierPriority);
-  addChild(barrier);
-  auto* dim = engine::LayerColor::create({0, 0, 0, 100}, visible.width, visible.height);
-  dim->setPosition(origin);
-  addChild(dim);
-
-  engine::Node* panel = engine::Node::create();
-  panel->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-  addChild(panel);
-  if (auto* frame = engine::Scale9Sprite::createWithSpriteFrameName("match_tankuang01.png",
-                                                                    {100, 90, 49, 18})) {
-    frame->setContentSize({500, 330});
-    panel->addChild(frame);
-  }
-  auto* title = engine::RichLabel::create("[b]切 换 账 户[/b]", "Arial", 30);
-  title->setFillColor(kTextColor);
-  title->setPosition(0, 130);
-  panel->addChild(title);
-
-  KyControlButton* close = KyControlButton::create(
-      engine::Scale9Sprite::createWithSpriteFrameName("match_bt_close.png"));
-  close->setAnchorPoint({0.5f, 0.5f});
-  close->setPreferredSize({73, 73});
-  close->setPosition(234, 150);
-  close->setTouchPriority(kControlPriority);
-  close->addTargetWithActionForControlEvents(this, &KyLoginLayer::cancelBtnOnClick,
-                                             engine::ControlEvent::kTouchUpInside);
-  panel->addChild(close);
+  engine::Node* panel = KyDialogParts::addCentredPanel(this, kBarrierPriority);
+  KyDialogParts::addFrame(panel, 330);
+  KyDialogParts::addTitle(panel, "[b]切 换 账 户[/b]", 130);
+  KyDialogParts::addCloseButton(panel, 150, kControlPriority)
+      ->addTargetWithActionForControlEvents(this, &KyLoginLayer::cancelBtnOnClick,
+                                            engine::ControlEvent::kTouchUpInside);
 
   engine::Label* nameWarning = nullptr;
   engine::Label* passwordWarning = nullptr;
@@ -116,14 +64,10 @@ bool KyLoginLayer::init() {
   setNameWarning(nameWarning);
   setPswWarning(passwordWarning);
 
-  KyControlButton* confirm = ButtonHelper::createGreenFrameButton("确   定", nullptr);
+  KyControlButton* confirm = KyDialogParts::addConfirmButton(panel, -85, kControlPriority);
   if (!confirm) return false;
-  confirm->setPreferredSize({211, 70});
-  confirm->setPosition(0, -85);
-  confirm->setTouchPriority(kControlPriority);
   confirm->addTargetWithActionForControlEvents(this, &KyLoginLayer::confirmBtnOnClick,
                                                engine::ControlEvent::kTouchUpInside);
-  panel->addChild(confirm);
   return true;
 }
 
@@ -139,14 +83,8 @@ void KyLoginLayer::confirmBtnOnClick(engine::Ref*, engine::ControlEvent) {
     return;
   }
   nameWarning_->setString(" ");
-  const char* refusal = nullptr;
-  if (password.empty()) {
-    refusal = "密码不能为空";
-  } else if (password.size() < kMinimumPasswordBytes) {
-    refusal = "密码长度需要大于6个字符";
-  } else if (password.size() > kMaximumPasswordBytes) {
-    refusal = "密码长度需要小于16个字符";
-  }
+  const char* refusal =
+      password.empty() ? "密码不能为空" : KyDialogParts::passwordLengthRefusal(password);
   if (refusal) {
     passwordWarning_->setString(refusal);
     return;

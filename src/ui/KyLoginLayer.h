@@ -5,6 +5,7 @@
 #include "engine/scene/EditBox.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "ui/KyDialogParts.h"
 #include "ui/KyLoginLayerDelegate.h"
 
 // The switch-account dialog: an account name and a password, checked on the
@@ -24,8 +25,8 @@ class KyLoginLayer : public engine::Layer {
  public:
   static constexpr int kBarrierPriority = -137;
   static constexpr int kControlPriority = -139;
-  static constexpr std::size_t kMinimumPasswordBytes = 6;
-  static constexpr std::size_t kMaximumPasswordBytes = 16;
+  static constexpr std::size_t kMinimumPasswordBytes = KyDialogParts::kMinimumPasswordBytes;
+  static constexpr std::size_t kMaximumPasswordBytes = KyDialogParts::kMaximumPasswordBytes;
 
   static KyLoginLayer* create();
   ~KyLoginLayer() override;

@@ -9,15 +9,14 @@
 #include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "engine/base/Integer.h"
-#include "tests/src/data/PeripherySession.h"
+#include "tests/src/data/WebApiPeripherySession.h"
 
 namespace {
 
-class ActivityDataManagerTest : public PeripherySession {
+class ActivityDataManagerTest : public WebApiPeripherySession {
  protected:
   void SetUp() override {
-    PeripherySession::SetUp();
-    engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
+    WebApiPeripherySession::SetUp();
     recorder->observe(
         {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kDidGetSeatActivityList,
          ActivityDataManager::kDidReceiveActivity, ActivityDataManager::kReceiveActivityFailed,
@@ -28,21 +27,7 @@ class ActivityDataManagerTest : public PeripherySession {
   }
   void TearDown() override {
     ActivityDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    RichTextMeasure::setMeasurer(nullptr);
-    DeploymentSettings::setShared(DeploymentSettings{});
-    PeripherySession::TearDown();
-  }
-
-  void startWebApi(const std::string& config) {
-    webApi = std::make_unique<PeerProcess>();
-    ASSERT_TRUE(webApi->start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                              {"--config", config}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi->port();
-    settings.productIdentifier = "testgoods";
-    DeploymentSettings::setShared(settings);
+    WebApiPeripherySession::TearDown();
   }
 
   static ActivityData* activity(const std::string& json) {
@@ -72,7 +57,6 @@ class ActivityDataManagerTest : public PeripherySession {
     return nullptr;
   }
 
-  std::unique_ptr<PeerProcess> webApi;
   ActivityDataManager* manager = nullptr;
 };
 

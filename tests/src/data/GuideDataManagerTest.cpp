@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jansson.h>
 
 #include <set>
 #include <string>
@@ -8,20 +7,10 @@
 #include "data/GuideDataManager.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "tests/support/JsonRecord.h"
 #include "tests/support/TempFolder.h"
-#include "util/ZJSON.h"
 
 namespace {
-
-engine::Dictionary* recordOf(const std::string& json) {
-  json_error_t error;
-  json_t* parsed = json_loads(json.c_str(), 0, &error);
-  EXPECT_NE(parsed, nullptr) << error.text;
-  engine::Ref* converted = ZJSON::objectWithJSON(parsed);
-  json_decref(parsed);
-  converted->autorelease();
-  return engine::as<engine::Dictionary>(converted);
-}
 
 engine::Array* texts(const std::vector<const char*>& values) {
   engine::Array* array = engine::Array::create();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jansson.h>
 
 #include <string>
 #include <vector>
@@ -8,21 +7,11 @@
 #include "data/ItemDataManager.h"
 #include "data/SettingDataManager.h"
 #include "engine/core/FileUtils.h"
+#include "tests/support/JsonRecord.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
-#include "util/ZJSON.h"
 
 namespace {
-
-engine::Dictionary* recordOf(const std::string& json) {
-  json_error_t error;
-  json_t* parsed = json_loads(json.c_str(), 0, &error);
-  EXPECT_NE(parsed, nullptr) << error.text;
-  engine::Ref* converted = ZJSON::objectWithJSON(parsed);
-  json_decref(parsed);
-  converted->autorelease();
-  return engine::as<engine::Dictionary>(converted);
-}
 
 TEST(ItemDataTest, KeysOverrideInTheirOrderAndWrongKindsAreIgnored) {
   ItemData* item = ItemData::create(recordOf(R"({

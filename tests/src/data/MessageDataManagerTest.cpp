@@ -10,17 +10,14 @@
 #include "data/RewardAnnouncement.h"
 #include "data/RichTextMeasure.h"
 #include "data/WebApiQuery.h"
-#include "tests/src/data/PeripherySession.h"
+#include "tests/src/data/WebApiPeripherySession.h"
 
 namespace {
 
-constexpr const char* kProduct = "testgoods";
-
-class MessageDataManagerTest : public PeripherySession {
+class MessageDataManagerTest : public WebApiPeripherySession {
  protected:
   void SetUp() override {
-    PeripherySession::SetUp();
-    engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
+    WebApiPeripherySession::SetUp();
     recorder->observe({MessageDataManager::kDidGetMessageList,
                        MessageDataManager::kDidReceiveMessage,
                        MessageDataManager::kDidMessageUpdateUnread, "kRequestFailed"});
@@ -29,21 +26,7 @@ class MessageDataManagerTest : public PeripherySession {
   }
   void TearDown() override {
     MessageDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    RichTextMeasure::setMeasurer(nullptr);
-    DeploymentSettings::setShared(DeploymentSettings{});
-    PeripherySession::TearDown();
-  }
-
-  void startWebApi(const std::string& config) {
-    webApi = std::make_unique<PeerProcess>();
-    ASSERT_TRUE(webApi->start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                              {"--config", config}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi->port();
-    settings.productIdentifier = kProduct;
-    DeploymentSettings::setShared(settings);
+    WebApiPeripherySession::TearDown();
   }
 
   static MessageData* message(const std::string& json) {
@@ -58,7 +41,6 @@ class MessageDataManagerTest : public PeripherySession {
     return ids;
   }
 
-  std::unique_ptr<PeerProcess> webApi;
   MessageDataManager* manager = nullptr;
 };
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jansson.h>
 
 #include <string>
 
@@ -7,22 +6,10 @@
 #include "data/PlayerData.h"
 #include "data/TablePosition.h"
 #include "engine/core/FileUtils.h"
+#include "tests/support/JsonRecord.h"
 #include "tests/support/TempFolder.h"
-#include "util/ZJSON.h"
 
 namespace {
-
-// A record built the way the server's replies arrive: JSON converted with
-// every scalar as a string.
-engine::Dictionary* recordOf(const std::string& json) {
-  json_error_t error;
-  json_t* parsed = json_loads(json.c_str(), 0, &error);
-  EXPECT_NE(parsed, nullptr) << error.text;
-  engine::Ref* converted = ZJSON::objectWithJSON(parsed);
-  json_decref(parsed);
-  converted->autorelease();
-  return engine::as<engine::Dictionary>(converted);
-}
 
 // The catalogue of these tests, in a writable folder of their own.
 class PlayerDataTest : public ::testing::Test {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <jansson.h>
 
 #include <string>
 #include <vector>
@@ -14,22 +13,12 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "net/PomeloManager.h"
+#include "tests/support/JsonRecord.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
-#include "util/ZJSON.h"
 
 namespace {
-
-engine::Dictionary* objectOf(const std::string& json) {
-  json_error_t error;
-  json_t* parsed = json_loads(json.c_str(), 0, &error);
-  EXPECT_NE(parsed, nullptr) << error.text;
-  engine::Ref* converted = ZJSON::objectWithJSON(parsed);
-  json_decref(parsed);
-  converted->autorelease();
-  return engine::as<engine::Dictionary>(converted);
-}
 
 std::vector<int> itemIDs(engine::Array* goods) {
   std::vector<int> ids;
@@ -92,7 +81,7 @@ class StoreCatalogueTest : public ::testing::Test {
   void goodsReply(const std::string& goodsJSON) {
     engine::NotificationCenter::getInstance()->postNotification(
         StoreDataManager::kGoodsRoute,
-        objectOf(R"({"code": "200", "goods_config": )" + goodsJSON + "}"));
+        recordOf(R"({"code": "200", "goods_config": )" + goodsJSON + "}"));
   }
 
   TempFolder folder;
@@ -139,14 +128,14 @@ TEST_F(StoreCatalogueTest, ExchangeReplyRebuildsTheExchangeGoods) {
   engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
   center->postNotification(
       StoreDataManager::kExchangeListRoute,
-      objectOf(R"({"exchanges": [{"itemId": "70", "type": "8", "voucher": "10"}]})"));
+      recordOf(R"({"exchanges": [{"itemId": "70", "type": "8", "voucher": "10"}]})"));
   auto* tab = engine::as<StoreData>(store->exchangeList()->firstObject());
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->getName()->getString(), "话费");
   EXPECT_EQ(itemIDs(tab->getGoodsList()), (std::vector<int>{70}));
   center->postNotification(
       StoreDataManager::kExchangeListRoute,
-      objectOf(R"({"exchanges": [{"itemId": "71", "type": "8", "voucher": "30", "seq": "2"},
+      recordOf(R"({"exchanges": [{"itemId": "71", "type": "8", "voucher": "30", "seq": "2"},
                                  {"itemId": "0", "type": "8"}]})"));
   EXPECT_EQ(recorder->count(StoreDataManager::kDidGetExchangeList), 2);
   EXPECT_EQ(itemIDs(tab->getGoodsList()), (std::vector<int>{70, 71}));
@@ -257,7 +246,7 @@ TEST_F(StoreCatalogueTest, PriceTextsFollowTheCurrencyAndTheDiscount) {
       {R"({"itemId": "404", "type": "3"})", "", "", ""},
   };
   for (const Case& c : cases) {
-    GoodsData* goods = GoodsData::create(objectOf(c.goods));
+    GoodsData* goods = GoodsData::create(recordOf(c.goods));
     EXPECT_EQ(goods->getBTNDesc()->getString(), c.button) << c.goods;
     EXPECT_EQ(goods->getCostString()->getString(), c.cost) << c.goods;
     EXPECT_EQ(goods->getDiscountString()->getString(), c.price) << c.goods;
@@ -290,7 +279,7 @@ TEST_F(StoreCatalogueTest, DialectPackButtonShowsOrderingDownloadAndUse) {
 
   // The built-in pack counts as owned with any pack list and is always there.
   EXPECT_EQ(store->goodsDataWithID(89)->btnStatus(), kPriceBtnStatusUse);
-  EXPECT_EQ(GoodsData::create(objectOf(R"({"itemId": "21", "type": "3"})"))->btnStatus(),
+  EXPECT_EQ(GoodsData::create(recordOf(R"({"itemId": "21", "type": "3"})"))->btnStatus(),
             kPriceBtnStatusBuy);
 }
 
@@ -330,7 +319,7 @@ TEST_F(StoreCatalogueTest, MissingFilesLeaveTheirOffersEmptyAndPackagedSamplesLo
 }
 
 TEST_F(StoreCatalogueTest, GiftRecordsReadNameAndPrice) {
-  GiftData* gift = GiftData::create(objectOf(R"({"name": "记牌器", "price": "5000金币"})"));
+  GiftData* gift = GiftData::create(recordOf(R"({"name": "记牌器", "price": "5000金币"})"));
   EXPECT_EQ(gift->getGiftName()->getString(), "记牌器");
   EXPECT_EQ(gift->getGiftPrice()->getString(), "5000金币");
   EXPECT_EQ(GiftData::create(nullptr), nullptr);
@@ -341,9 +330,9 @@ TEST_F(StoreCatalogueTest, GiftRecordsReadNameAndPrice) {
 
 TEST_F(StoreCatalogueTest, ChannelPricesApplyToGoodsOneAndEight) {
   bridge.answers.isCMGame = true;
-  EXPECT_FLOAT_EQ(GoodsData::create(objectOf(R"({"itemId": "1", "rmb": "6"})"))->getRMB(), 3.0f);
-  EXPECT_FLOAT_EQ(GoodsData::create(objectOf(R"({"itemId": "8", "rmb": "2"})"))->getRMB(), 5.0f);
-  EXPECT_FLOAT_EQ(GoodsData::create(objectOf(R"({"itemId": "9", "rmb": "2"})"))->getRMB(), 2.0f);
+  EXPECT_FLOAT_EQ(GoodsData::create(recordOf(R"({"itemId": "1", "rmb": "6"})"))->getRMB(), 3.0f);
+  EXPECT_FLOAT_EQ(GoodsData::create(recordOf(R"({"itemId": "8", "rmb": "2"})"))->getRMB(), 5.0f);
+  EXPECT_FLOAT_EQ(GoodsData::create(recordOf(R"({"itemId": "9", "rmb": "2"})"))->getRMB(), 2.0f);
 }
 
 }  // namespace

@@ -52,28 +52,18 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KyScene.h"
 
-class FeatureSceneTest : public ::testing::Test {
+class FeatureSceneTest : public SceneFixture {
  protected:
   static constexpr const char* kUid = "10001";
 
-  explicit FeatureSceneTest(engine::Size screen = {854, 480}) : screen_(screen) {}
+  explicit FeatureSceneTest(engine::Size screen = {854, 480}) : SceneFixture(screen) {}
 
   void SetUp() override {
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.path());
-    files->setSearchPaths({MAHJONG_BINARY_DIR "/assets/", MAHJONG_SOURCE_DIR "/assets/config/"});
-    engine::UserDefault::destroyInstance();
-    engine::UserDefault::getInstance()->setStringForKey("default_IP", "http://127.0.0.1:1");
-    auto backend = std::make_unique<engine::NullAudioBackend>();
-    audio = backend.get();
-    engine::AudioEngine::getInstance()->setBackend(std::move(backend));
-    bridge.install();
-    driver = std::make_unique<engine::TestDriver>(screen_);
-    MainThreadPump::installQueueDrain();
-    resetSceneBase();
+    SceneFixture::SetUp();
     PomeloManager::sharedManger();
     auto* frames = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("public_pack.plist"))
@@ -85,9 +75,9 @@ class FeatureSceneTest : public ::testing::Test {
                        "kOrderSueccss"});
   }
 
-  void TearDown() override {
-    driver.reset();
-    PomeloManager::ExitManager(false);
+  // The managers the store and tasks screens make, and the recorder
+  // (before the notification centre goes).
+  void exitManagers() override {
     for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
                            &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
                            &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
@@ -100,27 +90,6 @@ class FeatureSceneTest : public ::testing::Test {
       exit();
     }
     recorder = nullptr;
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    resetSceneBase();
-    engine::AutoreleasePool::shared().drain();
-  }
-
-  static void resetSceneBase() {
-    KyScene::resetSceneStack();
-    KyScene::s_startTime = 0;
-    KyScene::s_gold = -1;
-    KyScene::lastNetworkStatus = -1;
-    KyScene::networkReported = false;
-    PomeloManager::DisconnectCount = 0;
-    PomeloManager::NeedShowNetworkErrorGuide = false;
-    LoadingDataManager::sharedManager()->setData(nullptr);
   }
 
   // Starts the fake game server with the JSON config, connects to it as the
@@ -189,10 +158,6 @@ class FeatureSceneTest : public ::testing::Test {
     return GoodsData::create(record);
   }
 
-  static void post(const std::string& name, engine::Ref* object = nullptr) {
-    engine::NotificationCenter::getInstance()->postNotification(name, object);
-  }
-
   int effectsPlayed(const std::string& suffix) const {
     int count = 0;
     for (const auto& call : audio->getCalls()) {
@@ -208,14 +173,6 @@ class FeatureSceneTest : public ::testing::Test {
     return engine::NodeFinder::findFirst<T>(root());
   }
 
-  TempFolder folder;
-  MemoryCredentialStore credentials;
-  RecordingAppMiddleLayer bridge;
-  engine::NullAudioBackend* audio = nullptr;
-  std::unique_ptr<engine::TestDriver> driver;
   PeerProcess gameServer;
   engine::RefPtr<NotificationRecorder> recorder;
-
- private:
-  engine::Size screen_;
 };

@@ -1,38 +1,15 @@
 #pragma once
 
-// Screens of the scene base headless: a TestDriver, the built assets and the
-// packaged configuration, a writable folder and user-default store of the
-// test's own, a recording platform bridge and a silent audio backend, and
-// the scene base's process-wide state reset before and after each test.
+// Screens of the scene base headless (the world of SceneFixture), with
+// helpers for the scene stack, the guides, the loading layer and the clicks.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/GuideDataManager.h"
-#include "data/LoadingDataManager.h"
-#include "data/SettingDataManager.h"
-#include "data/StoreDataManager.h"
-#include "data/UserDataManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Integer.h"
-#include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/testing/TestDriver.h"
-#include "net/PomeloManager.h"
-#include "tests/support/MainThreadPump.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/RecordingAppMiddleLayer.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SceneFixture.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyScene.h"
 #include "ui/SimpleLoadingLayer.h"
@@ -72,55 +49,8 @@ class ProbeScene : public KyScene {
   std::string name_;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public SceneFixture {
  protected:
-  void SetUp() override {
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(folder.path());
-    files->setSearchPaths({MAHJONG_BINARY_DIR "/assets/", MAHJONG_SOURCE_DIR "/assets/config/"});
-    engine::UserDefault::destroyInstance();
-    // Logins the screens start go to a back office that refuses at once.
-    engine::UserDefault::getInstance()->setStringForKey("default_IP", "http://127.0.0.1:1");
-    auto backend = std::make_unique<engine::NullAudioBackend>();
-    audio = backend.get();
-    engine::AudioEngine::getInstance()->setBackend(std::move(backend));
-    bridge.install();
-    driver = std::make_unique<engine::TestDriver>();
-    MainThreadPump::installQueueDrain();
-    resetSceneBase();
-  }
-
-  void TearDown() override {
-    driver.reset();
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
-                           &GuideDataManager::ExitManager, &SettingDataManager::ExitManager,
-                           &LoadingDataManager::ExitManager}) {
-      exit();
-    }
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    resetSceneBase();
-    engine::AutoreleasePool::shared().drain();
-  }
-
-  static void resetSceneBase() {
-    KyScene::resetSceneStack();
-    KyScene::s_startTime = 0;
-    KyScene::s_gold = -1;
-    KyScene::lastNetworkStatus = -1;
-    KyScene::networkReported = false;
-    PomeloManager::DisconnectCount = 0;
-    PomeloManager::NeedShowNetworkErrorGuide = false;
-    LoadingDataManager::sharedManager()->setData(nullptr);
-  }
-
   // Runs the scene and steps until its entry is over (timers and keys on).
   template <class Scene>
   Scene* show(Scene* scene) {
@@ -176,14 +106,4 @@ class SceneTest : public ::testing::Test {
     return count;
   }
   void clearSounds() { audio->clearCalls(); }
-
-  static void post(const std::string& name, engine::Ref* object = nullptr) {
-    engine::NotificationCenter::getInstance()->postNotification(name, object);
-  }
-
-  TempFolder folder;
-  MemoryCredentialStore credentials;
-  RecordingAppMiddleLayer bridge;
-  engine::NullAudioBackend* audio = nullptr;
-  std::unique_ptr<engine::TestDriver> driver;
 };
