@@ -27,13 +27,7 @@ bool AloneScene::init() {
   addTitle("[b]单机场[/b]");
   addInfoButton();
   addQuickStartButton("快速单机");
-  if (RoomProfileLayer* bar = RoomProfileLayer::create(true)) {
-    bar->setDelegate(this);
-    bar->resetData(AloneDataManager::sharedManager()->getA());
-    bar->setPosition(0, 0);
-    addChild(bar, kProfileZOrder);
-    setProfile(bar);
-  }
+  addProfileBar(true, AloneDataManager::sharedManager()->getA(), kProfileZOrder);
   return true;
 }
 

@@ -110,6 +110,12 @@ class RoomScene : public KyScene,
   // The quick-start button of the lists, min(W − 460, 211) wide.
   void addQuickStartButton(const char* title);
   static float quickStartWidth(float visibleWidth);
+  // The player bar at (0, 0), reporting to the list and showing the record.
+  void addProfileBar(bool isAlone, PlayerData* record, int zOrder);
+  // A gold shortfall offers the quick-charge goods that cover it through
+  // the given guide (with a cancel button when quick charge is cleared);
+  // false, with nothing shown, when no goods cover it.
+  bool offerGoldGoods(std::int64_t shortfall, KyGuideType offerGuide);
   static void report(const char* event, const char* label = nullptr);
 
   bool canSelectCell = true;
