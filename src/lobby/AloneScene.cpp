@@ -67,16 +67,9 @@ engine::Size AloneScene::tableCellSizeForIndex(engine::TableView*, unsigned) {
 }
 
 engine::TableViewCell* AloneScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* card = engine::as<AloneRoomCell>(table ? table->dequeueCell() : nullptr);
-  if (!card) {
-    card = AloneRoomCell::create();
-    if (!card) return nullptr;
-    card->setDelegate(this);
-  }
-  engine::Array* rooms = getDataSource();
-  if (rooms && idx < rooms->count()) {
-    if (auto* room = engine::as<RoomData>(rooms->objectAtIndex(idx))) card->resetData(room);
-  }
+  AloneRoomCell* card = reusableCard<AloneRoomCell>(table);
+  if (!card) return nullptr;
+  if (RoomData* room = roomAt(idx)) card->resetData(room);
   return card;
 }
 

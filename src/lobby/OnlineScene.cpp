@@ -21,11 +21,6 @@ std::int64_t playerGold() {
   return player ? player->getGold() : 0;
 }
 
-RoomData* roomAt(engine::Array* rooms, unsigned index) {
-  if (!rooms || index >= rooms->count()) return nullptr;
-  return engine::as<RoomData>(rooms->objectAtIndex(index));
-}
-
 }  // namespace
 
 OnlineScene* OnlineScene::create() {
@@ -74,14 +69,9 @@ engine::Size OnlineScene::tableCellSizeForIndex(engine::TableView*, unsigned) {
 }
 
 engine::TableViewCell* OnlineScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* column = engine::as<OnlineDoubleCell>(table ? table->dequeueCell() : nullptr);
-  if (!column) {
-    column = OnlineDoubleCell::create();
-    if (!column) return nullptr;
-    column->setDelegate(this);
-  }
-  engine::Array* rooms = getDataSource();
-  if (RoomData* up = roomAt(rooms, 2 * idx)) column->resetDatas(up, roomAt(rooms, 2 * idx + 1));
+  OnlineDoubleCell* column = reusableCard<OnlineDoubleCell>(table);
+  if (!column) return nullptr;
+  if (RoomData* up = roomAt(2 * idx)) column->resetDatas(up, roomAt(2 * idx + 1));
   return column;
 }
 

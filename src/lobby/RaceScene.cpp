@@ -283,12 +283,8 @@ unsigned RaceScene::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* RaceScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* cell = engine::as<RaceRoomCell>(table->dequeueCell());
-  if (!cell) {
-    cell = RaceRoomCell::create();
-    if (!cell) return nullptr;
-    cell->setDelegate(this);
-  }
+  RaceRoomCell* cell = reusableCard<RaceRoomCell>(table);
+  if (!cell) return nullptr;
   engine::Array* rooms = getDataSource();
   if (rooms && idx < rooms->count()) {
     cell->resetData(engine::as<RoomData>(rooms->objectAtIndex(idx)));

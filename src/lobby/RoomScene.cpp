@@ -117,6 +117,12 @@ float RoomScene::quickStartWidth(float visibleWidth) {
   return std::min(visibleWidth - 460, 211.0f);
 }
 
+RoomData* RoomScene::roomAt(unsigned index) const {
+  engine::Array* rooms = getDataSource();
+  if (!rooms || index >= rooms->count()) return nullptr;
+  return engine::as<RoomData>(rooms->objectAtIndex(index));
+}
+
 void RoomScene::addProfileBar(bool isAlone, PlayerData* record, int zOrder) {
   RoomProfileLayer* bar = RoomProfileLayer::create(isAlone);
   if (!bar) return;

@@ -117,6 +117,18 @@ class RoomScene : public KyScene,
   // false, with nothing shown, when no goods cover it.
   bool offerGoldGoods(std::int64_t shortfall, KyGuideType offerGuide);
   static void report(const char* event, const char* label = nullptr);
+  // The card for a row: one the table frees for reuse, or a new one that
+  // reports to the list; null when none can be made.
+  template <class Card>
+  Card* reusableCard(engine::TableView* table) {
+    auto* card = engine::as<Card>(table ? table->dequeueCell() : nullptr);
+    if (card) return card;
+    card = Card::create();
+    if (card) card->setDelegate(this);
+    return card;
+  }
+  // The room at the index of the data source; null past its end.
+  RoomData* roomAt(unsigned index) const;
 
   bool canSelectCell = true;
 
