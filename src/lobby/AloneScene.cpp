@@ -27,13 +27,7 @@ bool AloneScene::init() {
   addTitle("[b]单机场[/b]");
   addInfoButton();
   addQuickStartButton("快速单机");
-  if (RoomProfileLayer* bar = RoomProfileLayer::create(true)) {
-    bar->setDelegate(this);
-    bar->resetData(AloneDataManager::sharedManager()->getA());
-    bar->setPosition(0, 0);
-    addChild(bar, kProfileZOrder);
-    setProfile(bar);
-  }
+  addProfileBar(true, AloneDataManager::sharedManager()->getA(), kProfileZOrder);
   return true;
 }
 
@@ -73,16 +67,9 @@ engine::Size AloneScene::tableCellSizeForIndex(engine::TableView*, unsigned) {
 }
 
 engine::TableViewCell* AloneScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* card = engine::as<AloneRoomCell>(table ? table->dequeueCell() : nullptr);
-  if (!card) {
-    card = AloneRoomCell::create();
-    if (!card) return nullptr;
-    card->setDelegate(this);
-  }
-  engine::Array* rooms = getDataSource();
-  if (rooms && idx < rooms->count()) {
-    if (auto* room = engine::as<RoomData>(rooms->objectAtIndex(idx))) card->resetData(room);
-  }
+  AloneRoomCell* card = reusableCard<AloneRoomCell>(table);
+  if (!card) return nullptr;
+  if (RoomData* room = roomAt(idx)) card->resetData(room);
   return card;
 }
 

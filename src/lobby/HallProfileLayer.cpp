@@ -5,15 +5,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "lobby/ProfileAmountButton.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
-#include "util/KyUtil.h"
 
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
-constexpr engine::Color3B kMarkTop{254, 162, 13};
-constexpr engine::Color3B kMarkBottom{252, 255, 96};
 constexpr const char* kAvatarFrame = "framed_01.png";
 constexpr const char* kDefaultIcon = "touxiang_nv_small.png";
 constexpr float kAvatarSide = 50;
@@ -113,61 +111,25 @@ void HallProfileLayer::addName() {
 engine::ControlButton* HallProfileLayer::addAmountButton(
     const char* mark, float markSize, const char* icon, engine::RichLabel** markLabel,
     void (KyProfileLayer::*handler)(engine::Ref*, engine::ControlEvent)) {
-  engine::Label* title = engine::Label::create("???", ButtonHelper::kFontName, 20);
-  title->setColor(kCaptionColor);
-  engine::Scale9Sprite* box =
-      engine::Scale9Sprite::createWithSpriteFrameName("xuecao_money_bg.png", {20, 0, 1, 1});
-  KyControlButton* button =
-      KyControlButton::create(title, box ? box : engine::Scale9Sprite::create());
-  if (!button) return nullptr;
-  button->setTitleColorForState(kCaptionColor, engine::ControlState::kNormal);
-  button->setPreferredSize({widthOf(title) + 70, kButtonHeight});
-  const engine::Size size = button->getContentSize();
-
-  engine::RichLabel* plus = engine::RichLabel::create(mark, ButtonHelper::kFontName, markSize);
-  plus->enableGradient(kMarkTop, kMarkBottom);
-  plus->enableShadow({0, -1}, {0, 0, 0, 255}, 4);
-  plus->setPosition(size.width - 23, size.height / 2);
-  engine::assignRetained(*markLabel, plus);
-  button->addChild(plus, 1);
-
-  if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(icon)) {
-    picture->setAnchorPoint({0, 0.5f});
-    picture->setPosition(8, size.height / 2);
-    button->addChild(picture, 2);
+  const ProfileAmountButton::Parts parts =
+      ProfileAmountButton::create(this, handler, mark, markSize, icon, kTouchPriority);
+  if (!parts.button) return nullptr;
+  engine::assignRetained(*markLabel, parts.mark);
+  if (parts.icon) {
     if (handler == &KyProfileLayer::goldOnClick) {
-      setGoldIcon(picture);
+      setGoldIcon(parts.icon);
     } else {
-      setVoucherIcon(picture);
+      setVoucherIcon(parts.icon);
     }
   }
-  button->setTouchPriority(kTouchPriority);
-  button->addTargetWithActionForControlEvents(static_cast<KyProfileLayer*>(this), handler,
-                                              engine::ControlEvent::kTouchUpInside);
-  addChild(button, 1);
-  return button;
+  addChild(parts.button, 1);
+  return parts.button;
 }
 
 void HallProfileLayer::resetData(PlayerData* data) {
   KyProfileLayer::resetData(data);
   if (!data) return;
   layOut();
-}
-
-float HallProfileLayer::fitAmountButton(engine::ControlButton* button, engine::RichLabel* mark,
-                                        std::int64_t amount) {
-  // Below 0 there is no value yet and the placeholder stays.
-  if (amount >= 0) {
-    button->setTitleForState(KyUtil::shortcutWithNumber(amount, kShortcutLimit)->getString(),
-                             engine::ControlState::kNormal);
-  }
-  engine::Node* label = button->getTitleLabel();
-  const float labelWidth = std::max(widthOf(label), 1.0f);
-  button->setPreferredSize({labelWidth + 70, kButtonHeight});
-  const engine::Size size = button->getContentSize();
-  if (mark) mark->setPosition(size.width - 23, size.height / 2);
-  button->setLabelAnchorPoint({(size.width * 0.5f - 30) / labelWidth, 0.5f});
-  return size.width;
 }
 
 void HallProfileLayer::layOut() {
@@ -183,12 +145,12 @@ void HallProfileLayer::layOut() {
 
   float x = kRowStart;
   if (voucherBTN_) {
-    const float width = fitAmountButton(voucherBTN_, addVoucher_, getVoucherInt());
+    const float width = ProfileAmountButton::fit(voucherBTN_, addVoucher_, getVoucherInt());
     voucherBTN_->setPosition(kRowStart + width / 2, kRowY);
     x = kRowStart + width + 3;
   }
   if (goldBTN_) {
-    const float width = fitAmountButton(goldBTN_, addGold_, getGoldInt());
+    const float width = ProfileAmountButton::fit(goldBTN_, addGold_, getGoldInt());
     goldBTN_->setPosition(x + width / 2, kRowY);
     if (engine::Sprite* icon = getGoldIcon()) {
       icon->setPosition(5, goldBTN_->getContentSize().height / 2 - 1);

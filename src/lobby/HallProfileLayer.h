@@ -3,6 +3,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "lobby/ProfileAmountButton.h"
 #include "ui/KyProfileLayer.h"
 
 // The lobby's player card, hung from the top left corner: the lobby places
@@ -15,7 +16,7 @@ class HallProfileLayer : public KyProfileLayer {
  public:
   static constexpr float kPlateHeight = 111;
   static constexpr float kRowY = -70;
-  static constexpr float kButtonHeight = 31;
+  static constexpr float kButtonHeight = ProfileAmountButton::kHeight;
   static constexpr int kTouchPriority = -2;
 
   static HallProfileLayer* create();
@@ -49,9 +50,6 @@ class HallProfileLayer : public KyProfileLayer {
                                          void (KyProfileLayer::*handler)(engine::Ref*,
                                                                          engine::ControlEvent));
   void layOut();
-  // Sizes the button to its title and returns its width.
-  float fitAmountButton(engine::ControlButton* button, engine::RichLabel* mark,
-                        std::int64_t amount);
 
   engine::Scale9Sprite* background_ = nullptr;
   engine::ControlButton* goldBTN_ = nullptr;

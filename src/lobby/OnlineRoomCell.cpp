@@ -3,15 +3,9 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "engine/scene/Menu.h"
-#include "ui/ButtonHelper.h"
-#include "ui/KyMenuItemSprite.h"
-
 namespace {
 
 constexpr engine::Color3B kDetailColor{255, 241, 0};
-constexpr engine::Color3B kNameTop{255, 65, 0};
-constexpr engine::Color3B kNameBottom{255, 255, 0};
 
 }  // namespace
 
@@ -31,34 +25,10 @@ bool OnlineRoomCell::init() {
   setContentSize({kWidth, kHeight});
   setAnchorPoint({0, 0});
 
-  engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName("match_bg.png");
-  engine::Sprite* selected = engine::Sprite::createWithSpriteFrameName("match_bg.png");
-  if (selected) selected->setOpacity(180);
-  if (KyMenuItemSprite* plate = KyMenuItemSprite::create(
-          normal, selected, this, engine::menuSelector(&RoomCell::cellOnClick))) {
-    plate->setPosition(kWidth / 2, kHeight / 2);
-    engine::Menu* menu = engine::Menu::createWithItem(plate);
-    menu->setPosition(0, 0);
-    menu->setTouchPriority(0);
-    addChild(menu, 0);
-  }
-
-  engine::Label* detail = engine::Label::create(" ", ButtonHelper::kFontName, 20);
-  detail->setColor(kDetailColor);
-  detail->setAnchorPoint({0.5f, 0.5f});
-  detail->setPosition(kWidth / 2, 55);
-  addChild(detail, 1);
-  setDetail(detail);
-
-  engine::RichLabel* name =
-      engine::RichLabel::create(" ", ButtonHelper::kFontName, 24, {kWidth, 40},
-                                engine::TextHAlignment::kCenter, engine::TextVAlignment::kCenter);
-  name->enableGradient(kNameTop, kNameBottom);
-  name->enableShadow({0, -2}, {0, 0, 0, 255}, 4);
-  name->setAnchorPoint({0.5f, 0.5f});
-  name->setPosition(kWidth / 2, 108);
-  addChild(name, 2);
-  setNameLabel(name);
+  addPlate(engine::Sprite::createWithSpriteFrameName("match_bg.png"),
+           engine::Sprite::createWithSpriteFrameName("match_bg.png"), {kWidth / 2, kHeight / 2});
+  setDetail(addDetailLabel(kDetailColor, 55));
+  setNameLabel(addNameLabel(24, 108));
   return true;
 }
 
@@ -75,8 +45,7 @@ void OnlineRoomCell::resetData(RoomData* data) {
   RoomCell::resetData(data);
   if (!data) return;
   if (engine::RichLabel* name = getNameLabel()) {
-    name->setString("[b]" + std::string(data->getName() ? data->getName()->getCString() : "") +
-                    "[/b]");
+    name->setString(boldName(data));
   }
   if (engine::Label* detail = getDetail()) detail->setString(detailText(data));
 }

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "data/GoodsData.h"
 #include "data/HallData.h"
 #include "data/HallDataManager.h"
 #include "data/HelpDataManager.h"
 #include "data/OnlineDataManager.h"
 #include "data/PlayerData.h"
 #include "data/RoomData.h"
-#include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/render/TextureCache.h"
 #include "lobby/OnlineDoubleCell.h"
@@ -21,11 +19,6 @@ constexpr int kHelpPage = 4;
 std::int64_t playerGold() {
   PlayerData* player = UserDataManager::sharedManager()->getData();
   return player ? player->getGold() : 0;
-}
-
-RoomData* roomAt(engine::Array* rooms, unsigned index) {
-  if (!rooms || index >= rooms->count()) return nullptr;
-  return engine::as<RoomData>(rooms->objectAtIndex(index));
 }
 
 }  // namespace
@@ -46,13 +39,7 @@ bool OnlineScene::init() {
   addTitle("[b]联机场[/b]");
   addInfoButton();
   addQuickStartButton("快速联机");
-  if (RoomProfileLayer* bar = RoomProfileLayer::create(false)) {
-    bar->setDelegate(this);
-    bar->resetData(UserDataManager::sharedManager()->getData());
-    bar->setPosition(0, 0);
-    addChild(bar, kProfileZOrder);
-    setProfile(bar);
-  }
+  addProfileBar(false, UserDataManager::sharedManager()->getData(), kProfileZOrder);
   return true;
 }
 
@@ -82,14 +69,9 @@ engine::Size OnlineScene::tableCellSizeForIndex(engine::TableView*, unsigned) {
 }
 
 engine::TableViewCell* OnlineScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* column = engine::as<OnlineDoubleCell>(table ? table->dequeueCell() : nullptr);
-  if (!column) {
-    column = OnlineDoubleCell::create();
-    if (!column) return nullptr;
-    column->setDelegate(this);
-  }
-  engine::Array* rooms = getDataSource();
-  if (RoomData* up = roomAt(rooms, 2 * idx)) column->resetDatas(up, roomAt(rooms, 2 * idx + 1));
+  OnlineDoubleCell* column = reusableCard<OnlineDoubleCell>(table);
+  if (!column) return nullptr;
+  if (RoomData* up = roomAt(2 * idx)) column->resetDatas(up, roomAt(2 * idx + 1));
   return column;
 }
 
@@ -112,17 +94,7 @@ bool OnlineScene::goldSuitsRoom(RoomData* room) {
   const std::int64_t minimum = room->getMinGold();
   const std::int64_t maximum = room->getMaxGold();
   if (gold < minimum) {
-    StoreDataManager* store = StoreDataManager::sharedManager();
-    if (GoodsData* goods = store->goodsDataWithDelta(minimum - gold)) {
-      engine::Array* values = engine::Array::createWithObjects(
-          {engine::String::createWithFormat("%.2f", static_cast<double>(goods->getRMB())),
-           goods->getUITitle(), goods->getUIDesc()});
-      if (store->isClearQuickCharge()) {
-        showGuide(kGoldOfferGuide, false, " 取   消 ", "充   值", values, goods);
-      } else {
-        showGuide(kGoldOfferGuide, true, " 确   认 ", nullptr, values, goods);
-      }
-    } else {
+    if (!offerGoldGoods(minimum - gold, kGoldOfferGuide)) {
       showGuide(kGoldShortGuide, nullptr, nullptr);
     }
     return false;

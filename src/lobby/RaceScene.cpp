@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "data/GoodsData.h"
 #include "data/HallData.h"
 #include "data/HallDataManager.h"
 #include "data/HelpDataManager.h"
 #include "data/PlayerData.h"
 #include "data/RaceDataManager.h"
-#include "data/StoreDataManager.h"
 #include "data/TablePosition.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
@@ -86,12 +84,7 @@ bool RaceScene::init() {
   engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("alone_pack.plist");
   buildSingle();
   buildMult();
-  if (RoomProfileLayer* bar = RoomProfileLayer::create(false)) {
-    bar->setDelegate(this);
-    bar->resetData(ownPlayer());
-    addChild(bar, 1);
-    setProfile(bar);
-  }
+  addProfileBar(false, ownPlayer(), 1);
   return true;
 }
 
@@ -290,12 +283,8 @@ unsigned RaceScene::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* RaceScene::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-  auto* cell = engine::as<RaceRoomCell>(table->dequeueCell());
-  if (!cell) {
-    cell = RaceRoomCell::create();
-    if (!cell) return nullptr;
-    cell->setDelegate(this);
-  }
+  RaceRoomCell* cell = reusableCard<RaceRoomCell>(table);
+  if (!cell) return nullptr;
   engine::Array* rooms = getDataSource();
   if (rooms && idx < rooms->count()) {
     cell->resetData(engine::as<RoomData>(rooms->objectAtIndex(idx)));
@@ -356,20 +345,7 @@ void RaceScene::signUpWithGold(RoomData* room) {
   std::int64_t gold = player ? player->getGold() : 0;
   std::int64_t need = room->getGoldCondision();
   if (gold < need) {
-    StoreDataManager* store = StoreDataManager::sharedManager();
-    GoodsData* goods = store->goodsDataWithDelta(need - gold);
-    if (!goods) {
-      showGuide(kGoldGuide, nullptr, nullptr);
-      return;
-    }
-    engine::Array* values = engine::Array::createWithObjects(
-        {engine::String::createWithFormat("%.2f", static_cast<double>(goods->getRMB())),
-         goods->getUITitle(), goods->getUIDesc()});
-    if (store->isClearQuickCharge()) {
-      showGuide(kGoldOfferGuide, false, " 取   消 ", "充   值", values, goods);
-    } else {
-      showGuide(kGoldOfferGuide, true, " 确   认 ", nullptr, values, goods);
-    }
+    if (!offerGoldGoods(need - gold, kGoldOfferGuide)) showGuide(kGoldGuide, nullptr, nullptr);
     return;
   }
   sendSignUp(room);

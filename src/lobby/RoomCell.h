@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "data/RoomData.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/TableViewCell.h"
 #include "ui/RoomCellDelegate.h"
@@ -34,6 +39,19 @@ class RoomCell : public engine::TableViewCell {
 
  protected:
   RoomCell() = default;
+
+  // The pieces the list cards share. The plate is a menu item over the
+  // whole card (at z 0, touch priority 0) that reports a tap through
+  // `cellOnClick`; its pressed face is drawn at opacity 180.
+  void addPlate(engine::Node* normal, engine::Node* selected, engine::Vec2 position);
+  // The detail line: 20-point caption in the given colour, centred at
+  // (width / 2, y), at z 1.
+  engine::Label* addDetailLabel(engine::Color3B color, float y);
+  // The room's name: bold, gradient and shadowed, centred in a box the
+  // card's width and 40 high at (width / 2, y), at z 2.
+  engine::RichLabel* addNameLabel(float fontSize, float y);
+  // "[b]name[/b]" of a room; an unnamed room gives an empty bold name.
+  static std::string boldName(RoomData* room);
 
  private:
   engine::RefPtr<engine::Scale9Sprite> background_;

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "lobby/ProfileAmountButton.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
 #include "util/KyUtil.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
 constexpr engine::Color3B kTitleColor{255, 102, 0};
-constexpr engine::Color3B kMarkTop{254, 162, 13};
-constexpr engine::Color3B kMarkBottom{252, 255, 96};
 constexpr float kAvatarSide = 50;
 constexpr float kAloneIconScale = 0.6f;
 
@@ -150,41 +149,21 @@ engine::ControlButton* RoomProfileLayer::addAmountButton(
     const char* mark, float markSize, const char* icon,
     engine::RefPtr<engine::RichLabel>& markLabel,
     void (KyProfileLayer::*handler)(engine::Ref*, engine::ControlEvent)) {
-  engine::Label* amount = engine::Label::create("???", ButtonHelper::kFontName, 20);
-  amount->setColor(kCaptionColor);
-  engine::Scale9Sprite* box =
-      engine::Scale9Sprite::createWithSpriteFrameName("xuecao_money_bg.png", {20, 0, 1, 1});
-  KyControlButton* button =
-      KyControlButton::create(amount, box ? box : engine::Scale9Sprite::create());
-  if (!button) return nullptr;
-  button->setTitleColorForState(kCaptionColor, engine::ControlState::kNormal);
-  button->setPreferredSize({widthOf(amount) + 70, kButtonHeight});
-  const engine::Size size = button->getContentSize();
-
-  engine::RichLabel* sign = engine::RichLabel::create(mark, ButtonHelper::kFontName, markSize);
-  sign->enableGradient(kMarkTop, kMarkBottom);
-  sign->enableShadow({0, -1}, {0, 0, 0, 255}, 4);
-  sign->setPosition(size.width - 23, size.height / 2);
-  button->addChild(sign, 1);
-  markLabel = sign;
-
-  if (engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(icon)) {
-    picture->setAnchorPoint({0, 0.5f});
-    const bool isGold = handler == &KyProfileLayer::goldOnClick;
-    picture->setPosition(isGold ? 5 : 8, isGold ? size.height / 2 - 1 : size.height / 2);
-    button->addChild(picture, 2);
-    if (isGold) {
-      setGoldIcon(picture);
+  const ProfileAmountButton::Parts parts =
+      ProfileAmountButton::create(this, handler, mark, markSize, icon, kTouchPriority);
+  if (!parts.button) return nullptr;
+  markLabel = parts.mark;
+  if (parts.icon) {
+    if (handler == &KyProfileLayer::goldOnClick) {
+      parts.icon->setPosition(5, parts.button->getContentSize().height / 2 - 1);
+      setGoldIcon(parts.icon);
     } else {
-      setVoucherIcon(picture);
+      setVoucherIcon(parts.icon);
     }
   }
-  button->setTouchPriority(kTouchPriority);
-  button->addTargetWithActionForControlEvents(static_cast<KyProfileLayer*>(this), handler,
-                                              engine::ControlEvent::kTouchUpInside);
-  button->setPosition(kLineStart + size.width / 2, kLineY);
-  addChild(button, 1);
-  return button;
+  parts.button->setPosition(kLineStart + parts.button->getContentSize().width / 2, kLineY);
+  addChild(parts.button, 1);
+  return parts.button;
 }
 
 void RoomProfileLayer::resetData(PlayerData* data) {
@@ -200,18 +179,9 @@ void RoomProfileLayer::resetData(PlayerData* data) {
 
 float RoomProfileLayer::placeAmountButton(engine::ControlButton* button, engine::RichLabel* mark,
                                           std::int64_t amount, float x) {
-  // Below 0 nothing was shown yet and the placeholder stays.
-  if (amount >= 0) {
-    button->setTitleForState(KyUtil::shortcutWithNumber(amount, kShortcutLimit)->getString(),
-                             engine::ControlState::kNormal);
-  }
-  const float labelWidth = std::max(widthOf(button->getTitleLabel()), 1.0f);
-  button->setPreferredSize({labelWidth + 70, kButtonHeight});
-  const engine::Size size = button->getContentSize();
-  if (mark) mark->setPosition(size.width - 23, size.height / 2);
-  button->setLabelAnchorPoint({(size.width * 0.5f - 30) / labelWidth, 0.5f});
-  button->setPosition(x + size.width / 2, kLineY);
-  return size.width;
+  const float width = ProfileAmountButton::fit(button, mark, amount);
+  button->setPosition(x + width / 2, kLineY);
+  return width;
 }
 
 void RoomProfileLayer::layOut() {

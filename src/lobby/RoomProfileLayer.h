@@ -6,6 +6,7 @@
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "lobby/ProfileAmountButton.h"
 #include "ui/KyProfileLayer.h"
 
 // The player bar along the bottom edge of the room lists, laid out from
@@ -21,7 +22,7 @@ class RoomProfileLayer : public KyProfileLayer {
   static constexpr float kNameY = 57.85f;
   static constexpr float kLineY = 31.15f;
   static constexpr float kLineStart = 80;
-  static constexpr float kButtonHeight = 31;
+  static constexpr float kButtonHeight = ProfileAmountButton::kHeight;
   static constexpr int kTouchPriority = -2;
 
   static RoomProfileLayer* create(bool isAlone);

@@ -4,7 +4,9 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
+#include "data/GoodsData.h"
 #include "data/PlayerData.h"
+#include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -113,6 +115,37 @@ void RoomScene::addInfoButton() {
 
 float RoomScene::quickStartWidth(float visibleWidth) {
   return std::min(visibleWidth - 460, 211.0f);
+}
+
+RoomData* RoomScene::roomAt(unsigned index) const {
+  engine::Array* rooms = getDataSource();
+  if (!rooms || index >= rooms->count()) return nullptr;
+  return engine::as<RoomData>(rooms->objectAtIndex(index));
+}
+
+void RoomScene::addProfileBar(bool isAlone, PlayerData* record, int zOrder) {
+  RoomProfileLayer* bar = RoomProfileLayer::create(isAlone);
+  if (!bar) return;
+  bar->setDelegate(this);
+  bar->resetData(record);
+  bar->setPosition(0, 0);
+  addChild(bar, zOrder);
+  setProfile(bar);
+}
+
+bool RoomScene::offerGoldGoods(std::int64_t shortfall, KyGuideType offerGuide) {
+  StoreDataManager* store = StoreDataManager::sharedManager();
+  GoodsData* goods = store->goodsDataWithDelta(shortfall);
+  if (!goods) return false;
+  engine::Array* values = engine::Array::createWithObjects(
+      {engine::String::createWithFormat("%.2f", static_cast<double>(goods->getRMB())),
+       goods->getUITitle(), goods->getUIDesc()});
+  if (store->isClearQuickCharge()) {
+    showGuide(offerGuide, false, " 取   消 ", "充   值", values, goods);
+  } else {
+    showGuide(offerGuide, true, " 确   认 ", nullptr, values, goods);
+  }
+  return true;
 }
 
 void RoomScene::addQuickStartButton(const char* title) {

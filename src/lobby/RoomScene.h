@@ -110,7 +110,25 @@ class RoomScene : public KyScene,
   // The quick-start button of the lists, min(W − 460, 211) wide.
   void addQuickStartButton(const char* title);
   static float quickStartWidth(float visibleWidth);
+  // The player bar at (0, 0), reporting to the list and showing the record.
+  void addProfileBar(bool isAlone, PlayerData* record, int zOrder);
+  // A gold shortfall offers the quick-charge goods that cover it through
+  // the given guide (with a cancel button when quick charge is cleared);
+  // false, with nothing shown, when no goods cover it.
+  bool offerGoldGoods(std::int64_t shortfall, KyGuideType offerGuide);
   static void report(const char* event, const char* label = nullptr);
+  // The card for a row: one the table frees for reuse, or a new one that
+  // reports to the list; null when none can be made.
+  template <class Card>
+  Card* reusableCard(engine::TableView* table) {
+    auto* card = engine::as<Card>(table ? table->dequeueCell() : nullptr);
+    if (card) return card;
+    card = Card::create();
+    if (card) card->setDelegate(this);
+    return card;
+  }
+  // The room at the index of the data source; null past its end.
+  RoomData* roomAt(unsigned index) const;
 
   bool canSelectCell = true;
 
