@@ -50,7 +50,8 @@ TEST_F(HallSceneDailyTaskTest, ANewPopupReplacesTheOldAndMarksTheDailyPopupShown
   EXPECT_NE(hall->getTaskLayer(), first);
   EXPECT_EQ(first->getParent(), nullptr);
   // Leaving the lobby takes the popup away; the property still holds it.
-  EverydayTaskLayer* second = hall->getTaskLayer();
+  // Held here: the lobby that holds it goes with the scene.
+  engine::RefPtr<EverydayTaskLayer> second(hall->getTaskLayer());
   driver->run(ProbeScene::create());
   driver->step();
   EXPECT_EQ(second->getParent(), nullptr);

@@ -193,7 +193,8 @@ TEST_F(HallSceneEntryTest, ANewLoginDropsTheSignInDialogAndAsksAgain) {
   attendanceKnown(0);
   RecordingHall* hall = openLobby();
   ASSERT_NE(hall->getDailyAttendanceLayer(), nullptr);
-  KyDailyAttendanceLayer* dialog = hall->getDailyAttendanceLayer();
+  // Held here: the lobby lets it go when it drops it.
+  engine::RefPtr<KyDailyAttendanceLayer> dialog(hall->getDailyAttendanceLayer());
   // As after a lost connection: the sign-in state is no longer known.
   TaskDataManager::sharedManager()->setDidGetDailyAttendanceInfo(false);
   post(PomeloManager::kDidStartServer);

@@ -283,10 +283,11 @@ TEST_F(HallSceneOffersTest, InAdModeTheDialogItselfShowsTheOfferAndItsCancelIsCo
   SettingDataManager::sharedManager()->reloadConfig();
   bridge.answers.isShowCharge = true;
   RecordingHall* hall = lobbyWithOffers(0);
-  KyDailyAttendanceLayer* dialog = hall->getDailyAttendanceLayer();
-  ASSERT_NE(dialog, nullptr);
+  // Held here: the lobby lets it go when the offer is declined.
+  engine::RefPtr<KyDailyAttendanceLayer> dialog(hall->getDailyAttendanceLayer());
+  ASSERT_NE(dialog.get(), nullptr);
   post(TaskDataManager::kDidGetDailyAttendanceReward);
-  EXPECT_EQ(hall->getDailyAttendanceLayer(), dialog) << "kept while it offers";
+  EXPECT_EQ(hall->getDailyAttendanceLayer(), dialog.get()) << "kept while it offers";
   ASSERT_NE(dialog->getADData(), nullptr);
   EXPECT_EQ(dialog->getADData()->getItemID(), 102);
   press(dialog->getCancelBTN());
