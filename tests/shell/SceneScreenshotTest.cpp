@@ -75,10 +75,14 @@ class SceneScreenshotTest : public ::testing::TestWithParam<SceneShot> {};
 TEST_P(SceneScreenshotTest, TheSceneIsDrawn) {
   const SceneShot& shot = GetParam();
   std::string name = shot.scene + "_" + std::to_string(getpid()) + ".png";
-  std::string command = std::string(MAHJONG_BINARY_DIR) + "/tools/screenshot --scene " +
-                        shot.scene + " --size 854x480 --out " + ::testing::TempDir() +
-                        " --do 'step " + std::to_string(shot.frames) + "; shot " + name +
-                        "' > /dev/null 2>&1";
+  // Under the sanitizers the tool runs without its exit-time leak check
+  // (address and undefined-behaviour checks stay on): LeakSanitizer's thread
+  // tracer crashes on what the GL driver leaves behind, as for the windowed
+  // screenshot (scripts/test.sh). Other builds ignore the variable.
+  std::string command =
+      "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + std::string(MAHJONG_BINARY_DIR) +
+      "/tools/screenshot --scene " + shot.scene + " --size 854x480 --out " + ::testing::TempDir() +
+      " --do 'step " + std::to_string(shot.frames) + "; shot " + name + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::string path = ::testing::TempDir() + "/" + name;
   engine::Image image;
