@@ -7,7 +7,6 @@
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
-constexpr engine::Color3B kTitleColor{255, 102, 0};
 constexpr float kGap = 5;
 constexpr float kBoxHeight = 25;
 

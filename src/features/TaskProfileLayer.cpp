@@ -10,7 +10,6 @@
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
-constexpr engine::Color3B kTitleColor{255, 102, 0};
 
 engine::Label* rowLabel(const char* text, const engine::Color3B& colour) {
   engine::Label* label = engine::Label::create(text, ButtonHelper::kFontName, 20);

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr engine::Color3B kCaptionColor{187, 165, 90};
-constexpr engine::Color3B kTitleColor{255, 102, 0};
 constexpr float kAvatarSide = 50;
 constexpr float kAloneIconScale = 0.6f;
 

@@ -29,11 +29,11 @@
 namespace {
 
 constexpr const char* kFont = "Arial";
-const engine::Color3B kTextColour(187, 165, 90);
-const engine::Color3B kDarkText(28, 28, 28);
-const engine::Color3B kHighlight(255, 102, 0);
-const engine::Color3B kDimmedIcon(121, 121, 121);
-const engine::Color3B kPressedEmoticon(158, 158, 158);
+const engine::Color3B kTextColour{187, 165, 90};
+const engine::Color3B kDarkText{28, 28, 28};
+const engine::Color3B kHighlight{255, 102, 0};
+const engine::Color3B kDimmedIcon{121, 121, 121};
+const engine::Color3B kPressedEmoticon{158, 158, 158};
 constexpr float kTabWidth = 39;
 constexpr float kTabMinHeight = 88;
 constexpr float kEmoticonSize = 72;

@@ -12,6 +12,7 @@ class CommonTableCell : public engine::TableViewCell {
   static constexpr float kFontSize = 24;
 
   static CommonTableCell* create(float width, float height);
+  using engine::TableViewCell::init;
   virtual bool init(float width, float height);
   ~CommonTableCell() override;
 

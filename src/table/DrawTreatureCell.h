@@ -37,6 +37,7 @@ class DrawTreatureCell : public KyMenuItem {
   virtual void setName(engine::RichLabel* label) { name_ = label; }
   virtual ItemData* getData() const { return data_; }
   virtual void setData(ItemData* data) { data_ = data; }
+  using KyMenuItem::init;
   virtual bool init(float width, float height);
 
   void initWithData(ItemData* prize);

@@ -26,6 +26,7 @@ class HandLayer : public engine::Layer {
 
   // Null for null tiles.
   static HandLayer* create(PlayerTiles* tiles, bool revealed);
+  using engine::Layer::init;
   virtual bool init(PlayerTiles* tiles, bool revealed);
 
   virtual engine::Array* getHandTiles() const { return handTiles_; }

@@ -14,6 +14,7 @@ class LanguageTableCell : public engine::TableViewCell {
   static constexpr const char* kPlaceholder = "shop_demo02.png";
 
   static LanguageTableCell* create(const engine::Size& size);
+  using engine::TableViewCell::init;
   virtual bool init(const engine::Size& size);
   ~LanguageTableCell() override;
 

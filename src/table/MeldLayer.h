@@ -24,6 +24,7 @@ class MeldLayer : public engine::Layer {
 
   // Null for a null meld or one without a key tile.
   static MeldLayer* create(Meld* meld, bool lying, bool showConcealedTop);
+  using engine::Layer::init;
   virtual bool init(Meld* meld, bool lying, bool showConcealedTop);
 
   virtual engine::Menu* getMenu() const { return menu_; }

@@ -19,6 +19,7 @@ class MeldMenu : public engine::Layer {
 
   // Null for a null or empty list.
   static MeldMenu* create(engine::Array* melds);
+  using engine::Layer::init;
   virtual bool init(engine::Array* melds);
 
   virtual engine::Menu* getMenu() const { return menu_; }

@@ -40,6 +40,7 @@ class PlayerTileLayer : public engine::Layer {
   static constexpr float kFlightSpeed = 1200;  // points a second (distance × 0.5 / 600 s)
 
   static PlayerTileLayer* create(bool isSelf);
+  using engine::Layer::init;
   virtual bool init(bool isSelf);
 
   virtual void resetData(PlayerTiles* tiles);

@@ -31,6 +31,7 @@ class SeatActivityLayer : public engine::Layer,
 
   // Null when it cannot be built.
   static SeatActivityLayer* create(const engine::Size& listSize);
+  using engine::Layer::init;
   virtual bool init(const engine::Size& listSize);
 
   void onEnter() override;

@@ -34,6 +34,7 @@ class SeatAnimate : public engine::Node {
   virtual void setIsSelf(bool isSelf) { isSelf_ = isSelf; }
   virtual SeatAnimateDelegate* getDelegate() const { return delegate_; }
   virtual void setDelegate(SeatAnimateDelegate* delegate) { delegate_ = delegate; }
+  using engine::Node::init;
   virtual bool init(bool isSelf);
   virtual bool play();
   virtual void step0();

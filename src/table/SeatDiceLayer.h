@@ -23,6 +23,7 @@ class SeatDiceLayer : public engine::Layer {
   static constexpr int kTumblingFaces = 10;
 
   static SeatDiceLayer* create(int first, int second);
+  using engine::Layer::init;
   virtual bool init(int first, int second);
 
   virtual SeatDiceLayerDelegate* getDelegate() const { return delegate_; }

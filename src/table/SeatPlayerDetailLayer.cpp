@@ -22,9 +22,9 @@ constexpr float kFontSize = 20;
 constexpr int kPropType = 3;
 constexpr const char* kPropPlaceholder = "shop_demo02.png";
 constexpr std::size_t kShortUid = 4;
-const engine::Color3B kCaptionColour(187, 165, 90);
-const engine::Color3B kVipColour(238, 0, 102);
-const engine::Color3B kTitleColour(255, 102, 0);
+const engine::Color3B kCaptionColour{187, 165, 90};
+const engine::Color3B kVipColour{238, 0, 102};
+const engine::Color3B kTitleColour{255, 102, 0};
 
 engine::Label* leftLabel(const std::string& text, const engine::Color3B& colour) {
   engine::Label* label = engine::Label::create(text.empty() ? " " : text, kFont, kFontSize);

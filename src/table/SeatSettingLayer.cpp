@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kFont = "Arial";
 constexpr float kCaptionSize = 24;
-const engine::Color3B kCaptionColour(187, 165, 90);
-const engine::Color3B kLineColour(56, 56, 43);
+const engine::Color3B kCaptionColour{187, 165, 90};
+const engine::Color3B kLineColour{56, 56, 43};
 constexpr float kLineWidth = 395;
 
 engine::Size visibleSize() {

@@ -106,6 +106,7 @@ class SettlementLayer : public engine::Layer {
   virtual void setSpecialType(engine::Sprite* sprite) { specialType_ = sprite; }
   virtual engine::Node* getShareTip() const { return shareTip_; }
   virtual void setShareTip(engine::Node* node) { shareTip_ = node; }
+  using engine::Layer::init;
   virtual bool init(SettlementData* data);
 
   void onEnter() override;

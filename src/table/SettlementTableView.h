@@ -27,6 +27,7 @@ class SettlementTableView : public engine::Layer,
   virtual void setDataSource(engine::Array* fans) { dataSource_ = fans; }
   virtual engine::TableView* getTableView() const { return tableView_; }
   virtual void setTableView(engine::TableView* view) { tableView_ = view; }
+  using engine::Layer::init;
   virtual bool init(const engine::Size& size);
 
   void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;

@@ -29,6 +29,7 @@ class TingLayer : public engine::Layer {
 
   // Null for null or empty waits, or a copy without player A.
   static TingLayer* create(engine::Array* waits, SeatData* copy, bool showCounts);
+  using engine::Layer::init;
   virtual bool init(engine::Array* waits, SeatData* copy, bool showCounts);
 
   virtual engine::Array* getData() const { return data_; }

@@ -14,6 +14,7 @@
 class TreatureGoodsCell : public engine::TableViewCell {
  public:
   static TreatureGoodsCell* create(float width, float height);
+  using engine::TableViewCell::init;
   virtual bool init(float width, float height);
   virtual KyImageLayer* getIcon1() const { return icon1_; }
   virtual void setIcon1(KyImageLayer* icon) { icon1_ = icon; }

@@ -29,6 +29,7 @@ class WinAlertLayer : public engine::Layer, public KyAlertViewDelegate {
  public:
   static WinAlertLayer* create(engine::String* uid, MahjongTile* tile, ActionType type, int fans,
                                int perPoint, int minPoint, int redouble, int maxRedouble);
+  using engine::Layer::init;
   virtual bool init(engine::String* uid, MahjongTile* tile, ActionType type, int fans, int perPoint,
                     int minPoint, int redouble, int maxRedouble);
 

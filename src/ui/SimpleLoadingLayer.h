@@ -29,6 +29,7 @@ class SimpleLoadingLayer : public engine::Node {
   virtual engine::Label* getLabel() const { return label_.get(); }
   virtual void setLabel(engine::Label* label) { label_ = label; }
 
+  using engine::Node::init;
   virtual bool init(bool modal, const char* text);
   // A non-empty text shows the frame and the text; none hides both.
   virtual void setLabelString(const char* text);
