@@ -189,6 +189,7 @@ class SettlementLayer : public engine::Layer {
   void reportRound();
   void showClearGoldStamp(float dt);
   void restartCountdown(float dt);
+  void restartAfterReward(const char* soundTimer, const char* sound);
   void enableRewardButtons(float dt);
   void swapButtons();
   void widenPanel(engine::Layer* layer, engine::Scale9Sprite* background, engine::Node* bonus,

@@ -431,13 +431,7 @@ void SettlementLayer::runGetMoneyAnimation(const engine::Vec2& target) {
   }
   widenPanel(moneyResultLayer_, moneyBg_, goldAdditionLabel_, moneyNode1_, moneyNode2_, true);
   flyIcons(moneyIcon_, "icon_money_little.png", target);
-  countdown_ = 10;
-  mIsWin = false;
-  unschedule(&SettlementLayer::countTime);
-  scheduleOnce(&SettlementLayer::restartCountdown, 1.2f);
-  scheduleOnce(&SettlementLayer::enableRewardButtons, 0.5f);
-  schedule(
-      "settlementGoldSound", [this](float) { playSound("add_gold.mp3"); }, 0, 0, 1.2f);
+  restartAfterReward("settlementGoldSound", "add_gold.mp3");
 }
 
 void SettlementLayer::runGetBloodAnimation(const engine::Vec2& target) {
@@ -448,13 +442,19 @@ void SettlementLayer::runGetBloodAnimation(const engine::Vec2& target) {
   }
   widenPanel(bloodResultLayer_, bloodBg_, bloodAdditionLabel_, bloodNode1_, bloodNode2_, false);
   flyIcons(bloodIcon_, "xin.png", target);
+  restartAfterReward("settlementBloodSound", "add_blood.mp3");
+}
+
+// After either reward: the countdown starts again from 10 once the icons
+// have flown, the buttons come back, and the reward's sound plays.
+void SettlementLayer::restartAfterReward(const char* soundTimer, const char* sound) {
   countdown_ = 10;
   mIsWin = false;
   unschedule(&SettlementLayer::countTime);
   scheduleOnce(&SettlementLayer::restartCountdown, 1.2f);
   scheduleOnce(&SettlementLayer::enableRewardButtons, 0.5f);
   schedule(
-      "settlementBloodSound", [this](float) { playSound("add_blood.mp3"); }, 0, 0, 1.2f);
+      soundTimer, [this, sound](float) { playSound(sound); }, 0, 0, 1.2f);
 }
 
 void SettlementLayer::restartCountdown(float) {
