@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/TileCounts.h"
+
+// A meld of a decomposition as plain values: its type and key code.
+struct MeldShape {
+  int type;
+  int key;
+};
+
+// The hand analysis on per-code counts. Every rule of the analysis compares
+// codes only, so a sorted part is fully described by its counts; the callers
+// build tile and meld records only for what they hand on.
+class HandShape {
+ public:
+  using Melds = std::vector<MeldShape>;
+
+  // The quick filter for a complete part (3n+2 tiles): characters counted
+  // together and each honour apart, exactly one counter of remainder 2.
+  static bool passesCompleteFilter(const TileCounts& counts);
+  // The quick filter for a ready part (3n+1 tiles), seven pairs included.
+  static bool passesReadyFilter(const TileCounts& counts);
+  // Two tiles of one code.
+  static bool isOneEye(const TileCounts& counts);
+  // Seven pairs of 14 tiles, four of a code being two pairs; the pair codes
+  // in ascending order go to `pairCodes` when it is given.
+  static bool sevenPairs(const TileCounts& counts, std::vector<int>* pairCodes);
+  static bool canWin(const TileCounts& counts);
+  // Whether one more tile of the code makes the counts a winning hand.
+  static bool completesWith(const TileCounts& counts, int code);
+  // The codes that complete the counts, bit `code` set for each.
+  static std::uint32_t waits(const TileCounts& counts);
+
+  // For each code held three times its triplet, and for each code a <= 7
+  // with a, a+1 and a+2 held the sequence keyed a+1; a triplet before the
+  // sequence that starts on the same code.
+  static std::vector<MeldShape> candidates(const TileCounts& counts);
+  // The decompositions of the counts into the candidates and one pair, each
+  // found once, in search order.
+  static std::vector<Melds> normalDecompositions(const TileCounts& counts,
+                                                 const std::vector<MeldShape>& candidates,
+                                                 bool stopAtFirst);
+  // Every decomposition of a concealed part, in the order the hand analysis
+  // returns them: the one eye alone, else seven pairs first, then the normal
+  // ones when the complete filter passes.
+  static std::vector<Melds> decompositions(const TileCounts& counts, bool stopAtFirst);
+};
