@@ -7,9 +7,14 @@
 #include "data/RoomDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/testing/NodeFinder.h"
+#include "game/PlayerTiles.h"
 #include "lobby/RaceScene.h"
 #include "lobby/RaceWaitScene.h"
+#include "table/MahjongLayer.h"
+#include "table/PlayerTileLayer.h"
 #include "table/RaceSeatScene.h"
+#include "table/SeatActionMenuLayer.h"
+#include "table/TileMenuItem.h"
 #include "tests/src/table/SeatSceneTestSupport.h"
 
 namespace {
@@ -48,6 +53,31 @@ class RaceRoadTest : public SeatSceneTest {
       if (c == '\n') c = ' ';
     }
     return gameServer.send(R"({"cmd": "push", "route": ")" + route + R"(", "body": )" + body + "}");
+  }
+
+  // Plays by touch up to the own next discard: claims the table offers are
+  // passed with the claim bar's pass button. The own drawn tile once the
+  // table waits for it to be given up; null when that does not come in 10 s.
+  TileMenuItem* drawnTileToDiscard(RaceSeatScene* table) {
+    TileMenuItem* drawn = nullptr;
+    MainThreadPump::stepUntil(
+        [&] {
+          SeatData* seat = table->getData();
+          MahjongLayer* area = table->getMahjong();
+          if (!seat || !area || table->isPaused() || area->getBusy()) return false;
+          if (seat->getActionList()->count() > 0) return false;
+          SeatActionMenuLayer* menu = area->getActionMenu();
+          if (menu && menu->getPosition() == area->menuShownPlace() && menu->getPassBTN() &&
+              menu->getPassBTN()->isVisible()) {
+            driver->tapNode(menu->getPassBTN());
+            return false;
+          }
+          if (!seat->getATiles()->getCanDiscard()) return false;
+          drawn = area->getSelfTileLayer()->getDrawItem();
+          return drawn != nullptr;
+        },
+        std::chrono::seconds(10));
+    return drawn;
   }
 
   static void ownPlayer() {
@@ -99,6 +129,21 @@ TEST_F(RaceRoadTest, SignUpWaitPlayAndTheResult) {
     SeatData* seat = table->getData();
     return seat && seat->getIsPlaying();
   }));
+  // Two turns played by touch: the drawn tile is tapped and sent, the
+  // opponent answers, its discard's claims are passed and the own next draw
+  // waits to be given up.
+  for (std::size_t turn = 1; turn <= 2; ++turn) {
+    TileMenuItem* drawn = drawnTileToDiscard(table);
+    ASSERT_NE(drawn, nullptr) << "turn " << turn;
+    const std::string card = R"("card": )" + std::to_string(drawn->getData()->getTile()) + ",";
+    ASSERT_TRUE(driver->tapNode(drawn));
+    std::vector<std::string> sent = requestsOf("game.mahJongExHandler.popcard", turn);
+    ASSERT_EQ(sent.size(), turn);
+    EXPECT_TRUE(holdsText(sent.back(), card)) << sent.back();
+  }
+  EXPECT_FALSE(requestsOf("game.mahJongExHandler.drawCard", 1).empty());
+  EXPECT_EQ(table->getData()->getATiles()->getDiscardTiles()->count(), 2u);
+
   // Leaving is refused by touch too.
   table->backOnClick();
   EXPECT_NE(engine::NodeFinder::findContainingText(table, "比赛不能退出，加油哦！"), nullptr);
