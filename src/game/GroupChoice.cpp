@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Group.h"
+#include "game/HandShape.h"
 #include "game/TileCounts.h"
 
 namespace {
@@ -79,6 +80,38 @@ std::optional<Counts> leftover(const Counts& tiles, const std::vector<Candidate>
   return best;
 }
 
+// A hand read once: its codes in hand order (0 for anything that is no
+// tile), their counts, and whether every element is a tile, which the melds
+// search of the hand analysis requires.
+struct HandCodes {
+  std::vector<int> codes;
+  Counts counts;
+  bool allTiles = true;
+
+  static HandCodes of(const engine::Array* hand) {
+    HandCodes read;
+    read.codes.reserve(hand->count());
+    for (engine::Ref* object : *hand) {
+      const auto* tile = engine::as<MahjongTile>(object);
+      const int code = tile ? tile->getTile() : 0;
+      if (!tile) read.allTiles = false;
+      read.codes.push_back(code);
+      if (MahjongTile::isValidCode(code)) read.counts.add(code, 1);
+    }
+    return read;
+  }
+
+  // The candidates Group::AllTripletsPos gives for the sorted hand with
+  // `extra` more tiles: none for fewer than three elements or a non-tile.
+  std::vector<Candidate> candidatesWith(const Counts& held, std::size_t extra) const {
+    if (!allTiles || codes.size() + extra < 3) return {};
+    std::vector<Candidate> list;
+    for (const MeldShape& shape : HandShape::candidates(held))
+      list.push_back({shape.type, shape.key});
+    return list;
+  }
+};
+
 // The leftover as tiles, in code order, taken from the sorted source.
 engine::Array* tilesOfCounts(const Counts& counts, const engine::Array* sorted) {
   auto* result = engine::Array::create();
@@ -147,6 +180,31 @@ int sequenceCredit(Counts& pool, int tileCode, int neighbour) {
   return score;
 }
 
+// TileScore on codes: `candidates` holds the candidate codes, `hand` the
+// hand's codes in hand order (the pool is used up in that order).
+int tileScoreOfCode(int c, const std::vector<int>& hand, const Counts& pool, bool poolEmpty,
+                    const Counts& candidates) {
+  if (candidates.at(c) == 0 || poolEmpty) return kNotACandidateScore;
+  Counts remaining = pool;
+  int score = 0;
+  for (int d : hand) {
+    if (d == c) {
+      score += 5 + useCode(remaining, c);
+    } else if (isCharacter(c)) {
+      score += sequenceCredit(remaining, c, d);
+    }
+  }
+  return score - 10;
+}
+
+// The first tile of the code in the array, in array order.
+engine::Ref* firstWithCode(const engine::Array* tiles, int code) {
+  for (engine::Ref* object : *tiles) {
+    if (MahjongTile::codeOf(object) == code) return object;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 engine::Array* Group::remainTile(const engine::Array* tiles, const engine::Array* candidates) {
@@ -162,24 +220,18 @@ int Group::TileScore(const MahjongTile* tile, const engine::Array* hand, const e
   if (!hand || !tile || hand->empty() || isEmpty(candidates)) return 0;
   const int c = tile->getTile();
   if (!holdsCode(candidates, c) || isEmpty(pool)) return kNotACandidateScore;
-  Counts remaining = TileCounts::of(pool);
-  int score = 0;
-  for (engine::Ref* object : *hand) {
-    int d = MahjongTile::codeOf(object);
-    if (d == c) {
-      score += 5 + useCode(remaining, c);
-    } else if (isCharacter(c)) {
-      score += sequenceCredit(remaining, c, d);
-    }
-  }
-  return score - 10;
+  return tileScoreOfCode(c, HandCodes::of(hand).codes, TileCounts::of(pool), false,
+                         TileCounts::of(candidates));
 }
+
+// The choosers below read each array once into codes and counts and search
+// on those; the only records they build are the tile they return.
 
 MahjongTile* Group::AIdiscardTile(const engine::Array* hand) {
   if (isEmpty(hand)) return nullptr;
-  engine::Array* sorted = sortedCopy(hand);
-  Counts rest = TileCounts::of(sorted);
-  for (const Candidate& candidate : candidatesOf(AllTripletsPos(sorted))) {
+  const HandCodes held = HandCodes::of(hand);
+  Counts rest = held.counts;
+  for (const Candidate& candidate : held.candidatesWith(held.counts, 0)) {
     removeCandidate(rest, candidate);
   }
   // The highest tile that is alone among the leftover.
@@ -192,45 +244,54 @@ MahjongTile* Group::AIdiscardTile(const engine::Array* hand) {
 MahjongTile* Group::AIBestDiscardTile(const engine::Array* hand, const engine::Array* pool,
                                       const engine::Array* avoid) {
   if (isEmpty(hand)) return nullptr;
-  auto* candidates = engine::Array::create();
+  const HandCodes held = HandCodes::of(hand);
+  const Counts avoided = TileCounts::of(avoid);
+  Counts candidates;
+  int lastCandidate = 0;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    if (holdsCode(hand, code) && !holdsCode(avoid, code)) {
-      candidates->addObject(MahjongTile::creat(code));
+    if (held.counts.at(code) > 0 && avoided.at(code) == 0) {
+      candidates.add(code, 1);
+      lastCandidate = code;
     }
   }
-  if (candidates->empty()) return copyOf(hand->lastObject());
-  engine::Array* sorted = sortedCopy(hand);
-  engine::Array* rest = remainTile(sorted, AllTripletsPos(sorted));
-  if (!isEmpty(rest)) {
-    MahjongTile* chosen = nullptr;
+  if (lastCandidate == 0) return copyOf(hand->lastObject());
+  std::optional<Counts> rest = leftover(held.counts, held.candidatesWith(held.counts, 0), 0);
+  if (rest) {
+    const Counts poolCounts = TileCounts::of(pool);
+    const bool poolEmpty = isEmpty(pool);
+    int chosen = 0;
     int lowest = kNotACandidateScore;
-    for (engine::Ref* object : *rest) {
-      auto* tile = engine::as<MahjongTile>(object);
-      int score = TileScore(tile, hand, pool, candidates);
+    // Tiles of one code score alike, so the first of each code decides.
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      if (rest->at(code) == 0) continue;
+      int score = tileScoreOfCode(code, held.codes, poolCounts, poolEmpty, candidates);
       if (score < lowest) {
         lowest = score;
-        chosen = tile;
+        chosen = code;
       }
     }
-    if (chosen) return MahjongTile::creat(chosen);
+    // The hand's own tile of that code, the first of them as the hand is
+    // sorted stably.
+    if (chosen) return copyOf(firstWithCode(hand, chosen));
   }
-  return copyOf(candidates->lastObject());
+  return MahjongTile::creat(lastCandidate);
 }
 
 MahjongTile* Group::AIBestDrawTile(const engine::Array* hand, const engine::Array* pool,
                                    const engine::Array* /*avoid*/) {
   if (isEmpty(hand) || isEmpty(pool)) return nullptr;
+  const HandCodes held = HandCodes::of(hand);
+  const Counts poolCounts = TileCounts::of(pool);
   int choice = 0;
   int best = 0;
   for (int code = MahjongTile::kMinCode; code <= kLastCharacter; ++code) {
-    if (!holdsCode(pool, code)) continue;
-    engine::Array* withTile = engine::Array::createWithArray(hand);
-    withTile->addObject(MahjongTile::creat(code));
-    sortTile(withTile);
-    engine::Array* rest = remainTile(withTile, AllTripletsPos(withTile));
-    if (isEmpty(rest)) return MahjongTile::creat(code);  // the hand is complete with it
-    int useful = 14 - static_cast<int>(rest->count());
-    if (useful > best && !holdsCode(rest, code)) {
+    if (poolCounts.at(code) == 0) continue;
+    Counts withTile = held.counts;
+    withTile.add(code, 1);
+    std::optional<Counts> rest = leftover(withTile, held.candidatesWith(withTile, 1), 0);
+    if (!rest) return MahjongTile::creat(code);  // the hand is complete with it
+    int useful = 14 - rest->total;
+    if (useful > best && rest->at(code) == 0) {
       best = useful;
       choice = code;
     }
