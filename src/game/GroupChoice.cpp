@@ -5,6 +5,8 @@
 // every rule compares codes, so the sorted leftover is fully described by its
 // counts, and copying a count table is far cheaper than copying arrays.
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -78,6 +80,134 @@ std::optional<Counts> leftover(const Counts& tiles, const std::vector<Candidate>
     if (paired->total < best.total) best = *paired;
   }
   return best;
+}
+
+// The same search on counts packed four bits a code into one word, for the
+// candidates the choosers use (triplets and sequences, three tiles each) and
+// counts of at most seven: a node then copies one word, and whether a meld
+// fits is one subtraction. Each nibble keeps its top bit clear, so with it
+// set beforehand a nibble that holds fewer tiles than the meld needs shows
+// as that bit cleared, with no borrow reaching the next nibble.
+namespace packed {
+
+constexpr std::uint64_t kTopBits = 0x8888888888888888ull;
+constexpr std::uint64_t kLowBits = 0x1111111111111111ull;
+constexpr std::uint64_t kNeverFits = ~0ull;
+constexpr int kMeldSize = 3;
+constexpr int kMaxPackedCount = 7;
+
+struct Tiles {
+  std::uint64_t counts;
+  int total;
+};
+
+int shiftOf(int code) {
+  return 4 * (code - MahjongTile::kMinCode);
+}
+
+std::uint64_t one(int code) {
+  return std::uint64_t{1} << shiftOf(code);
+}
+
+bool fits(std::uint64_t counts, std::uint64_t meld) {
+  return (((counts | kTopBits) - meld) & kTopBits) == kTopBits;
+}
+
+std::optional<Tiles> pack(const Counts& counts) {
+  Tiles tiles{0, counts.total};
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+    const int held = counts.at(code);
+    if (held < 0 || held > kMaxPackedCount) return std::nullopt;
+    tiles.counts |= static_cast<std::uint64_t>(held) << shiftOf(code);
+  }
+  return tiles;
+}
+
+Counts unpack(const Tiles& tiles) {
+  Counts counts;
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+    const int held = static_cast<int>((tiles.counts >> shiftOf(code)) & 0xfu);
+    if (held > 0) counts.add(code, held);
+  }
+  return counts;
+}
+
+// The tiles TileCounts::takeOutMeld removes for the candidate (kNeverFits
+// when it removes none whatever is held); nullopt for a type this search
+// does not carry.
+std::optional<std::uint64_t> meldOf(const Candidate& candidate) {
+  const int key = candidate.key;
+  switch (candidate.type) {
+    case kMeldTypeChow:
+    case kMeldTypeConcealedChow:
+      if (!MahjongTile::isValidCode(key - 1) || !MahjongTile::isValidCode(key + 1)) {
+        return kNeverFits;
+      }
+      return one(key - 1) | one(key) | one(key + 1);
+    case kMeldTypePong:
+    case kMeldTypeConcealedTriplet:
+      if (!MahjongTile::isValidCode(key)) return kNeverFits;
+      return 3 * one(key);
+    default:
+      return std::nullopt;
+  }
+}
+
+Tiles withoutFirstPair(Tiles tiles) {
+  const std::uint64_t pairs = ((tiles.counts >> 1) | (tiles.counts >> 2)) & kLowBits;
+  if (pairs == 0) return tiles;
+  tiles.counts -= std::uint64_t{2} << (std::countr_zero(pairs) & ~3);
+  tiles.total -= 2;
+  return tiles;
+}
+
+// The walk of `leftover` above, step for step.
+std::optional<Tiles> leftover(const Tiles& tiles, const std::vector<std::uint64_t>& melds,
+                              std::size_t first) {
+  if (tiles.total == 0) return std::nullopt;
+  if (first >= melds.size()) {
+    Tiles rest = withoutFirstPair(tiles);
+    if (rest.total == 0) return std::nullopt;
+    return rest;
+  }
+  Tiles best = tiles;
+  bool lastFitted = false;
+  for (std::size_t index = first; index < melds.size(); ++index) {
+    const std::uint64_t meld = melds[index];
+    lastFitted = meld != kNeverFits && fits(tiles.counts, meld);
+    if (!lastFitted) continue;
+    std::optional<Tiles> found =
+        leftover({tiles.counts - meld, tiles.total - kMeldSize}, melds, index);
+    if (!found) return std::nullopt;
+    if (found->total < best.total) best = *found;
+  }
+  if (!lastFitted) {
+    Tiles paired = withoutFirstPair(tiles);
+    if (paired.total == 0) return std::nullopt;
+    if (paired.total < best.total) best = paired;
+  }
+  return best;
+}
+
+}  // namespace packed
+
+// The leftover search, packed where the counts and candidates allow it.
+std::optional<Counts> leftoverOf(const Counts& tiles, const std::vector<Candidate>& candidates) {
+  std::optional<packed::Tiles> packedTiles = packed::pack(tiles);
+  std::vector<std::uint64_t> melds;
+  melds.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) {
+    if (!packedTiles) break;
+    std::optional<std::uint64_t> meld = packed::meldOf(candidate);
+    if (!meld)
+      packedTiles.reset();
+    else
+      melds.push_back(*meld);
+  }
+  if (!packedTiles) return leftover(tiles, candidates, 0);
+  std::optional<packed::Tiles> rest = packed::leftover(*packedTiles, melds, 0);
+  if (!rest) return std::nullopt;
+  return packed::unpack(*rest);
 }
 
 // A hand read once: its codes in hand order (0 for anything that is no
@@ -210,7 +340,7 @@ engine::Ref* firstWithCode(const engine::Array* tiles, int code) {
 engine::Array* Group::remainTile(const engine::Array* tiles, const engine::Array* candidates) {
   if (isEmpty(tiles)) return nullptr;
   engine::Array* sorted = sortedCopy(tiles);
-  std::optional<Counts> rest = leftover(TileCounts::of(sorted), candidatesOf(candidates), 0);
+  std::optional<Counts> rest = leftoverOf(TileCounts::of(sorted), candidatesOf(candidates));
   if (!rest) return nullptr;
   return tilesOfCounts(*rest, sorted);
 }
@@ -255,7 +385,7 @@ MahjongTile* Group::AIBestDiscardTile(const engine::Array* hand, const engine::A
     }
   }
   if (lastCandidate == 0) return copyOf(hand->lastObject());
-  std::optional<Counts> rest = leftover(held.counts, held.candidatesWith(held.counts, 0), 0);
+  std::optional<Counts> rest = leftoverOf(held.counts, held.candidatesWith(held.counts, 0));
   if (rest) {
     const Counts poolCounts = TileCounts::of(pool);
     const bool poolEmpty = isEmpty(pool);
@@ -288,7 +418,7 @@ MahjongTile* Group::AIBestDrawTile(const engine::Array* hand, const engine::Arra
     if (poolCounts.at(code) == 0) continue;
     Counts withTile = held.counts;
     withTile.add(code, 1);
-    std::optional<Counts> rest = leftover(withTile, held.candidatesWith(withTile, 1), 0);
+    std::optional<Counts> rest = leftoverOf(withTile, held.candidatesWith(withTile, 1));
     if (!rest) return MahjongTile::creat(code);  // the hand is complete with it
     int useful = 14 - rest->total;
     if (useful > best && rest->at(code) == 0) {
