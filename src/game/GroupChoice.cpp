@@ -5,6 +5,7 @@
 // every rule compares codes, so the sorted leftover is fully described by its
 // counts, and copying a count table is far cheaper than copying arrays.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -21,10 +22,8 @@ constexpr int kNotACandidateScore = 1000;
 
 using Counts = TileCounts;
 
-struct Candidate {
-  int type;
-  int key;
-};
+// A candidate meld as its type and key code.
+using Candidate = MeldShape;
 
 bool removeCandidate(Counts& counts, const Candidate& meld) {
   return counts.takeOutMeld(meld.type, meld.key);
@@ -101,6 +100,18 @@ struct Tiles {
   int total;
 };
 
+// The candidates' tiles, one word each; a hand's candidates (a triplet and
+// a sequence at most for each code) always fit.
+struct Melds {
+  std::array<std::uint64_t, 2 * (MahjongTile::kMaxCode + 1)> words{};
+  std::size_t count = 0;
+
+  std::size_t capacity() const { return words.size(); }
+  std::size_t size() const { return count; }
+  void push(std::uint64_t word) { words[count++] = word; }
+  std::uint64_t operator[](std::size_t index) const { return words[index]; }
+};
+
 int shiftOf(int code) {
   return 4 * (code - MahjongTile::kMinCode);
 }
@@ -113,10 +124,11 @@ bool fits(std::uint64_t counts, std::uint64_t meld) {
   return (((counts | kTopBits) - meld) & kTopBits) == kTopBits;
 }
 
+// The counts are read and written in place: these run at every search.
 std::optional<Tiles> pack(const Counts& counts) {
   Tiles tiles{0, counts.total};
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    const int held = counts.at(code);
+    const int held = counts.ofCode[static_cast<std::size_t>(code)];
     if (held < 0 || held > kMaxPackedCount) return std::nullopt;
     tiles.counts |= static_cast<std::uint64_t>(held) << shiftOf(code);
   }
@@ -126,9 +138,10 @@ std::optional<Tiles> pack(const Counts& counts) {
 Counts unpack(const Tiles& tiles) {
   Counts counts;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    const int held = static_cast<int>((tiles.counts >> shiftOf(code)) & 0xfu);
-    if (held > 0) counts.add(code, held);
+    counts.ofCode[static_cast<std::size_t>(code)] =
+        static_cast<int>((tiles.counts >> shiftOf(code)) & 0xfu);
   }
+  counts.total = tiles.total;
   return counts;
 }
 
@@ -162,8 +175,7 @@ Tiles withoutFirstPair(Tiles tiles) {
 }
 
 // The walk of `leftover` above, step for step.
-std::optional<Tiles> leftover(const Tiles& tiles, const std::vector<std::uint64_t>& melds,
-                              std::size_t first) {
+std::optional<Tiles> leftover(const Tiles& tiles, const Melds& melds, std::size_t first) {
   if (tiles.total == 0) return std::nullopt;
   if (first >= melds.size()) {
     Tiles rest = withoutFirstPair(tiles);
@@ -194,15 +206,15 @@ std::optional<Tiles> leftover(const Tiles& tiles, const std::vector<std::uint64_
 // The leftover search, packed where the counts and candidates allow it.
 std::optional<Counts> leftoverOf(const Counts& tiles, const std::vector<Candidate>& candidates) {
   std::optional<packed::Tiles> packedTiles = packed::pack(tiles);
-  std::vector<std::uint64_t> melds;
-  melds.reserve(candidates.size());
+  packed::Melds melds;
+  if (candidates.size() > melds.capacity()) packedTiles.reset();
   for (const Candidate& candidate : candidates) {
     if (!packedTiles) break;
     std::optional<std::uint64_t> meld = packed::meldOf(candidate);
     if (!meld)
       packedTiles.reset();
     else
-      melds.push_back(*meld);
+      melds.push(*meld);
   }
   if (!packedTiles) return leftover(tiles, candidates, 0);
   std::optional<packed::Tiles> rest = packed::leftover(*packedTiles, melds, 0);
@@ -235,10 +247,7 @@ struct HandCodes {
   // `extra` more tiles: none for fewer than three elements or a non-tile.
   std::vector<Candidate> candidatesWith(const Counts& held, std::size_t extra) const {
     if (!allTiles || codes.size() + extra < 3) return {};
-    std::vector<Candidate> list;
-    for (const MeldShape& shape : HandShape::candidates(held))
-      list.push_back({shape.type, shape.key});
-    return list;
+    return HandShape::candidates(held);
   }
 };
 
