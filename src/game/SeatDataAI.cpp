@@ -108,17 +108,22 @@ struct WallCodes {
 
 // SeatData::remainCountWithTileList on the wall's counts: the wall tiles of
 // the list's codes, once per list tile.
-int liveCount(const SeatData* seat, const WallCodes& wall, const engine::Array* list) {
+int liveCount(const SeatData* seat, const TileCounts& wall, const engine::Array* list) {
   if (!list) return 0;
   int total = 0;
   for (engine::Ref* object : *list) {
     const auto* tile = engine::as<MahjongTile>(object);
     if (!tile) continue;
     const int code = tile->getTile();
-    total +=
-        MahjongTile::isValidCode(code) ? wall.counts.at(code) : seat->remainCountWithTile(tile);
+    total += MahjongTile::isValidCode(code) ? wall.at(code) : seat->remainCountWithTile(tile);
   }
   return total;
+}
+
+// The same for one list; the wall is read only when the list holds tiles.
+int liveCount(const SeatData* seat, const engine::Array* list) {
+  if (isEmpty(list)) return 0;
+  return liveCount(seat, TileCounts::of(seat->getRemainTiles()), list);
 }
 
 // A random safe wall tile, with the one draw the choice takes; there must
@@ -280,8 +285,7 @@ ActionData* SeatData::normalDrawAIAction(engine::String* uid) {
 ActionData* SeatData::normalChowConfirmAIAction(engine::String* uid, MahjongTile* discard) {
   PlayerTiles* tiles = getPlayerTilesWithPlayerID(uid);
   if (!tiles) return nullptr;
-  if (tiles->getIsTing() || !discard ||
-      liveCount(this, WallCodes::of(remainTiles_), tiles->getCanWinList()) > 0) {
+  if (tiles->getIsTing() || !discard || liveCount(this, tiles->getCanWinList()) > 0) {
     return normalDrawAIAction(uid);
   }
   if (tiles->getCanKong()) return move(uid, kActionTypeChowKong, discard);
@@ -406,8 +410,7 @@ ActionData* normalWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bo
   if (context.product >= context.limit) return winOrRedouble(uid, true, selfDrawn, tile);
   if (atRedoubleLimit(seat, uid)) return winOrRedouble(uid, true, selfDrawn, tile);
   PlayerTiles* tiles = seat->getPlayerTilesWithPlayerID(uid);
-  int live =
-      tiles ? liveCount(seat, WallCodes::of(seat->getRemainTiles()), tiles->getCanWinList()) : 0;
+  int live = tiles ? liveCount(seat, tiles->getCanWinList()) : 0;
   RandomSource::shared().seedOnce();
   bool redouble = RandomSource::shared().next() % 4 < live;
   return winOrRedouble(uid, !redouble, selfDrawn, tile);
@@ -469,7 +472,7 @@ ActionData* bestWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bool
   PlayerTiles* tiles = seat->getPlayerTilesWithPlayerID(uid);
   if (!tiles) return winOrRedouble(uid, true, selfDrawn, tile);
   if (selfDrawn) return winOrRedouble(uid, bestSelfDrawnWins(seat, tiles), selfDrawn, tile);
-  bool live = liveCount(seat, WallCodes::of(seat->getRemainTiles()), tiles->getCanWinList()) > 0;
+  bool live = liveCount(seat, tiles->getCanWinList()) > 0;
   return winOrRedouble(uid, !live, selfDrawn, tile);
 }
 
@@ -481,8 +484,8 @@ ActionData* SeatData::bestDrawAIAction(engine::String* uid) {
   engine::Array* avoid = opponentWaits(this, tiles);
   engine::Array* wall = remainTiles_;
   engine::Array* waits = tiles->getCanWinList();
-  const WallCodes codes = WallCodes::of(wall);
-  if (liveCount(this, codes, waits) > 0) {
+  if (liveCount(this, waits) > 0) {
+    const WallCodes codes = WallCodes::of(wall);
     const TileCounts avoided = TileCounts::of(avoid);
     const int safe = codes.safeCount(avoided, true);
     if (safe >= 3) return drawOf(uid, randomSafeTile(wall, codes, avoided, true, safe));
@@ -506,7 +509,7 @@ ActionData* SeatData::bestDiscardConfirmAIAction(engine::String* uid) {
   if (last && last->getTile() >= kFirstHonour) return move(uid, kActionTypeDiscard, last);
   if (tiles->getCanTing() && tiles->getCanTingMap()) {
     const TileCounts avoided = TileCounts::of(opponentWaits(this, tiles));
-    const WallCodes wall = WallCodes::of(remainTiles_);
+    const TileCounts wall = TileCounts::of(remainTiles_);
     int chosen = 0;
     int mostLive = -1;
     for (const auto& [code, object] : tiles->getCanTingMap()->entries()) {
