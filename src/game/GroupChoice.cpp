@@ -211,10 +211,11 @@ std::optional<Counts> leftoverOf(const Counts& tiles, const std::vector<Candidat
   for (const Candidate& candidate : candidates) {
     if (!packedTiles) break;
     std::optional<std::uint64_t> meld = packed::meldOf(candidate);
-    if (!meld)
-      packedTiles.reset();
-    else
+    if (meld) {
       melds.push(*meld);
+    } else {
+      packedTiles.reset();
+    }
   }
   if (!packedTiles) return leftover(tiles, candidates, 0);
   std::optional<packed::Tiles> rest = packed::leftover(*packedTiles, melds, 0);
