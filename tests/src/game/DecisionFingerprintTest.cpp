@@ -172,7 +172,9 @@ struct RecordedLevel {
   std::uint64_t fingerprint;
 };
 
-// Recorded from the decisions as they stood before their speed work.
+// Recorded from the decisions as they stood before their speed work. A
+// change meant to alter a decision shows the new fingerprints in the
+// failure; record them here with that change, never to pass a speed-up.
 constexpr RecordedLevel kRecorded[] = {
     {kAILevelNormal, 0xcfb0dc6a4cd9eb06},     {kAILevelRobotBest, 0xf946eb67d55a24ea},
     {kAILevelPlayerBest, 0xf31f6ab47f037959}, {kAILevelBetter, 0x22de30905ce19756},
