@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "data/HallData.h"
 #include "game/CalculateFan.h"
@@ -51,37 +52,89 @@ bool isEmpty(const engine::Array* tiles) {
   return !tiles || tiles->empty();
 }
 
-// Wall tiles whose codes the opponent does not wait on (the whole wall when
-// it waits on nothing); `charactersOnly` keeps codes 1 to 9.
-engine::Array* safeTiles(const engine::Array* wall, const engine::Array* avoid,
-                         bool charactersOnly) {
-  auto* safe = engine::Array::create();
-  if (!wall) return safe;
-  const TileCounts avoided = TileCounts::of(avoid);
-  for (engine::Ref* object : *wall) {
-    int code = MahjongTile::codeOf(object);
-    if (charactersOnly && code >= kFirstHonour) continue;
-    if (avoided.at(code) > 0) continue;
-    safe->addObject(object);
+// The wall read once per decision: the code of every element in wall order
+// (0 for anything that is no tile) and the counts of the tiles. The live
+// counts, the safe tiles and the random safe draw are worked out on these,
+// so a decision takes one type test per wall element, not one per wall
+// element for every tile it asks about.
+struct WallCodes {
+  std::vector<int> codes;
+  TileCounts counts;
+
+  static WallCodes of(const engine::Array* wall) {
+    WallCodes read;
+    if (!wall) return read;
+    read.codes.reserve(wall->count());
+    for (engine::Ref* object : *wall) {
+      const int code = MahjongTile::codeOf(object);
+      read.codes.push_back(code);
+      if (MahjongTile::isValidCode(code)) read.counts.add(code, 1);
+    }
+    return read;
   }
-  return safe;
+
+  // Whether the wall element of this code is safe from `avoided`;
+  // `charactersOnly` keeps codes below the honours.
+  static bool isSafe(int code, const TileCounts& avoided, bool charactersOnly) {
+    return !(charactersOnly && code >= kFirstHonour) && avoided.at(code) == 0;
+  }
+
+  int safeCount(const TileCounts& avoided, bool charactersOnly) const {
+    int count = 0;
+    for (int code : codes) count += isSafe(code, avoided, charactersOnly) ? 1 : 0;
+    return count;
+  }
+
+  // The index of the `nth` safe element in the wall.
+  std::size_t safeIndex(const TileCounts& avoided, bool charactersOnly, std::size_t nth) const {
+    for (std::size_t index = 0; index < codes.size(); ++index) {
+      if (!isSafe(codes[index], avoided, charactersOnly)) continue;
+      if (nth == 0) return index;
+      --nth;
+    }
+    return codes.size();
+  }
+
+  // The safe wall tiles (honours included) whose codes the list holds.
+  int safeWithCodesIn(const TileCounts& avoided, const engine::Array* list) const {
+    const TileCounts wanted = TileCounts::of(list);
+    int count = 0;
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      if (wanted.at(code) > 0 && avoided.at(code) == 0) count += counts.at(code);
+    }
+    return count;
+  }
+};
+
+// SeatData::remainCountWithTileList on the wall's counts: the wall tiles of
+// the list's codes, once per list tile.
+int liveCount(const SeatData* seat, const TileCounts& wall, const engine::Array* list) {
+  if (!list) return 0;
+  int total = 0;
+  for (engine::Ref* object : *list) {
+    const auto* tile = engine::as<MahjongTile>(object);
+    if (!tile) continue;
+    const int code = tile->getTile();
+    total += MahjongTile::isValidCode(code) ? wall.at(code) : seat->remainCountWithTile(tile);
+  }
+  return total;
 }
 
-int countWithCodesIn(const engine::Array* tiles, const engine::Array* codes) {
-  int count = 0;
-  if (!tiles) return 0;
-  const TileCounts wanted = TileCounts::of(codes);
-  for (engine::Ref* object : *tiles) {
-    if (wanted.at(MahjongTile::codeOf(object)) > 0) ++count;
-  }
-  return count;
+// The same for one list; the wall is read only when the list holds tiles.
+int liveCount(const SeatData* seat, const engine::Array* list) {
+  if (isEmpty(list)) return 0;
+  return liveCount(seat, TileCounts::of(seat->getRemainTiles()), list);
 }
 
-MahjongTile* randomElement(const engine::Array* tiles) {
+// A random safe wall tile, with the one draw the choice takes; there must
+// be `safe` > 0 of them.
+MahjongTile* randomSafeTile(const engine::Array* wall, const WallCodes& codes,
+                            const TileCounts& avoided, bool charactersOnly, int safe) {
   RandomSource::shared().seedOnce();
-  auto index = static_cast<std::size_t>(static_cast<unsigned long>(RandomSource::shared().next()) %
-                                        tiles->count());
-  return engine::as<MahjongTile>(tiles->objectAtIndex(index));
+  auto nth = static_cast<std::size_t>(static_cast<unsigned long>(RandomSource::shared().next()) %
+                                      static_cast<std::size_t>(safe));
+  std::size_t index = codes.safeIndex(avoided, charactersOnly, nth);
+  return engine::as<MahjongTile>(wall->objectAtIndex(index));
 }
 
 MahjongTile* lastHandTile(const PlayerTiles* tiles) {
@@ -232,7 +285,7 @@ ActionData* SeatData::normalDrawAIAction(engine::String* uid) {
 ActionData* SeatData::normalChowConfirmAIAction(engine::String* uid, MahjongTile* discard) {
   PlayerTiles* tiles = getPlayerTilesWithPlayerID(uid);
   if (!tiles) return nullptr;
-  if (tiles->getIsTing() || !discard || remainCountWithTileList(tiles->getCanWinList()) > 0) {
+  if (tiles->getIsTing() || !discard || liveCount(this, tiles->getCanWinList()) > 0) {
     return normalDrawAIAction(uid);
   }
   if (tiles->getCanKong()) return move(uid, kActionTypeChowKong, discard);
@@ -357,7 +410,7 @@ ActionData* normalWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bo
   if (context.product >= context.limit) return winOrRedouble(uid, true, selfDrawn, tile);
   if (atRedoubleLimit(seat, uid)) return winOrRedouble(uid, true, selfDrawn, tile);
   PlayerTiles* tiles = seat->getPlayerTilesWithPlayerID(uid);
-  int live = tiles ? seat->remainCountWithTileList(tiles->getCanWinList()) : 0;
+  int live = tiles ? liveCount(seat, tiles->getCanWinList()) : 0;
   RandomSource::shared().seedOnce();
   bool redouble = RandomSource::shared().next() % 4 < live;
   return winOrRedouble(uid, !redouble, selfDrawn, tile);
@@ -390,21 +443,20 @@ ActionData* drawOf(engine::String* uid, MahjongTile* tile) {
 
 // The wall test of a best self-drawn decision: true to win now.
 bool bestSelfDrawnWins(SeatData* seat, PlayerTiles* tiles) {
-  engine::Array* avoid = opponentWaits(seat, tiles);
-  engine::Array* safe = safeTiles(seat->getRemainTiles(), avoid, false);
-  if (safe->count() <= 1) return true;
+  const TileCounts avoided = TileCounts::of(opponentWaits(seat, tiles));
+  const WallCodes wall = WallCodes::of(seat->getRemainTiles());
+  if (wall.safeCount(avoided, false) <= 1) return true;
   engine::IntDictionary* map = tiles->getCanTingMap();
   if (!tiles->getIsTing() && map) {
-    const TileCounts avoided = TileCounts::of(avoid);
     int widest = 0;
     for (const auto& [code, object] : map->entries()) {
       if (avoided.at(static_cast<int>(code)) > 0) continue;
-      widest = std::max(widest, countWithCodesIn(safe, engine::as<engine::Array>(object)));
+      widest = std::max(widest, wall.safeWithCodesIn(avoided, engine::as<engine::Array>(object)));
     }
     if (widest >= 2) return false;
     if (widest == 1) return true;
   }
-  return countWithCodesIn(safe, tiles->getCanWinList()) <= 1;
+  return wall.safeWithCodesIn(avoided, tiles->getCanWinList()) <= 1;
 }
 
 ActionData* bestWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bool selfDrawn,
@@ -420,7 +472,7 @@ ActionData* bestWin(SeatData* seat, engine::String* uid, MahjongTile* tile, bool
   PlayerTiles* tiles = seat->getPlayerTilesWithPlayerID(uid);
   if (!tiles) return winOrRedouble(uid, true, selfDrawn, tile);
   if (selfDrawn) return winOrRedouble(uid, bestSelfDrawnWins(seat, tiles), selfDrawn, tile);
-  bool live = seat->remainCountWithTileList(tiles->getCanWinList()) > 0;
+  bool live = liveCount(seat, tiles->getCanWinList()) > 0;
   return winOrRedouble(uid, !live, selfDrawn, tile);
 }
 
@@ -432,9 +484,11 @@ ActionData* SeatData::bestDrawAIAction(engine::String* uid) {
   engine::Array* avoid = opponentWaits(this, tiles);
   engine::Array* wall = remainTiles_;
   engine::Array* waits = tiles->getCanWinList();
-  if (remainCountWithTileList(waits) > 0) {
-    engine::Array* safe = safeTiles(wall, avoid, true);
-    if (safe->count() >= 3) return drawOf(uid, randomElement(safe));
+  if (liveCount(this, waits) > 0) {
+    const WallCodes codes = WallCodes::of(wall);
+    const TileCounts avoided = TileCounts::of(avoid);
+    const int safe = codes.safeCount(avoided, true);
+    if (safe >= 3) return drawOf(uid, randomSafeTile(wall, codes, avoided, true, safe));
     for (engine::Ref* object : *waits) {
       auto* wait = engine::as<MahjongTile>(object);
       if (wait && remainCountWithTile(wait) > 0) return drawOf(uid, wait);
@@ -455,11 +509,12 @@ ActionData* SeatData::bestDiscardConfirmAIAction(engine::String* uid) {
   if (last && last->getTile() >= kFirstHonour) return move(uid, kActionTypeDiscard, last);
   if (tiles->getCanTing() && tiles->getCanTingMap()) {
     const TileCounts avoided = TileCounts::of(opponentWaits(this, tiles));
+    const TileCounts wall = TileCounts::of(remainTiles_);
     int chosen = 0;
     int mostLive = -1;
     for (const auto& [code, object] : tiles->getCanTingMap()->entries()) {
       if (avoided.at(static_cast<int>(code)) > 0) continue;
-      int live = remainCountWithTileList(engine::as<engine::Array>(object));
+      int live = liveCount(this, wall, engine::as<engine::Array>(object));
       if (live > mostLive) {
         mostLive = live;
         chosen = static_cast<int>(code);
@@ -500,8 +555,11 @@ ActionData* SeatData::worstDrawAIAction(engine::String* uid) {
   if (!tiles || tiles->getDrawTile()) return nullptr;
   engine::Array* waits = tiles->getCanWinList();
   if (!isEmpty(waits) && !isEmpty(remainTiles_)) {
-    engine::Array* harmless = safeTiles(remainTiles_, waits, false);
-    if (!harmless->empty()) return drawOf(uid, randomElement(harmless));
+    const TileCounts avoided = TileCounts::of(waits);
+    const WallCodes codes = WallCodes::of(remainTiles_);
+    const int harmless = codes.safeCount(avoided, false);
+    if (harmless > 0)
+      return drawOf(uid, randomSafeTile(remainTiles_, codes, avoided, false, harmless));
   }
   return normalDrawAIAction(uid);
 }
