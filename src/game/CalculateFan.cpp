@@ -1,10 +1,15 @@
 #include "game/CalculateFan.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "data/HallData.h"
 #include "game/FanHand.h"
-#include "game/Group.h"
+#include "game/HandShape.h"
+#include "game/Meld.h"
 #include "game/PointTypeBase.h"
 
 namespace {
@@ -135,38 +140,171 @@ void fillCommonValues(SettlementData* record, const WinContext& context) {
   record->setCurSeatType(seat->getType());
 }
 
-SettlementData* scoreGroup(Group* group, const WinContext& context) {
-  group->addMeldsWithArray(context.exposedMelds);
-  engine::Array* melds = group->getMelds();
-  if (!melds || melds->empty()) return nullptr;
-  auto* sequences = engine::Array::create();
-  auto* triples = engine::Array::create();
-  for (engine::Ref* object : *melds) {
-    auto* meld = engine::as<Meld>(object);
-    if (!meld || !meld->getTile()) continue;
-    switch (static_cast<int>(meld->getType())) {
-      case kMeldTypeChow:
-      case kMeldTypeConcealedChow:
-        sequences->addObject(meld->getTile());
-        break;
-      case kMeldTypePong:
-      case kMeldTypeExposedKong:
-      case kMeldTypeConcealedKong:
-      case kMeldTypeConcealedTriplet:
-      case 13:
-        triples->addObject(meld->getTile());
-        break;
-      default:
-        break;
+// A meld of one decomposition in Group order: the winner's declared melds
+// keep their records, the concealed ones are plain values until the best
+// decomposition is chosen.
+struct PlacedMeld {
+  int type;
+  int key;
+  Meld* declared;
+};
+
+// The melds of a decomposition with the declared ones, sorted as
+// Group::addMeldsWithArray sorts them: a stable sort by Group::sortMeldAsc.
+// One list serves every decomposition of a win, so its storage is reused.
+class PlacedMelds {
+ public:
+  void place(const HandShape::Melds& concealed, const engine::Array* declared) {
+    melds_.clear();
+    for (const MeldShape& meld : concealed) melds_.push_back({meld.type, meld.key, nullptr});
+    for (engine::Ref* object : *declared) {
+      auto* meld = static_cast<Meld*>(object);
+      melds_.push_back({meld->getType(), meld->keyCode(), meld});
+    }
+    for (std::size_t i = 1; i < melds_.size(); ++i) {
+      for (std::size_t j = i; j > 0 && before(melds_[j], melds_[j - 1]); --j) {
+        std::swap(melds_[j], melds_[j - 1]);
+      }
     }
   }
-  SettlementData* record = SettlementData::create();
-  fillCommonValues(record, context);
-  record->setMelds(melds);
+
+  const PlacedMeld* begin() const { return melds_.data(); }
+  const PlacedMeld* end() const { return melds_.data() + melds_.size(); }
+  bool empty() const { return melds_.empty(); }
+
+ private:
+  static bool before(const PlacedMeld& a, const PlacedMeld& b) {
+    const bool aPair = a.type == kMeldTypePair;
+    const bool bPair = b.type == kMeldTypePair;
+    if (aPair && bPair) return a.key < b.key;
+    if (aPair != bPair) return aPair;
+    if (a.key != b.key) return a.key < b.key;
+    return a.type < b.type;
+  }
+
+  std::vector<PlacedMeld> melds_;
+};
+
+bool isSequenceType(int type) {
+  return type == kMeldTypeChow || type == kMeldTypeConcealedChow;
+}
+
+bool isTripleType(int type) {
+  return type == kMeldTypePong || type == kMeldTypeExposedKong || type == kMeldTypeConcealedKong ||
+         type == kMeldTypeConcealedTriplet || type == 13;
+}
+
+// Puts one decomposition's melds into the reading; the rest of the reading
+// is shared by every decomposition of the win.
+void readMelds(const PlacedMelds& melds, FanHand& reading) {
+  reading.meldKeys = CodeList();
+  reading.meldTypes = CodeList();
+  reading.sequences = CodeList();
+  reading.triples = CodeList();
+  for (const PlacedMeld& meld : melds) {
+    reading.meldKeys.push(meld.key);
+    reading.meldTypes.push(meld.type);
+    if (isSequenceType(meld.type)) reading.sequences.push(meld.key);
+    if (isTripleType(meld.type)) reading.triples.push(meld.key);
+  }
+}
+
+// The registry in test order with each type's condition, read once.
+struct ScoringType {
+  PointTypeBase* type;
+  PointTypeBase::Occurrences test;
+};
+
+class ScoringOrder {
+ public:
+  // The registry as it stands; read again only when it was refilled.
+  static const std::vector<ScoringType>& current() {
+    static ScoringOrder order;
+    engine::Array* registry = PointTypeBase::initPointArray();
+    if (order.types_.size() != registry->count() ||
+        (!order.types_.empty() && order.types_.front().type != registry->firstObject())) {
+      order.readFrom(registry);
+    }
+    return order.types_;
+  }
+
+ private:
+  void readFrom(engine::Array* registry) {
+    types_.clear();
+    for (engine::Ref* object : *registry) {
+      auto* type = engine::as<PointTypeBase>(object);
+      types_.push_back({type, type ? type->occurrenceTest() : nullptr});
+    }
+  }
+
+  std::vector<ScoringType> types_;
+};
+
+// The types one reading matched, in test order, each with its count.
+struct Matches {
+  struct Match {
+    PointTypeBase* type;
+    int times;
+  };
+  std::array<Match, 64> list{};
+  std::size_t size = 0;
+  int total = 0;
+};
+
+bool isRuledOut(std::uint64_t ruledOut, int id) {
+  return id >= 0 && id < 64 && ((ruledOut >> id) & 1u);
+}
+
+// The loop of CalculateFan::calculateFan on plain values: each type in
+// registry order that no earlier match ruled out is tested, and a match
+// rules out the types its exclusions name above its own id.
+void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order, Matches& matches) {
+  matches.size = 0;
+  matches.total = 0;
+  std::uint64_t ruledOut = 0;
+  for (const ScoringType& entry : order) {
+    if (!entry.type || !entry.test || isRuledOut(ruledOut, entry.type->getTypeID())) continue;
+    const int times = entry.test(reading);
+    if (times <= 0) continue;
+    if (matches.size < matches.list.size()) matches.list[matches.size++] = {entry.type, times};
+    matches.total += times * entry.type->getPoint();
+    ruledOut |= entry.type->excludedAbove();
+  }
+}
+
+// The record's meld list, its sequence and triple keys, its matched types
+// and total, as the object path leaves them for the same decomposition.
+void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& matches) {
+  auto* meldRecords = engine::Array::create();
+  auto* sequences = engine::Array::create();
+  auto* triples = engine::Array::create();
+  for (const PlacedMeld& placed : melds) {
+    Meld* meld = placed.declared ? placed.declared
+                                 : Meld::create(static_cast<MeldType>(placed.type),
+                                                MahjongTile::creat(placed.key));
+    meldRecords->addObject(meld);
+    if (isSequenceType(placed.type)) sequences->addObject(meld->getTile());
+    if (isTripleType(placed.type)) triples->addObject(meld->getTile());
+  }
+  record->setMelds(meldRecords);
   record->setShunZiTiles(sequences);
   record->setTriple(triples);
-  CalculateFan::calculateFan(record);
-  return record;
+  if (matches.size == 0) return;
+  auto* matched = engine::Array::create();
+  for (std::size_t i = 0; i < matches.size; ++i) {
+    for (int n = 0; n < matches.list[i].times; ++n) matched->addObject(matches.list[i].type);
+  }
+  record->setAllPoint(matches.total);
+  record->setMatchPointTypeList(matched);
+}
+
+TileCounts countsOfWin(const engine::Array* hand, const WinContext& context) {
+  TileCounts counts = TileCounts::of(hand);
+  const int winCode = MahjongTile::codeOf(context.winTile);
+  if (context.winType == kActionTypeChowWin && MahjongTile::isValidCode(winCode)) {
+    counts.add(winCode, 1);
+  }
+  return counts;
 }
 
 }  // namespace
@@ -193,10 +331,9 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
 
   engine::Array* hand = context.winner->getHandTiles();
   if (!hand || hand->empty()) return nullptr;
-  auto* copy = engine::Array::createWithArray(hand);
-  if (context.winType == kActionTypeChowWin) copy->addObject(context.winTile);
-  engine::Array* groups = Group::groupArrayWithHandTiles(copy, false);
-  if (!groups || groups->empty()) return nullptr;
+  const std::vector<HandShape::Melds> decompositions =
+      HandShape::decompositions(countsOfWin(hand, context), false);
+  if (decompositions.empty()) return nullptr;
   if (!seat->getATiles() || !seat->getBTiles()) return nullptr;
 
   engine::String* winnerID = last->getID();
@@ -204,14 +341,31 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
   if (!findDealer(context, winnerID)) return nullptr;
   collectDeclaredMelds(context);
 
-  SettlementData* best = nullptr;
-  for (engine::Ref* object : *groups) {
-    auto* group = engine::as<Group>(object);
-    if (!group) continue;
-    SettlementData* record = scoreGroup(group, context);
-    if (record && (!best || record->getAllPoint() > best->getAllPoint())) best = record;
+  // Every decomposition shares the record's common values and one reading
+  // of them; only the melds change from one to the next.
+  SettlementData* record = SettlementData::create();
+  fillCommonValues(record, context);
+  FanHand reading(*record);
+  const std::vector<ScoringType>& order = ScoringOrder::current();
+  const HandShape::Melds* best = nullptr;
+  Matches bestMatches;
+  Matches matches;
+  PlacedMelds melds;
+  for (const HandShape::Melds& decomposition : decompositions) {
+    melds.place(decomposition, context.exposedMelds);
+    if (melds.empty()) continue;
+    readMelds(melds, reading);
+    scoreReading(reading, order, matches);
+    // The first decomposition of the highest total wins.
+    if (!best || matches.total > bestMatches.total) {
+      best = &decomposition;
+      bestMatches = matches;
+    }
   }
-  return best;
+  if (!best) return nullptr;
+  melds.place(*best, context.exposedMelds);
+  fillBest(record, melds, bestMatches);
+  return record;
 }
 
 int CalculateFan::calculateFan(SettlementData* settlement) {

@@ -80,8 +80,31 @@ bool PointTypeBase::isSatisfy(SettlementData* /*settlement*/, engine::Array* /*c
   return false;
 }
 
+void PointTypeBase::setMutex(engine::Array* mutex) {
+  engine::assignRetained(mutex_, mutex);
+  updateExcludedAbove();
+}
+
+void PointTypeBase::setTypeID(short id) {
+  typeID_ = id;
+  updateExcludedAbove();
+}
+
+void PointTypeBase::updateExcludedAbove() {
+  excludedAbove_ = 0;
+  if (!mutex_) return;
+  for (engine::Ref* object : *mutex_) {
+    auto* excluded = engine::as<engine::Integer>(object);
+    if (!excluded || excluded->getValue() <= typeID_) continue;
+    // Ids outside 0 to 63 name no type of the registry.
+    const int value = excluded->getValue();
+    if (value >= 0 && value < 64) excludedAbove_ |= std::uint64_t{1} << value;
+  }
+}
+
 bool PointTypeBase::initPointType(const char* title, int point, short id,
-                                  std::initializer_list<int> excludes) {
+                                  std::initializer_list<int> excludes, Occurrences occurrences) {
+  occurrences_ = occurrences;
   setTitle(engine::String::create(title));
   setPoint(point);
   setTypeID(id);
