@@ -120,4 +120,24 @@ void BM_ScoreVariedWinningTables(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreVariedWinningTables);
 
+// One table of the set alone, by its place in the set.
+void BM_ScoreOneWinningTable(benchmark::State& state) {
+  SeatData* seat = seatOf(tables()[static_cast<std::size_t>(state.range(0))]);
+  seat->retain();
+  if (!CalculateFan::calculateWithSeatData(seat)) state.SkipWithError("the table is no win");
+  std::size_t n = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat));
+    if (++n % kDrainEvery == 0) {
+      state.PauseTiming();
+      engine::AutoreleasePool::shared().drain();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  engine::AutoreleasePool::shared().drain();
+  seat->release();
+}
+BENCHMARK(BM_ScoreOneWinningTable)->DenseRange(0, 9);
+
 }  // namespace

@@ -154,13 +154,18 @@ struct PlacedMeld {
 // One list serves every decomposition of a win, so its storage is reused.
 class PlacedMelds {
  public:
-  void place(const HandShape::Melds& concealed, const engine::Array* declared) {
-    melds_.clear();
-    for (const MeldShape& meld : concealed) melds_.push_back({meld.type, meld.key, nullptr});
+  // The declared melds are read once, in their order.
+  explicit PlacedMelds(const engine::Array* declared) {
     for (engine::Ref* object : *declared) {
       auto* meld = static_cast<Meld*>(object);
-      melds_.push_back({meld->getType(), meld->keyCode(), meld});
+      declared_.push_back({meld->getType(), meld->keyCode(), meld});
     }
+  }
+
+  void place(const HandShape::Melds& concealed) {
+    melds_.clear();
+    for (const MeldShape& meld : concealed) melds_.push_back({meld.type, meld.key, nullptr});
+    melds_.insert(melds_.end(), declared_.begin(), declared_.end());
     for (std::size_t i = 1; i < melds_.size(); ++i) {
       for (std::size_t j = i; j > 0 && before(melds_[j], melds_[j - 1]); --j) {
         std::swap(melds_[j], melds_[j - 1]);
@@ -182,6 +187,7 @@ class PlacedMelds {
     return a.type < b.type;
   }
 
+  std::vector<PlacedMeld> declared_;
   std::vector<PlacedMeld> melds_;
 };
 
@@ -209,19 +215,24 @@ void readMelds(const PlacedMelds& melds, FanHand& reading) {
   }
 }
 
-// The registry in test order with each type's condition, read once.
+// The registry in test order with each type's condition, id, value and
+// exclusions, read once and again only when the registry was refilled or a
+// type's values changed.
 struct ScoringType {
   PointTypeBase* type;
   PointTypeBase::Occurrences test;
+  int id;
+  int point;
+  std::uint64_t excludedAbove;
 };
 
 class ScoringOrder {
  public:
-  // The registry as it stands; read again only when it was refilled.
   static const std::vector<ScoringType>& current() {
     static ScoringOrder order;
     engine::Array* registry = PointTypeBase::initPointArray();
-    if (order.types_.size() != registry->count() ||
+    if (order.generation_ != PointTypeBase::valuesGeneration() ||
+        order.types_.size() != registry->count() ||
         (!order.types_.empty() && order.types_.front().type != registry->firstObject())) {
       order.readFrom(registry);
     }
@@ -230,23 +241,31 @@ class ScoringOrder {
 
  private:
   void readFrom(engine::Array* registry) {
+    generation_ = PointTypeBase::valuesGeneration();
     types_.clear();
     for (engine::Ref* object : *registry) {
       auto* type = engine::as<PointTypeBase>(object);
-      types_.push_back({type, type ? type->occurrenceTest() : nullptr});
+      if (!type) {
+        types_.push_back({nullptr, nullptr, 0, 0, 0});
+        continue;
+      }
+      types_.push_back({type, type->occurrenceTest(), type->getTypeID(), type->getPoint(),
+                        type->excludedAbove()});
     }
   }
 
   std::vector<ScoringType> types_;
+  unsigned generation_ = 0;
 };
 
-// The types one reading matched, in test order, each with its count.
+// The types one reading matched, in test order: each by its place in the
+// scoring order, with its count.
 struct Matches {
   struct Match {
-    PointTypeBase* type;
+    std::uint32_t place;
     int times;
   };
-  std::array<Match, 64> list{};
+  std::array<Match, 64> list;  // only the first `size` are set
   std::size_t size = 0;
   int total = 0;
 };
@@ -262,19 +281,23 @@ void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order,
   matches.size = 0;
   matches.total = 0;
   std::uint64_t ruledOut = 0;
-  for (const ScoringType& entry : order) {
-    if (!entry.type || !entry.test || isRuledOut(ruledOut, entry.type->getTypeID())) continue;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const ScoringType& entry = order[place];
+    if (!entry.test || isRuledOut(ruledOut, entry.id)) continue;
     const int times = entry.test(reading);
     if (times <= 0) continue;
-    if (matches.size < matches.list.size()) matches.list[matches.size++] = {entry.type, times};
-    matches.total += times * entry.type->getPoint();
-    ruledOut |= entry.type->excludedAbove();
+    if (matches.size < matches.list.size()) {
+      matches.list[matches.size++] = {static_cast<std::uint32_t>(place), times};
+    }
+    matches.total += times * entry.point;
+    ruledOut |= entry.excludedAbove;
   }
 }
 
 // The record's meld list, its sequence and triple keys, its matched types
 // and total, as the object path leaves them for the same decomposition.
-void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& matches) {
+void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& matches,
+              const std::vector<ScoringType>& order) {
   auto* meldRecords = engine::Array::create();
   auto* sequences = engine::Array::create();
   auto* triples = engine::Array::create();
@@ -292,14 +315,20 @@ void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& m
   if (matches.size == 0) return;
   auto* matched = engine::Array::create();
   for (std::size_t i = 0; i < matches.size; ++i) {
-    for (int n = 0; n < matches.list[i].times; ++n) matched->addObject(matches.list[i].type);
+    PointTypeBase* type = order[matches.list[i].place].type;
+    for (int n = 0; n < matches.list[i].times; ++n) matched->addObject(type);
   }
   record->setAllPoint(matches.total);
   record->setMatchPointTypeList(matched);
 }
 
-TileCounts countsOfWin(const engine::Array* hand, const WinContext& context) {
-  TileCounts counts = TileCounts::of(hand);
+// The counts Group::groupArrayWithHandTiles reads of the hand with the
+// discard that wins it: every valid code counted.
+TileCounts countsOfWin(const CodeList& hand, const WinContext& context) {
+  TileCounts counts;
+  for (short code : hand) {
+    if (MahjongTile::isValidCode(code)) counts.add(code, 1);
+  }
   const int winCode = MahjongTile::codeOf(context.winTile);
   if (context.winType == kActionTypeChowWin && MahjongTile::isValidCode(winCode)) {
     counts.add(winCode, 1);
@@ -331,9 +360,6 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
 
   engine::Array* hand = context.winner->getHandTiles();
   if (!hand || hand->empty()) return nullptr;
-  const std::vector<HandShape::Melds> decompositions =
-      HandShape::decompositions(countsOfWin(hand, context), false);
-  if (decompositions.empty()) return nullptr;
   if (!seat->getATiles() || !seat->getBTiles()) return nullptr;
 
   engine::String* winnerID = last->getID();
@@ -346,25 +372,29 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
   SettlementData* record = SettlementData::create();
   fillCommonValues(record, context);
   FanHand reading(*record);
+  const std::vector<HandShape::Melds> decompositions =
+      HandShape::decompositions(countsOfWin(reading.hand, context), false);
+  if (decompositions.empty()) return nullptr;
   const std::vector<ScoringType>& order = ScoringOrder::current();
   const HandShape::Melds* best = nullptr;
-  Matches bestMatches;
-  Matches matches;
-  PlacedMelds melds;
+  std::array<Matches, 2> matches;
+  std::size_t bestSlot = 0;
+  PlacedMelds melds(context.exposedMelds);
   for (const HandShape::Melds& decomposition : decompositions) {
-    melds.place(decomposition, context.exposedMelds);
+    melds.place(decomposition);
     if (melds.empty()) continue;
     readMelds(melds, reading);
-    scoreReading(reading, order, matches);
+    Matches& scored = matches[best ? 1 - bestSlot : bestSlot];
+    scoreReading(reading, order, scored);
     // The first decomposition of the highest total wins.
-    if (!best || matches.total > bestMatches.total) {
+    if (!best || scored.total > matches[bestSlot].total) {
       best = &decomposition;
-      bestMatches = matches;
+      bestSlot = static_cast<std::size_t>(&scored - matches.data());
     }
   }
   if (!best) return nullptr;
-  melds.place(*best, context.exposedMelds);
-  fillBest(record, melds, bestMatches);
+  melds.place(*best);
+  fillBest(record, melds, matches[bestSlot], order);
   return record;
 }
 

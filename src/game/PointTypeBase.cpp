@@ -1,5 +1,7 @@
 #include "game/PointTypeBase.h"
 
+#include <atomic>
+
 #include "engine/base/Integer.h"
 #include "game/AllChows.h"
 #include "game/AllHonors.h"
@@ -63,6 +65,12 @@
 
 namespace {
 
+std::atomic<unsigned> generation{0};
+
+void valuesChanged() {
+  generation.fetch_add(1, std::memory_order_relaxed);
+}
+
 engine::Array*& registry() {
   static engine::Array* types = nullptr;
   return types;
@@ -90,7 +98,17 @@ void PointTypeBase::setTypeID(short id) {
   updateExcludedAbove();
 }
 
+void PointTypeBase::setPoint(int point) {
+  point_ = point;
+  valuesChanged();
+}
+
+unsigned PointTypeBase::valuesGeneration() {
+  return generation.load(std::memory_order_relaxed);
+}
+
 void PointTypeBase::updateExcludedAbove() {
+  valuesChanged();
   excludedAbove_ = 0;
   if (!mutex_) return;
   for (engine::Ref* object : *mutex_) {

@@ -26,7 +26,7 @@ class PointTypeBase : public engine::Ref {
   virtual short getTypeID() const { return typeID_; }
   virtual void setTypeID(short id);
   virtual int getPoint() const { return point_; }
-  virtual void setPoint(int point) { point_ = point; }
+  virtual void setPoint(int point);
   virtual engine::Array* getMutex() const { return mutex_; }
   virtual void setMutex(engine::Array* mutex);
   // On a match: appends the type to `matched` (once, or once per occurrence
@@ -50,6 +50,9 @@ class PointTypeBase : public engine::Ref {
   // Bit n set when the type rules out the type of id n above its own: the
   // exclusions removeMutexArray applies, as a set of ids from 0 to 63.
   std::uint64_t excludedAbove() const { return excludedAbove_; }
+  // Changes whenever a type's id, value or exclusions change, so that a
+  // copy of them can tell it is out of date.
+  static unsigned valuesGeneration();
 
   static bool isWindTile(const MahjongTile* tile);
   static bool isDragonTile(const MahjongTile* tile);
