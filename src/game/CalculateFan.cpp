@@ -229,7 +229,7 @@ struct ScoringType {
 class ScoringOrder {
  public:
   static const std::vector<ScoringType>& current() {
-    static ScoringOrder order;
+    static thread_local ScoringOrder order;
     engine::Array* registry = PointTypeBase::initPointArray();
     if (order.generation_ != PointTypeBase::valuesGeneration() ||
         order.types_.size() != registry->count() ||
