@@ -387,4 +387,36 @@ TEST(ScorerEquivalenceTest, TheCommonValuesAreTheTablesOwn) {
   EXPECT_EQ(fast->getPerBlood(), 1);
 }
 
+// A change to a type's value or exclusions reaches the scorer's table.
+TEST(ScorerEquivalenceTest, ChangedTypeValuesAreScoredAtOnce) {
+  game_test::PoolDrain drain;
+  WinningTable table;
+  // Shown, so that the self-draw is not ruled out by a concealed hand.
+  table.concealed = {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 16};
+  table.declared = {{4, 12, 12, 12}};
+  table.winTile = 16;
+  SeatData* seat = seatOf(table);
+  SettlementData* plain = CalculateFan::calculateWithSeatData(seat);
+  ASSERT_NE(plain, nullptr);
+  PointTypeBase* selfDraw = PointTypeBase::getPointTypeByTypeId(57);
+  ASSERT_EQ(idsOf(plain->getMatchPointTypeList()).back(), 57);
+  ASSERT_EQ(idsOf(plain->getMatchPointTypeList()).front(), 24);
+  const int point = selfDraw->getPoint();
+  selfDraw->setPoint(point + 10);
+  EXPECT_EQ(CalculateFan::calculateWithSeatData(seat)->getAllPoint(), plain->getAllPoint() + 10);
+  selfDraw->setPoint(point);
+
+  // The straight (id 24) ruling out the self-draw takes its fan away.
+  PointTypeBase* straight = PointTypeBase::getPointTypeByTypeId(24);
+  engine::RefPtr<engine::Array> saved(straight->getMutex());
+  auto* widened = engine::Array::createWithArray(saved.get());
+  widened->addObject(engine::Integer::create(57));
+  straight->setMutex(widened);
+  EXPECT_EQ(straight->excludedAbove() >> 57 & 1u, 1u);
+  SettlementData* ruled = CalculateFan::calculateWithSeatData(seat);
+  straight->setMutex(saved.get());
+  EXPECT_EQ(ruled->getAllPoint(), plain->getAllPoint() - point);
+  EXPECT_EQ(CalculateFan::calculateWithSeatData(seat)->getAllPoint(), plain->getAllPoint());
+}
+
 }  // namespace
