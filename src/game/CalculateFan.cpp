@@ -224,6 +224,7 @@ struct ScoringType {
   int id;
   int point;
   std::uint64_t excludedAbove;
+  bool tableOnly;
 };
 
 class ScoringOrder {
@@ -246,11 +247,11 @@ class ScoringOrder {
     for (engine::Ref* object : *registry) {
       auto* type = engine::as<PointTypeBase>(object);
       if (!type) {
-        types_.push_back({nullptr, nullptr, 0, 0, 0});
+        types_.push_back({nullptr, nullptr, 0, 0, 0, false});
         continue;
       }
       types_.push_back({type, type->occurrenceTest(), type->getTypeID(), type->getPoint(),
-                        type->excludedAbove()});
+                        type->excludedAbove(), type->reads() == PointTypeBase::kReadsTableOnly});
     }
   }
 
@@ -274,17 +275,39 @@ bool isRuledOut(std::uint64_t ruledOut, int id) {
   return id >= 0 && id < 64 && ((ruledOut >> id) & 1u);
 }
 
+// The counts of the types that read only what the decompositions of one win
+// share, found on first use and kept for the other decompositions.
+class TableOnlyCounts {
+ public:
+  template <class Count>
+  int get(std::size_t place, Count count) {
+    if (place >= kPlaces) return count();
+    if (!known_[place]) {
+      counts_[place] = count();
+      known_[place] = true;
+    }
+    return counts_[place];
+  }
+
+ private:
+  static constexpr std::size_t kPlaces = 64;
+  std::array<bool, kPlaces> known_{};
+  std::array<int, kPlaces> counts_;
+};
+
 // The loop of CalculateFan::calculateFan on plain values: each type in
 // registry order that no earlier match ruled out is tested, and a match
 // rules out the types its exclusions name above its own id.
-void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order, Matches& matches) {
+void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order,
+                  TableOnlyCounts& tableOnly, Matches& matches) {
   matches.size = 0;
   matches.total = 0;
   std::uint64_t ruledOut = 0;
   for (std::size_t place = 0; place < order.size(); ++place) {
     const ScoringType& entry = order[place];
     if (!entry.test || isRuledOut(ruledOut, entry.id)) continue;
-    const int times = entry.test(reading);
+    const int times = entry.tableOnly ? tableOnly.get(place, [&] { return entry.test(reading); })
+                                      : entry.test(reading);
     if (times <= 0) continue;
     if (matches.size < matches.list.size()) {
       matches.list[matches.size++] = {static_cast<std::uint32_t>(place), times};
@@ -380,12 +403,13 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
   std::array<Matches, 2> matches;
   std::size_t bestSlot = 0;
   PlacedMelds melds(context.exposedMelds);
+  TableOnlyCounts tableOnly;
   for (const HandShape::Melds& decomposition : decompositions) {
     melds.place(decomposition);
     if (melds.empty()) continue;
     readMelds(melds, reading);
     Matches& scored = matches[best ? 1 - bestSlot : bestSlot];
-    scoreReading(reading, order, scored);
+    scoreReading(reading, order, tableOnly, scored);
     // The first decomposition of the highest total wins.
     if (!best || scored.total > matches[bestSlot].total) {
       best = &decomposition;

@@ -121,8 +121,10 @@ void PointTypeBase::updateExcludedAbove() {
 }
 
 bool PointTypeBase::initPointType(const char* title, int point, short id,
-                                  std::initializer_list<int> excludes, Occurrences occurrences) {
+                                  std::initializer_list<int> excludes, Occurrences occurrences,
+                                  Reads reads) {
   occurrences_ = occurrences;
+  reads_ = reads;
   setTitle(engine::String::create(title));
   setPoint(point);
   setTypeID(id);

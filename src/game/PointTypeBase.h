@@ -45,8 +45,13 @@ class PointTypeBase : public engine::Ref {
 
   // How often a type's condition holds in one reading of a record.
   using Occurrences = int (*)(const FanHand& hand);
+  // What a type's condition reads: the melds of the decomposition, or only
+  // what every decomposition of one win shares (the hand as held, the
+  // declared melds, the winning tile, the table's counters).
+  enum Reads { kReadsMelds, kReadsTableOnly };
   // The type's own condition, for a scorer that holds the reading itself.
   Occurrences occurrenceTest() const { return occurrences_; }
+  Reads reads() const { return reads_; }
   // Bit n set when the type rules out the type of id n above its own: the
   // exclusions removeMutexArray applies, as a set of ids from 0 to 63.
   std::uint64_t excludedAbove() const { return excludedAbove_; }
@@ -62,7 +67,7 @@ class PointTypeBase : public engine::Ref {
  protected:
   PointTypeBase() = default;
   bool initPointType(const char* title, int point, short id, std::initializer_list<int> excludes,
-                     Occurrences occurrences);
+                     Occurrences occurrences, Reads reads = kReadsMelds);
   // Records a match `times` times; false (nothing recorded) for times <= 0.
   bool recordMatch(engine::Array* candidates, engine::Array* matched, int times);
   // The count in the scorer's shared reading of the record, or in a reading
@@ -79,6 +84,7 @@ class PointTypeBase : public engine::Ref {
   int point_ = 0;
   engine::Array* mutex_ = nullptr;
   Occurrences occurrences_ = nullptr;
+  Reads reads_ = kReadsMelds;
   std::uint64_t excludedAbove_ = 0;
 
   void updateExcludedAbove();
