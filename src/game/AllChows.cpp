@@ -9,7 +9,7 @@ AllChows* AllChows::create() {
 }
 
 bool AllChows::init() {
-  return initPointType("平胡", 2, 44, {});
+  return initPointType("平胡", 2, 44, {}, occurrences);
 }
 
 bool AllChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,

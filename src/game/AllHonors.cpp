@@ -9,7 +9,7 @@ AllHonors* AllHonors::create() {
 }
 
 bool AllHonors::init() {
-  return initPointType("字一色", 64, 11, {33, 18, 38, 52});
+  return initPointType("字一色", 64, 11, {33, 18, 38, 52}, occurrences);
 }
 
 bool AllHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ AllPungs* AllPungs::create() {
 }
 
 bool AllPungs::init() {
-  return initPointType("碰碰胡", 6, 33, {});
+  return initPointType("碰碰胡", 6, 33, {}, occurrences);
 }
 
 bool AllPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

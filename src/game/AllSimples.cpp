@@ -9,7 +9,7 @@ AllSimples* AllSimples::create() {
 }
 
 bool AllSimples::init() {
-  return initPointType("断幺九", 2, 48, {});
+  return initPointType("断幺九", 2, 48, {}, occurrences);
 }
 
 bool AllSimples::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ AllTerminalAndHonors* AllTerminalAndHonors::create() {
 }
 
 bool AllTerminalAndHonors::init() {
-  return initPointType("混幺九", 32, 18, {33, 52, 38});
+  return initPointType("混幺九", 32, 18, {33, 52, 38}, occurrences);
 }
 
 bool AllTerminalAndHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,

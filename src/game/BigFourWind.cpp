@@ -9,7 +9,7 @@ BigFourWind* BigFourWind::create() {
 }
 
 bool BigFourWind::init() {
-  return initPointType("大四喜", 88, 1, {9, 27, 33, 52});
+  return initPointType("大四喜", 88, 1, {9, 27, 33, 52}, occurrences);
 }
 
 bool BigFourWind::isSatisfy(SettlementData* settlement, engine::Array* candidates,

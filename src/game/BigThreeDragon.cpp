@@ -9,7 +9,7 @@ BigThreeDragon* BigThreeDragon::create() {
 }
 
 bool BigThreeDragon::init() {
-  return initPointType("大三元", 88, 2, {10, 36, 42, 52});
+  return initPointType("大三元", 88, 2, {10, 36, 42, 52}, occurrences);
 }
 
 bool BigThreeDragon::isSatisfy(SettlementData* settlement, engine::Array* candidates,

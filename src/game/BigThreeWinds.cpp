@@ -9,7 +9,7 @@ BigThreeWinds* BigThreeWinds::create() {
 }
 
 bool BigThreeWinds::init() {
-  return initPointType("三风刻", 12, 27, {52});
+  return initPointType("三风刻", 12, 27, {52}, occurrences);
 }
 
 bool BigThreeWinds::isSatisfy(SettlementData* settlement, engine::Array* candidates,

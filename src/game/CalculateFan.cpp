@@ -1,10 +1,15 @@
 #include "game/CalculateFan.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "data/HallData.h"
 #include "game/FanHand.h"
-#include "game/Group.h"
+#include "game/HandShape.h"
+#include "game/Meld.h"
 #include "game/PointTypeBase.h"
 
 namespace {
@@ -135,38 +140,223 @@ void fillCommonValues(SettlementData* record, const WinContext& context) {
   record->setCurSeatType(seat->getType());
 }
 
-SettlementData* scoreGroup(Group* group, const WinContext& context) {
-  group->addMeldsWithArray(context.exposedMelds);
-  engine::Array* melds = group->getMelds();
-  if (!melds || melds->empty()) return nullptr;
-  auto* sequences = engine::Array::create();
-  auto* triples = engine::Array::create();
-  for (engine::Ref* object : *melds) {
-    auto* meld = engine::as<Meld>(object);
-    if (!meld || !meld->getTile()) continue;
-    switch (static_cast<int>(meld->getType())) {
-      case kMeldTypeChow:
-      case kMeldTypeConcealedChow:
-        sequences->addObject(meld->getTile());
-        break;
-      case kMeldTypePong:
-      case kMeldTypeExposedKong:
-      case kMeldTypeConcealedKong:
-      case kMeldTypeConcealedTriplet:
-      case 13:
-        triples->addObject(meld->getTile());
-        break;
-      default:
-        break;
+// A meld of one decomposition in Group order: the winner's declared melds
+// keep their records, the concealed ones are plain values until the best
+// decomposition is chosen.
+struct PlacedMeld {
+  int type;
+  int key;
+  Meld* declared;
+};
+
+// The melds of a decomposition with the declared ones, sorted as
+// Group::addMeldsWithArray sorts them: a stable sort by Group::sortMeldAsc.
+// One list serves every decomposition of a win, so its storage is reused.
+class PlacedMelds {
+ public:
+  // The declared melds are read once, in their order.
+  explicit PlacedMelds(const engine::Array* declared) {
+    for (engine::Ref* object : *declared) {
+      auto* meld = static_cast<Meld*>(object);
+      declared_.push_back({meld->getType(), meld->keyCode(), meld});
     }
   }
-  SettlementData* record = SettlementData::create();
-  fillCommonValues(record, context);
-  record->setMelds(melds);
+
+  void place(const HandShape::Melds& concealed) {
+    melds_.clear();
+    for (const MeldShape& meld : concealed) melds_.push_back({meld.type, meld.key, nullptr});
+    melds_.insert(melds_.end(), declared_.begin(), declared_.end());
+    for (std::size_t i = 1; i < melds_.size(); ++i) {
+      for (std::size_t j = i; j > 0 && before(melds_[j], melds_[j - 1]); --j) {
+        std::swap(melds_[j], melds_[j - 1]);
+      }
+    }
+  }
+
+  const PlacedMeld* begin() const { return melds_.data(); }
+  const PlacedMeld* end() const { return melds_.data() + melds_.size(); }
+  bool empty() const { return melds_.empty(); }
+
+ private:
+  static bool before(const PlacedMeld& a, const PlacedMeld& b) {
+    const bool aPair = a.type == kMeldTypePair;
+    const bool bPair = b.type == kMeldTypePair;
+    if (aPair && bPair) return a.key < b.key;
+    if (aPair != bPair) return aPair;
+    if (a.key != b.key) return a.key < b.key;
+    return a.type < b.type;
+  }
+
+  std::vector<PlacedMeld> declared_;
+  std::vector<PlacedMeld> melds_;
+};
+
+bool isSequenceType(int type) {
+  return type == kMeldTypeChow || type == kMeldTypeConcealedChow;
+}
+
+bool isTripleType(int type) {
+  return type == kMeldTypePong || type == kMeldTypeExposedKong || type == kMeldTypeConcealedKong ||
+         type == kMeldTypeConcealedTriplet || type == 13;
+}
+
+// Puts one decomposition's melds into the reading; the rest of the reading
+// is shared by every decomposition of the win.
+void readMelds(const PlacedMelds& melds, FanHand& reading) {
+  reading.meldKeys = CodeList();
+  reading.meldTypes = CodeList();
+  reading.sequences = CodeList();
+  reading.triples = CodeList();
+  for (const PlacedMeld& meld : melds) {
+    reading.meldKeys.push(meld.key);
+    reading.meldTypes.push(meld.type);
+    if (isSequenceType(meld.type)) reading.sequences.push(meld.key);
+    if (isTripleType(meld.type)) reading.triples.push(meld.key);
+  }
+}
+
+// The registry in test order with each type's condition, id, value and
+// exclusions, read once and again only when the registry was refilled or a
+// type's values changed.
+struct ScoringType {
+  PointTypeBase* type;
+  PointTypeBase::Occurrences test;
+  int id;
+  int point;
+  std::uint64_t excludedAbove;
+  bool tableOnly;
+};
+
+class ScoringOrder {
+ public:
+  static const std::vector<ScoringType>& current() {
+    static thread_local ScoringOrder order;
+    engine::Array* registry = PointTypeBase::initPointArray();
+    if (order.generation_ != PointTypeBase::valuesGeneration() ||
+        order.types_.size() != registry->count() ||
+        (!order.types_.empty() && order.types_.front().type != registry->firstObject())) {
+      order.readFrom(registry);
+    }
+    return order.types_;
+  }
+
+ private:
+  void readFrom(engine::Array* registry) {
+    generation_ = PointTypeBase::valuesGeneration();
+    types_.clear();
+    for (engine::Ref* object : *registry) {
+      auto* type = engine::as<PointTypeBase>(object);
+      if (!type) {
+        types_.push_back({nullptr, nullptr, 0, 0, 0, false});
+        continue;
+      }
+      types_.push_back({type, type->occurrenceTest(), type->getTypeID(), type->getPoint(),
+                        type->excludedAbove(), type->reads() == PointTypeBase::kReadsTableOnly});
+    }
+  }
+
+  std::vector<ScoringType> types_;
+  unsigned generation_ = 0;
+};
+
+// The types one reading matched, in test order: each by its place in the
+// scoring order, with its count.
+struct Matches {
+  struct Match {
+    std::uint32_t place;
+    int times;
+  };
+  std::array<Match, 64> list;  // only the first `size` are set
+  std::size_t size = 0;
+  int total = 0;
+};
+
+bool isRuledOut(std::uint64_t ruledOut, int id) {
+  return id >= 0 && id < 64 && ((ruledOut >> id) & 1u);
+}
+
+// The counts of the types that read only what the decompositions of one win
+// share, found on first use and kept for the other decompositions.
+class TableOnlyCounts {
+ public:
+  template <class Count>
+  int get(std::size_t place, Count count) {
+    if (place >= kPlaces) return count();
+    if (!known_[place]) {
+      counts_[place] = count();
+      known_[place] = true;
+    }
+    return counts_[place];
+  }
+
+ private:
+  static constexpr std::size_t kPlaces = 64;
+  std::array<bool, kPlaces> known_{};
+  std::array<int, kPlaces> counts_;
+};
+
+// The loop of CalculateFan::calculateFan on plain values: each type in
+// registry order that no earlier match ruled out is tested, and a match
+// rules out the types its exclusions name above its own id.
+void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order,
+                  TableOnlyCounts& tableOnly, Matches& matches) {
+  matches.size = 0;
+  matches.total = 0;
+  std::uint64_t ruledOut = 0;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const ScoringType& entry = order[place];
+    if (!entry.test || isRuledOut(ruledOut, entry.id)) continue;
+    const int times = entry.tableOnly ? tableOnly.get(place, [&] { return entry.test(reading); })
+                                      : entry.test(reading);
+    if (times <= 0) continue;
+    if (matches.size < matches.list.size()) {
+      matches.list[matches.size++] = {static_cast<std::uint32_t>(place), times};
+    }
+    matches.total += times * entry.point;
+    ruledOut |= entry.excludedAbove;
+  }
+}
+
+// The record's meld list, its sequence and triple keys, its matched types
+// and total, as the object path leaves them for the same decomposition.
+void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& matches,
+              const std::vector<ScoringType>& order) {
+  auto* meldRecords = engine::Array::create();
+  auto* sequences = engine::Array::create();
+  auto* triples = engine::Array::create();
+  for (const PlacedMeld& placed : melds) {
+    Meld* meld = placed.declared ? placed.declared
+                                 : Meld::create(static_cast<MeldType>(placed.type),
+                                                MahjongTile::creat(placed.key));
+    meldRecords->addObject(meld);
+    if (isSequenceType(placed.type)) sequences->addObject(meld->getTile());
+    if (isTripleType(placed.type)) triples->addObject(meld->getTile());
+  }
+  record->setMelds(meldRecords);
   record->setShunZiTiles(sequences);
   record->setTriple(triples);
-  CalculateFan::calculateFan(record);
-  return record;
+  if (matches.size == 0) return;
+  auto* matched = engine::Array::create();
+  for (std::size_t i = 0; i < matches.size; ++i) {
+    PointTypeBase* type = order[matches.list[i].place].type;
+    for (int n = 0; n < matches.list[i].times; ++n) matched->addObject(type);
+  }
+  record->setAllPoint(matches.total);
+  record->setMatchPointTypeList(matched);
+}
+
+// The counts Group::groupArrayWithHandTiles reads of the hand with the
+// discard that wins it: every valid code counted.
+TileCounts countsOfWin(const CodeList& hand, const WinContext& context) {
+  TileCounts counts;
+  for (short code : hand) {
+    if (MahjongTile::isValidCode(code)) counts.add(code, 1);
+  }
+  const int winCode = MahjongTile::codeOf(context.winTile);
+  if (context.winType == kActionTypeChowWin && MahjongTile::isValidCode(winCode)) {
+    counts.add(winCode, 1);
+  }
+  return counts;
 }
 
 }  // namespace
@@ -193,10 +383,6 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
 
   engine::Array* hand = context.winner->getHandTiles();
   if (!hand || hand->empty()) return nullptr;
-  auto* copy = engine::Array::createWithArray(hand);
-  if (context.winType == kActionTypeChowWin) copy->addObject(context.winTile);
-  engine::Array* groups = Group::groupArrayWithHandTiles(copy, false);
-  if (!groups || groups->empty()) return nullptr;
   if (!seat->getATiles() || !seat->getBTiles()) return nullptr;
 
   engine::String* winnerID = last->getID();
@@ -204,14 +390,36 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
   if (!findDealer(context, winnerID)) return nullptr;
   collectDeclaredMelds(context);
 
-  SettlementData* best = nullptr;
-  for (engine::Ref* object : *groups) {
-    auto* group = engine::as<Group>(object);
-    if (!group) continue;
-    SettlementData* record = scoreGroup(group, context);
-    if (record && (!best || record->getAllPoint() > best->getAllPoint())) best = record;
+  // Every decomposition shares the record's common values and one reading
+  // of them; only the melds change from one to the next.
+  SettlementData* record = SettlementData::create();
+  fillCommonValues(record, context);
+  FanHand reading(*record);
+  const std::vector<HandShape::Melds> decompositions =
+      HandShape::decompositions(countsOfWin(reading.hand, context), false);
+  if (decompositions.empty()) return nullptr;
+  const std::vector<ScoringType>& order = ScoringOrder::current();
+  const HandShape::Melds* best = nullptr;
+  std::array<Matches, 2> matches;
+  std::size_t bestSlot = 0;
+  PlacedMelds melds(context.exposedMelds);
+  TableOnlyCounts tableOnly;
+  for (const HandShape::Melds& decomposition : decompositions) {
+    melds.place(decomposition);
+    if (melds.empty()) continue;
+    readMelds(melds, reading);
+    Matches& scored = matches[best ? 1 - bestSlot : bestSlot];
+    scoreReading(reading, order, tableOnly, scored);
+    // The first decomposition of the highest total wins.
+    if (!best || scored.total > matches[bestSlot].total) {
+      best = &decomposition;
+      bestSlot = static_cast<std::size_t>(&scored - matches.data());
+    }
   }
-  return best;
+  if (!best) return nullptr;
+  melds.place(*best);
+  fillBest(record, melds, matches[bestSlot], order);
+  return record;
 }
 
 int CalculateFan::calculateFan(SettlementData* settlement) {

@@ -9,7 +9,7 @@ ClosedWait* ClosedWait::create() {
 }
 
 bool ClosedWait::init() {
-  return initPointType("坎张", 1, 55, {});
+  return initPointType("坎张", 1, 55, {}, occurrences);
 }
 
 bool ClosedWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,

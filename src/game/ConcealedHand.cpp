@@ -9,7 +9,7 @@ ConcealedHand* ConcealedHand::create() {
 }
 
 bool ConcealedHand::init() {
-  return initPointType("门前清", 2, 43, {});
+  return initPointType("门前清", 2, 43, {}, occurrences, kReadsTableOnly);
 }
 
 bool ConcealedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ ConcealedKong* ConcealedKong::create() {
 }
 
 bool ConcealedKong::init() {
-  return initPointType("暗杠", 2, 47, {});
+  return initPointType("暗杠", 2, 47, {}, occurrences, kReadsTableOnly);
 }
 
 bool ConcealedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ DiHu* DiHu::create() {
 }
 
 bool DiHu::init() {
-  return initPointType("地胡", 88, 7, {56, 54, 55});
+  return initPointType("地胡", 88, 7, {56, 54, 55}, occurrences, kReadsTableOnly);
 }
 
 bool DiHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ DragonPung* DragonPung::create() {
 }
 
 bool DragonPung::init() {
-  return initPointType("箭刻", 2, 42, {});
+  return initPointType("箭刻", 2, 42, {}, occurrences);
 }
 
 bool DragonPung::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ EdgeWait* EdgeWait::create() {
 }
 
 bool EdgeWait::init() {
-  return initPointType("边张", 1, 54, {});
+  return initPointType("边张", 1, 54, {}, occurrences);
 }
 
 bool EdgeWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -1,5 +1,7 @@
 #include "game/FanHand.h"
 
+#include <typeinfo>
+
 #include "engine/base/Integer.h"
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
@@ -7,14 +9,26 @@
 
 namespace {
 
-CodeList codesOf(const engine::Array* tiles) {
+// The object as a T: an exact type is told by its type id alone, the full
+// dynamic test is left for anything else.
+template <class T>
+const T* exactlyOr(const engine::Ref* object) {
+  if (object && typeid(*object) == typeid(T)) return static_cast<const T*>(object);
+  return engine::as<T>(object);
+}
+
+}  // namespace
+
+CodeList FanHand::codesOf(const engine::Array* tiles) {
   CodeList codes;
   if (!tiles) return codes;
   for (engine::Ref* object : *tiles) {
-    if (engine::as<MahjongTile>(object)) codes.push(MahjongTile::codeOf(object));
+    if (const auto* tile = exactlyOr<MahjongTile>(object)) codes.push(tile->getTile());
   }
   return codes;
 }
+
+namespace {
 
 int countOf(const engine::Array* list) {
   return list ? static_cast<int>(list->count()) : 0;
@@ -40,7 +54,7 @@ FanHand::FanHand(const SettlementData& settlement)
       playerDiscards(countOf(settlement.getPlayerPushedList())) {
   if (engine::Array* melds = settlement.getMelds()) {
     for (engine::Ref* object : *melds) {
-      auto* meld = engine::as<Meld>(object);
+      const auto* meld = exactlyOr<Meld>(object);
       if (!meld || !meld->getTile()) continue;
       meldKeys.push(meld->keyCode());
       meldTypes.push(meld->getType());
@@ -48,13 +62,13 @@ FanHand::FanHand(const SettlementData& settlement)
   }
   if (engine::Array* counters = settlement.getExposedList()) {
     for (engine::Ref* object : *counters) {
-      auto* counter = engine::as<engine::Integer>(object);
+      const auto* counter = exactlyOr<engine::Integer>(object);
       open.push(counter ? counter->getValue() : 0);
     }
   }
   if (engine::Array* own = settlement.getPushedListByID()) {
     ownDiscards = countOf(own);
-    if (auto* first = engine::as<MahjongTile>(own->firstObject())) {
+    if (const auto* first = exactlyOr<MahjongTile>(own->firstObject())) {
       ownFirstDiscardStatus = first->getStatus();
     }
   }

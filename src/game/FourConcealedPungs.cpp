@@ -9,7 +9,7 @@ FourConcealedPungs* FourConcealedPungs::create() {
 }
 
 bool FourConcealedPungs::init() {
-  return initPointType("四暗刻", 64, 12, {43, 33, 25, 46});
+  return initPointType("四暗刻", 64, 12, {43, 33, 25, 46}, occurrences);
 }
 
 bool FourConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

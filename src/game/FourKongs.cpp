@@ -9,7 +9,7 @@ FourKongs* FourKongs::create() {
 }
 
 bool FourKongs::init() {
-  return initPointType("四杠子", 88, 5, {40, 53, 56});
+  return initPointType("四杠子", 88, 5, {40, 53, 56}, occurrences, kReadsTableOnly);
 }
 
 bool FourKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

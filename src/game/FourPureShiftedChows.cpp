@@ -9,7 +9,7 @@ FourPureShiftedChows* FourPureShiftedChows::create() {
 }
 
 bool FourPureShiftedChows::init() {
-  return initPointType("一色四步高", 32, 16, {23, 52, 50});
+  return initPointType("一色四步高", 32, 16, {23, 52, 50}, occurrences);
 }
 
 bool FourPureShiftedChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ FourPureShiftedPungs* FourPureShiftedPungs::create() {
 }
 
 bool FourPureShiftedPungs::init() {
-  return initPointType("一色四节高", 48, 15, {19, 20, 33});
+  return initPointType("一色四节高", 48, 15, {19, 20, 33}, occurrences);
 }
 
 bool FourPureShiftedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ FullFlush* FullFlush::create() {
 }
 
 bool FullFlush::init() {
-  return initPointType("清一色", 24, 21, {});
+  return initPointType("清一色", 24, 21, {}, occurrences);
 }
 
 bool FullFlush::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ FullyConcealedHand* FullyConcealedHand::create() {
 }
 
 bool FullyConcealedHand::init() {
-  return initPointType("不求人", 4, 39, {43, 57});
+  return initPointType("不求人", 4, 39, {43, 57}, occurrences, kReadsTableOnly);
 }
 
 bool FullyConcealedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,

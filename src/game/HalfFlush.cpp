@@ -9,7 +9,7 @@ HalfFlush* HalfFlush::create() {
 }
 
 bool HalfFlush::init() {
-  return initPointType("混一色", 6, 34, {});
+  return initPointType("混一色", 6, 34, {}, occurrences);
 }
 
 bool HalfFlush::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ LastTile* LastTile::create() {
 }
 
 bool LastTile::init() {
-  return initPointType("胡绝张", 4, 41, {});
+  return initPointType("胡绝张", 4, 41, {}, occurrences, kReadsTableOnly);
 }
 
 bool LastTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,

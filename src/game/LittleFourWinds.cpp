@@ -9,7 +9,7 @@ LittleFourWinds* LittleFourWinds::create() {
 }
 
 bool LittleFourWinds::init() {
-  return initPointType("小四喜", 64, 9, {27, 52});
+  return initPointType("小四喜", 64, 9, {27, 52}, occurrences);
 }
 
 bool LittleFourWinds::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ LittleThreeDragons* LittleThreeDragons::create() {
 }
 
 bool LittleThreeDragons::init() {
-  return initPointType("小三元", 64, 10, {36, 42, 52});
+  return initPointType("小三元", 64, 10, {36, 42, 52}, occurrences);
 }
 
 bool LittleThreeDragons::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ LowerFour* LowerFour::create() {
 }
 
 bool LowerFour::init() {
-  return initPointType("小于五", 12, 29, {});
+  return initPointType("小于五", 12, 29, {}, occurrences);
 }
 
 bool LowerFour::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ MeldedHand* MeldedHand::create() {
 }
 
 bool MeldedHand::init() {
-  return initPointType("全求人", 6, 35, {56});
+  return initPointType("全求人", 6, 35, {56}, occurrences, kReadsTableOnly);
 }
 
 bool MeldedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,

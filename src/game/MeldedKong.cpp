@@ -9,7 +9,7 @@ MeldedKong* MeldedKong::create() {
 }
 
 bool MeldedKong::init() {
-  return initPointType("明杠", 1, 53, {});
+  return initPointType("明杠", 1, 53, {}, occurrences, kReadsTableOnly);
 }
 
 bool MeldedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ NineGate* NineGate::create() {
 }
 
 bool NineGate::init() {
-  return initPointType("九莲宝灯", 88, 4, {21, 39, 43, 52});
+  return initPointType("九莲宝灯", 88, 4, {21, 39, 43, 52}, occurrences, kReadsTableOnly);
 }
 
 bool NineGate::isSatisfy(SettlementData* settlement, engine::Array* candidates,

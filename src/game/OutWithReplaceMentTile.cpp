@@ -9,7 +9,7 @@ OutWithReplaceMentTile* OutWithReplaceMentTile::create() {
 }
 
 bool OutWithReplaceMentTile::init() {
-  return initPointType("杠上开花", 8, 32, {57});
+  return initPointType("杠上开花", 8, 32, {57}, occurrences, kReadsTableOnly);
 }
 
 bool OutWithReplaceMentTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,

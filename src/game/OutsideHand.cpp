@@ -10,7 +10,7 @@ OutsideHand* OutsideHand::create() {
 }
 
 bool OutsideHand::init() {
-  return initPointType("全带幺", 4, 38, {});
+  return initPointType("全带幺", 4, 38, {}, occurrences);
 }
 
 bool OutsideHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,

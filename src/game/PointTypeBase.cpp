@@ -1,5 +1,7 @@
 #include "game/PointTypeBase.h"
 
+#include <atomic>
+
 #include "engine/base/Integer.h"
 #include "game/AllChows.h"
 #include "game/AllHonors.h"
@@ -63,6 +65,12 @@
 
 namespace {
 
+std::atomic<unsigned> generation{0};
+
+void valuesChanged() {
+  generation.fetch_add(1, std::memory_order_relaxed);
+}
+
 engine::Array*& registry() {
   static engine::Array* types = nullptr;
   return types;
@@ -80,8 +88,43 @@ bool PointTypeBase::isSatisfy(SettlementData* /*settlement*/, engine::Array* /*c
   return false;
 }
 
+void PointTypeBase::setMutex(engine::Array* mutex) {
+  engine::assignRetained(mutex_, mutex);
+  updateExcludedAbove();
+}
+
+void PointTypeBase::setTypeID(short id) {
+  typeID_ = id;
+  updateExcludedAbove();
+}
+
+void PointTypeBase::setPoint(int point) {
+  point_ = point;
+  valuesChanged();
+}
+
+unsigned PointTypeBase::valuesGeneration() {
+  return generation.load(std::memory_order_relaxed);
+}
+
+void PointTypeBase::updateExcludedAbove() {
+  valuesChanged();
+  excludedAbove_ = 0;
+  if (!mutex_) return;
+  for (engine::Ref* object : *mutex_) {
+    auto* excluded = engine::as<engine::Integer>(object);
+    if (!excluded || excluded->getValue() <= typeID_) continue;
+    // Ids outside 0 to 63 name no type of the registry.
+    const int value = excluded->getValue();
+    if (value >= 0 && value < 64) excludedAbove_ |= std::uint64_t{1} << value;
+  }
+}
+
 bool PointTypeBase::initPointType(const char* title, int point, short id,
-                                  std::initializer_list<int> excludes) {
+                                  std::initializer_list<int> excludes, Occurrences occurrences,
+                                  Reads reads) {
+  occurrences_ = occurrences;
+  reads_ = reads;
   setTitle(engine::String::create(title));
   setPoint(point);
   setTypeID(id);

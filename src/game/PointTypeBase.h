@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/base/Array.h"
@@ -23,11 +24,11 @@ class PointTypeBase : public engine::Ref {
   virtual engine::String* getTitle() const { return title_; }
   virtual void setTitle(engine::String* title) { engine::assignRetained(title_, title); }
   virtual short getTypeID() const { return typeID_; }
-  virtual void setTypeID(short id) { typeID_ = id; }
+  virtual void setTypeID(short id);
   virtual int getPoint() const { return point_; }
-  virtual void setPoint(int point) { point_ = point; }
+  virtual void setPoint(int point);
   virtual engine::Array* getMutex() const { return mutex_; }
-  virtual void setMutex(engine::Array* mutex) { engine::assignRetained(mutex_, mutex); }
+  virtual void setMutex(engine::Array* mutex);
   // On a match: appends the type to `matched` (once, or once per occurrence
   // for the repeating types), removes the excluded candidates, returns true.
   virtual bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
@@ -42,6 +43,22 @@ class PointTypeBase : public engine::Ref {
   // Takes an int so that an id out of the 16-bit range finds nothing.
   static PointTypeBase* getPointTypeByTypeId(int id);
 
+  // How often a type's condition holds in one reading of a record.
+  using Occurrences = int (*)(const FanHand& hand);
+  // What a type's condition reads: the melds of the decomposition, or only
+  // what every decomposition of one win shares (the hand as held, the
+  // declared melds, the winning tile, the table's counters).
+  enum Reads { kReadsMelds, kReadsTableOnly };
+  // The type's own condition, for a scorer that holds the reading itself.
+  Occurrences occurrenceTest() const { return occurrences_; }
+  Reads reads() const { return reads_; }
+  // Bit n set when the type rules out the type of id n above its own: the
+  // exclusions removeMutexArray applies, as a set of ids from 0 to 63.
+  std::uint64_t excludedAbove() const { return excludedAbove_; }
+  // Changes whenever a type's id, value or exclusions change, so that a
+  // copy of them can tell it is out of date.
+  static unsigned valuesGeneration();
+
   static bool isWindTile(const MahjongTile* tile);
   static bool isDragonTile(const MahjongTile* tile);
   // Terminals and honours: codes 1, 9 and 10 to 16.
@@ -49,11 +66,10 @@ class PointTypeBase : public engine::Ref {
 
  protected:
   PointTypeBase() = default;
-  bool initPointType(const char* title, int point, short id, std::initializer_list<int> excludes);
+  bool initPointType(const char* title, int point, short id, std::initializer_list<int> excludes,
+                     Occurrences occurrences, Reads reads = kReadsMelds);
   // Records a match `times` times; false (nothing recorded) for times <= 0.
   bool recordMatch(engine::Array* candidates, engine::Array* matched, int times);
-  // How often a type's condition holds in one reading of a record.
-  using Occurrences = int (*)(const FanHand& hand);
   // The count in the scorer's shared reading of the record, or in a reading
   // of its own outside the scorer.
   static int occurrencesIn(const SettlementData& settlement, Occurrences occurrences);
@@ -67,4 +83,9 @@ class PointTypeBase : public engine::Ref {
   short typeID_ = 0;
   int point_ = 0;
   engine::Array* mutex_ = nullptr;
+  Occurrences occurrences_ = nullptr;
+  Reads reads_ = kReadsMelds;
+  std::uint64_t excludedAbove_ = 0;
+
+  void updateExcludedAbove();
 };

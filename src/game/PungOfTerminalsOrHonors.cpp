@@ -9,7 +9,7 @@ PungOfTerminalsOrHonors* PungOfTerminalsOrHonors::create() {
 }
 
 bool PungOfTerminalsOrHonors::init() {
-  return initPointType("幺九刻", 1, 52, {});
+  return initPointType("幺九刻", 1, 52, {}, occurrences);
 }
 
 bool PungOfTerminalsOrHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ PureDoubleChow* PureDoubleChow::create() {
 }
 
 bool PureDoubleChow::init() {
-  return initPointType("一般高", 1, 49, {});
+  return initPointType("一般高", 1, 49, {}, occurrences);
 }
 
 bool PureDoubleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ PureShifitChows* PureShifitChows::create() {
 }
 
 bool PureShifitChows::init() {
-  return initPointType("一色三步高", 16, 23, {});
+  return initPointType("一色三步高", 16, 23, {}, occurrences);
 }
 
 bool PureShifitChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,

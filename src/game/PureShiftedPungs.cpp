@@ -9,7 +9,7 @@ PureShiftedPungs* PureShiftedPungs::create() {
 }
 
 bool PureShiftedPungs::init() {
-  return initPointType("一色三节高", 24, 20, {});
+  return initPointType("一色三节高", 24, 20, {}, occurrences);
 }
 
 bool PureShiftedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ PureStraight* PureStraight::create() {
 }
 
 bool PureStraight::init() {
-  return initPointType("清龙", 16, 24, {50, 51});
+  return initPointType("清龙", 16, 24, {50, 51}, occurrences);
 }
 
 bool PureStraight::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ PureTerminalChows* PureTerminalChows::create() {
 }
 
 bool PureTerminalChows::init() {
-  return initPointType("一色双龙会", 64, 13, {22, 21, 44, 49, 51});
+  return initPointType("一色双龙会", 64, 13, {22, 21, 44, 49, 51}, occurrences);
 }
 
 bool PureTerminalChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ PureTripleChow* PureTripleChow::create() {
 }
 
 bool PureTripleChow::init() {
-  return initPointType("一色三同顺", 24, 19, {20, 49});
+  return initPointType("一色三同顺", 24, 19, {20, 49}, occurrences);
 }
 
 bool PureTripleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,

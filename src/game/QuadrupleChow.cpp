@@ -9,7 +9,7 @@ QuadrupleChow* QuadrupleChow::create() {
 }
 
 bool QuadrupleChow::init() {
-  return initPointType("一色四同顺", 48, 14, {20, 19, 45, 49});
+  return initPointType("一色四同顺", 48, 14, {20, 19, 45, 49}, occurrences);
 }
 
 bool QuadrupleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,

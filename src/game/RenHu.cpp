@@ -9,7 +9,7 @@ RenHu* RenHu::create() {
 }
 
 bool RenHu::init() {
-  return initPointType("人胡", 88, 8, {});
+  return initPointType("人胡", 88, 8, {}, occurrences, kReadsTableOnly);
 }
 
 bool RenHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ SelfDraw* SelfDraw::create() {
 }
 
 bool SelfDraw::init() {
-  return initPointType("自摸", 1, 57, {});
+  return initPointType("自摸", 1, 57, {}, occurrences, kReadsTableOnly);
 }
 
 bool SelfDraw::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ SelfDrawLastTile* SelfDrawLastTile::create() {
 }
 
 bool SelfDrawLastTile::init() {
-  return initPointType("妙手回春", 8, 30, {57});
+  return initPointType("妙手回春", 8, 30, {57}, occurrences, kReadsTableOnly);
 }
 
 bool SelfDrawLastTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ SevenPairs* SevenPairs::create() {
 }
 
 bool SevenPairs::init() {
-  return initPointType("七对", 24, 22, {43, 39, 56});
+  return initPointType("七对", 24, 22, {43, 39, 56}, occurrences);
 }
 
 bool SevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

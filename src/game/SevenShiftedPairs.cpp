@@ -9,7 +9,7 @@ SevenShiftedPairs* SevenShiftedPairs::create() {
 }
 
 bool SevenShiftedPairs::init() {
-  return initPointType("七连对", 88, 3, {21, 39, 56, 43, 22});
+  return initPointType("七连对", 88, 3, {21, 39, 56, 43, 22}, occurrences);
 }
 
 bool SevenShiftedPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ ShortStraight* ShortStraight::create() {
 }
 
 bool ShortStraight::init() {
-  return initPointType("连六", 1, 50, {});
+  return initPointType("连六", 1, 50, {}, occurrences);
 }
 
 bool ShortStraight::isSatisfy(SettlementData* settlement, engine::Array* candidates,

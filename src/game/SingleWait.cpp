@@ -9,7 +9,7 @@ SingleWait* SingleWait::create() {
 }
 
 bool SingleWait::init() {
-  return initPointType("单调将", 1, 56, {});
+  return initPointType("单调将", 1, 56, {}, occurrences);
 }
 
 bool SingleWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ SpecialSevenPairs* SpecialSevenPairs::create() {
 }
 
 bool SpecialSevenPairs::init() {
-  return initPointType("七星参北斗", 168, 0, {3, 11, 22});
+  return initPointType("七星参北斗", 168, 0, {3, 11, 22}, occurrences);
 }
 
 bool SpecialSevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

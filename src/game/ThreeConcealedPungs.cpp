@@ -9,7 +9,7 @@ ThreeConcealedPungs* ThreeConcealedPungs::create() {
 }
 
 bool ThreeConcealedPungs::init() {
-  return initPointType("三暗刻", 16, 25, {46});
+  return initPointType("三暗刻", 16, 25, {46}, occurrences);
 }
 
 bool ThreeConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ ThreeKongs* ThreeKongs::create() {
 }
 
 bool ThreeKongs::init() {
-  return initPointType("三杠子", 32, 17, {40, 53});
+  return initPointType("三杠子", 32, 17, {40, 53}, occurrences, kReadsTableOnly);
 }
 
 bool ThreeKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

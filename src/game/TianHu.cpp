@@ -9,7 +9,7 @@ TianHu* TianHu::create() {
 }
 
 bool TianHu::init() {
-  return initPointType("天胡", 88, 6, {56, 54, 55});
+  return initPointType("天胡", 88, 6, {56, 54, 55}, occurrences, kReadsTableOnly);
 }
 
 bool TianHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,

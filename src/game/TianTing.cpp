@@ -9,7 +9,7 @@ TianTing* TianTing::create() {
 }
 
 bool TianTing::init() {
-  return initPointType("天听", 16, 26, {});
+  return initPointType("天听", 16, 26, {}, occurrences, kReadsTableOnly);
 }
 
 bool TianTing::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ TileClaim* TileClaim::create() {
 }
 
 bool TileClaim::init() {
-  return initPointType("海底捞月", 8, 31, {});
+  return initPointType("海底捞月", 8, 31, {}, occurrences, kReadsTableOnly);
 }
 
 bool TileClaim::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ TileHog* TileHog::create() {
 }
 
 bool TileHog::init() {
-  return initPointType("四归一", 2, 45, {});
+  return initPointType("四归一", 2, 45, {}, occurrences, kReadsTableOnly);
 }
 
 bool TileHog::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ TwoConcealedKongs* TwoConcealedKongs::create() {
 }
 
 bool TwoConcealedKongs::init() {
-  return initPointType("双暗杠", 6, 37, {46, 47});
+  return initPointType("双暗杠", 6, 37, {46, 47}, occurrences, kReadsTableOnly);
 }
 
 bool TwoConcealedKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ TwoConcealedPungs* TwoConcealedPungs::create() {
 }
 
 bool TwoConcealedPungs::init() {
-  return initPointType("双暗刻", 2, 46, {});
+  return initPointType("双暗刻", 2, 46, {}, occurrences);
 }
 
 bool TwoConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

@@ -9,7 +9,7 @@ TwoDragonPungs* TwoDragonPungs::create() {
 }
 
 bool TwoDragonPungs::init() {
-  return initPointType("双箭刻", 6, 36, {42});
+  return initPointType("双箭刻", 6, 36, {42}, occurrences);
 }
 
 bool TwoDragonPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

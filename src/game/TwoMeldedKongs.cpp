@@ -9,7 +9,7 @@ TwoMeldedKongs* TwoMeldedKongs::create() {
 }
 
 bool TwoMeldedKongs::init() {
-  return initPointType("双明杠", 4, 40, {53});
+  return initPointType("双明杠", 4, 40, {53}, occurrences, kReadsTableOnly);
 }
 
 bool TwoMeldedKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,

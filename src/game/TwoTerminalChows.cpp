@@ -9,7 +9,7 @@ TwoTerminalChows* TwoTerminalChows::create() {
 }
 
 bool TwoTerminalChows::init() {
-  return initPointType("老少副", 1, 51, {});
+  return initPointType("老少副", 1, 51, {}, occurrences);
 }
 
 bool TwoTerminalChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,

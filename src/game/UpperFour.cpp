@@ -9,7 +9,7 @@ UpperFour* UpperFour::create() {
 }
 
 bool UpperFour::init() {
-  return initPointType("大于五", 12, 28, {});
+  return initPointType("大于五", 12, 28, {}, occurrences);
 }
 
 bool UpperFour::isSatisfy(SettlementData* settlement, engine::Array* candidates,
