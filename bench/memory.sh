@@ -106,14 +106,14 @@ measure() {
   echo "$peak $final $driver"
 }
 
-printf '%-24s %4s %10s %10s %8s  %s\n' build run "peak MB" "final MB" target driver
+printf '%-30s %4s %10s %10s %8s  %s\n' build run "peak MB" "final MB" target driver
 for run in $(seq 1 "$runs"); do
   for build in "${builds[@]}"; do
     result="$(measure "$build")" || exit 1
     read -r peak final driver <<<"$result"
     verdict=under
     [ "$peak" -ge "$target_kb" ] && verdict=OVER
-    printf '%-24s %4d %10s %10s %8s  %s\n' "$build" "$run" "$(mb "$peak")" "$(mb "$final")" \
+    printf '%-30s %4d %10s %10s %8s  %s\n' "$build" "$run" "$(mb "$peak")" "$(mb "$final")" \
       "$verdict" "$driver"
   done
 done

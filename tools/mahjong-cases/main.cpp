@@ -343,19 +343,20 @@ struct sigaction previousActions[std::size(kCrashSignals)];
 
 // Writes the answers so far, then gives the signal back to the handler that
 // was there before (the default one, or a sanitizer's): a fault happens again
-// when the handler returns, an abort raises again.
-extern "C" void writeAnswersOnCrash(int signal) {
+// once the handler returns, a signal sent (abort, kill) is sent again.
+extern "C" void writeAnswersOnCrash(int signal, siginfo_t* info, void*) {
   pendingAnswers.flush();
   for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
     if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
   }
+  if (info->si_code <= 0) raise(signal);
 }
 
 void writeAnswersOnCrashes() {
   struct sigaction action {};
-  action.sa_handler = writeAnswersOnCrash;
+  action.sa_sigaction = writeAnswersOnCrash;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = SA_SIGINFO | SA_RESETHAND;
   for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
     sigaction(kCrashSignals[i], &action, &previousActions[i]);
   }
