@@ -182,6 +182,7 @@ void Director::mainLoop() {
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     step(static_cast<float>(std::clamp(dt, 0.0, kMaxFrameTime)));
+    if (view_) view_->present();
     std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
   }
   purge();

@@ -52,7 +52,10 @@ class Director {
   Ref* getRunningScene() const;
 
   void step(float dt);
-  // Steps with real time paced to the animation interval until end(). A
+  // Steps with real time paced to the animation interval until end(). One
+  // pass: the view's events, the step, then the view presents what the step
+  // drew before the loop waits for the next pass, so a frame is shown as
+  // soon as it is drawn and the last frame before end() is shown too. A
   // long stall counts as kMaxFrameTime, so the game does not leap ahead.
   void mainLoop();
   static constexpr double kMaxFrameTime = 0.25;

@@ -38,9 +38,12 @@ class GLView : public Ref {
   Vec2 convertFrameToDesign(Vec2 framePoint) const;
 
   // Hooks of the frame loop: a host window reads its events and reports a
-  // request to close. The plain view has no events.
+  // request to close before every frame, and shows what the frame drew right
+  // after it, in the same pass. The plain view has no events and shows
+  // nothing.
   virtual void pollEvents() {}
   virtual bool windowShouldClose() const { return false; }
+  virtual void present() {}
 
  protected:
   GLView() = default;

@@ -87,7 +87,6 @@ void DesktopGLView::routeTextToEditBoxes() {
 }
 
 void DesktopGLView::pollEvents() {
-  present();
   SDL_Event event;
   while (SDL_PollEvent(&event)) handleEvent(event);
   updateRendererViewport();
@@ -127,6 +126,7 @@ void DesktopGLView::present() {
   if (renderer_->getFrameCount() == presentedFrames_) return;
   presentedFrames_ = renderer_->getFrameCount();
   surface_->swapBuffers();
+  ++swaps_;
 }
 
 bool DesktopGLView::saveFrame(const std::string& pngPath) {

@@ -30,10 +30,10 @@ class Node;
 // closing the window ends the director's loop.
 //
 // The view hands its renderer to the scene stack, which draws the running
-// scene at the end of every step; `pollEvents` (before the next step) shows
-// that frame by swapping, and sets the renderer's viewport from the current
-// frame size and design resolution. Render textures draw with the same
-// renderer.
+// scene at the end of every step; `present` (the director calls it right
+// after the step) shows that frame by swapping. `pollEvents` sets the
+// renderer's viewport from the current frame size and design resolution.
+// Render textures draw with the same renderer.
 class DesktopGLView : public GLView {
  public:
   struct Options {
@@ -62,8 +62,11 @@ class DesktopGLView : public GLView {
   // Draws `scene` (the running scene when null) into the back buffer, for
   // tools that step the director themselves.
   void drawScene(Node* scene = nullptr);
-  // Swaps when a frame was drawn since the last swap.
-  void present();
+  // Swaps when a frame was drawn since the last swap. Tools that save the
+  // frame do so before this, while it is still in the back buffer.
+  void present() override;
+  // The frames shown so far (one swap each).
+  std::uint64_t getPresentedFrames() const { return swaps_; }
   // Saves what the last drawScene drew; false on failure.
   bool saveFrame(const std::string& pngPath);
 
@@ -99,7 +102,9 @@ class DesktopGLView : public GLView {
   bool inBackground_ = false;
   bool touching_ = false;
   Vec2 lastTouch_;
+  // The renderer's frame count at the last swap.
   std::uint64_t presentedFrames_ = 0;
+  std::uint64_t swaps_ = 0;
 };
 
 }  // namespace engine

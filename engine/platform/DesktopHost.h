@@ -17,7 +17,7 @@ namespace engine {
 //   --size WIDTHxHEIGHT   the window's size in pixels (854x480 by default)
 //   --offscreen           no window: SDL's offscreen driver (also chosen by
 //                         SDL_VIDEODRIVER=offscreen)
-//   --frames N            end the loop after N frames (smoke runs)
+//   --frames N            end the loop once N frames are shown (smoke runs)
 //   --mute                no sound device
 class DesktopHost {
  public:

@@ -1,5 +1,6 @@
 #include "engine/render/GLSurface.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -117,6 +118,10 @@ void GLSurface::makeCurrent() {
 }
 
 void GLSurface::swapBuffers() {
+  // A surface no display shows ignores the swap, and a software driver then
+  // queues the drawing of frame after frame in memory until its queue is
+  // full; flushing hands every frame to the driver as it is shown.
+  glFlush();
   SDL_GL_SwapWindow(window_);
 }
 

@@ -61,6 +61,9 @@ void GLTextureCache::upload(Slot& slot) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0,
                GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL keeps its own copy; a picture file's pixels can be decoded again
+  // should the context be lost.
+  texture->releaseDecodedPixels();
   slot.generation = texture->getGeneration();
   ++uploads_;
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 // The GL side of the engine's textures: one GL texture per Texture2D (and a
 // framebuffer object for those drawn into), uploaded again whenever the
-// texture's generation moves on.
+// texture's generation moves on. Once a picture file's pixels are uploaded,
+// the texture lets its decoded copy go (Texture2D::releaseDecodedPixels).
 //
 // The cache retains every texture it uploaded, so that the pointer it keys on
 // stays valid; once the cache holds the last reference (nobody can draw the

@@ -86,6 +86,13 @@ const std::vector<std::uint8_t>& Texture2D::getPixels() {
   return pixels_;
 }
 
+void Texture2D::releaseDecodedPixels() {
+  // The first generation of a file's texture is what the file decodes to.
+  if (!decoded_ || path_.empty() || renderTarget_ || generation_ != 1) return;
+  std::vector<std::uint8_t>().swap(pixels_);
+  decoded_ = false;
+}
+
 bool Texture2D::updatePixels(std::vector<std::uint8_t> rgba) {
   if (rgba.size() != byteCount(width_, height_)) return false;
   pixels_ = std::move(rgba);

@@ -37,6 +37,10 @@ class Texture2D : public Ref {
   // transparent pixels of the announced size, so callers may always index it.
   const std::vector<std::uint8_t>& getPixels();
   bool hasDecodedPixels() const { return decoded_; }
+  // Lets the decoded pixels go while they are still the file's own (a GL
+  // renderer calls it once it holds a copy); the next getPixels decodes the
+  // file again. Pixels that were made, drawn into or changed stay.
+  void releaseDecodedPixels();
   // Replaces the pixels (same size; false and unchanged otherwise).
   bool updatePixels(std::vector<std::uint8_t> rgba);
   // Copies a premultiplied block into the pixels at (x, y) from the top-left.

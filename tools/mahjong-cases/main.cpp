@@ -3,13 +3,23 @@
 // Kinds: "hand" (hand analysis), "score" (scoring a win), "play" (moves and
 // claim flags) and "choice" (the computer's tile choice). A case that cannot
 // be read gets {"kind", "error"}.
+//
+// Input is read in large blocks and split into lines here (a last line
+// without a line end counts); answers are gathered and written in one go
+// after each block, so a driver fed interactively still answers every line
+// it was given. A case that brings the driver down still leaves the answers
+// of the cases before it on standard output.
 
 #include <jansson.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -253,7 +263,9 @@ json_t* answerPlay(const json_t* input) {
   return answer;
 }
 
-int codeOrZero(const MahjongTile* tile) { return tile ? tile->getTile() : 0; }
+int codeOrZero(const MahjongTile* tile) {
+  return tile ? tile->getTile() : 0;
+}
 
 json_t* answerChoice(const json_t* input) {
   auto* hand = engine::Array::create();
@@ -269,9 +281,11 @@ json_t* answerChoice(const json_t* input) {
                    codeOrZero(Group::AIBestDrawTile(hand, pool, avoid)));
 }
 
-json_t* answerCase(const std::string& line) {
+json_t* answerCase(std::string_view line) {
+  // A line is read as text: it ends at its first NUL byte, if it has one.
+  line = line.substr(0, line.find('\0'));
   json_error_t error;
-  JsonRef input(json_loads(line.c_str(), 0, &error));
+  JsonRef input(json_loadb(line.data(), line.size(), 0, &error));
   if (!json_is_object(input.get())) return errorAnswer("", "the line is no JSON object");
   const char* kind = json_string_value(json_object_get(input.get(), "kind"));
   if (!kind) return errorAnswer("", "the case has no kind");
@@ -283,17 +297,108 @@ json_t* answerCase(const std::string& line) {
   return errorAnswer(kind, "unknown kind");
 }
 
+// Writes all of `size` bytes to a file descriptor (also from a signal
+// handler); false when the descriptor refuses them.
+bool writeAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The answers not yet written, in a fixed buffer, so that a signal handler
+// can write them when a case crashes the driver: the length grows only once
+// an answer is wholly copied in.
+class PendingAnswers {
+ public:
+  void add(std::string_view answer) {
+    if (answer.size() + 1 > sizeof(buffer_) - length_) flush();
+    if (answer.size() + 1 > sizeof(buffer_)) {
+      writeAll(STDOUT_FILENO, answer.data(), answer.size());
+      writeAll(STDOUT_FILENO, "\n", 1);
+      return;
+    }
+    std::memcpy(buffer_ + length_, answer.data(), answer.size());
+    buffer_[length_ + answer.size()] = '\n';
+    length_ = length_ + answer.size() + 1;
+  }
+  void flush() {
+    writeAll(STDOUT_FILENO, buffer_, length_);
+    length_ = 0;
+  }
+
+ private:
+  char buffer_[1 << 16];
+  volatile std::size_t length_ = 0;
+};
+
+PendingAnswers pendingAnswers;
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(kCrashSignals)];
+
+// Writes the answers so far, then gives the signal back to the handler that
+// was there before (the default one, or a sanitizer's): a fault happens again
+// once the handler returns, a signal sent (abort, kill) is sent again.
+extern "C" void writeAnswersOnCrash(int signal, siginfo_t* info, void*) {
+  pendingAnswers.flush();
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  }
+  if (info->si_code <= 0) raise(signal);
+}
+
+void writeAnswersOnCrashes() {
+  struct sigaction action {};
+  action.sa_sigaction = writeAnswersOnCrash;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    sigaction(kCrashSignals[i], &action, &previousActions[i]);
+  }
+}
+
+void answerLine(std::string_view line) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos) return;
+  JsonRef answer(answerCase(line));
+  char* text = json_dumps(answer.get(), JSON_COMPACT | JSON_PRESERVE_ORDER);
+  pendingAnswers.add(text ? text : "{}");
+  free(text);
+  engine::AutoreleasePool::shared().drain();
+}
+
+// Reads standard input in blocks of 64 KiB and answers every whole line of
+// each block before writing the block's answers; a line split across blocks
+// is kept until its end arrives.
+void answerStandardInput() {
+  std::string pending;
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    pending.append(block.data(), static_cast<std::size_t>(got));
+    std::string_view text = pending;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+      answerLine(text.substr(start, end - start));
+    }
+    pending.erase(0, start);
+    pendingAnswers.flush();
+  }
+  if (!pending.empty()) answerLine(pending);
+  pendingAnswers.flush();
+}
+
 }  // namespace
 
 int main() {
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    JsonRef answer(answerCase(line));
-    char* text = json_dumps(answer.get(), JSON_COMPACT | JSON_PRESERVE_ORDER);
-    std::cout << (text ? text : "{}") << '\n';
-    free(text);
-    engine::AutoreleasePool::shared().drain();
-  }
+  writeAnswersOnCrashes();
+  answerStandardInput();
   return 0;
 }

@@ -121,6 +121,64 @@ TEST_F(DirectorTest, MainLoopRunsUntilEnd) {
   EXPECT_FALSE(director->getScheduler()->isUpdateScheduled(&thing));
 }
 
+// A view that records the loop's calls to it.
+struct RecordingView : engine::GLView {
+  std::vector<std::string>* log = nullptr;
+  void pollEvents() override { log->push_back("poll"); }
+  void present() override {
+    log->push_back("present " + std::to_string(Director::getInstance()->getTotalFrames()));
+  }
+};
+
+TEST_F(DirectorTest, MainLoopPresentsEveryFrameInThePassThatDrewIt) {
+  director->setAnimationInterval(1.0 / 200);
+  RecordingController controller;
+  controller.log = &calls;
+  director->setSceneController(&controller);
+  engine::RefPtr<RecordingView> view(new RecordingView());
+  view->release();
+  view->log = &calls;
+  director->setOpenGLView(view.get());
+  Thing thing;
+  director->getScheduler()->scheduleUpdate(
+      &thing, 0,
+      [&](float) {
+        if (director->getTotalFrames() == 3) director->end();
+      },
+      false);
+
+  director->mainLoop();
+
+  // The third frame, during which the loop was ended, is shown as well.
+  EXPECT_EQ(calls, (std::vector<std::string>{"poll", "frame", "present 1", "poll", "frame",
+                                             "present 2", "poll", "frame", "present 3", "purge"}));
+  director->setOpenGLView(nullptr);
+  director->setSceneController(nullptr);
+}
+
+// Ends the loop at its third poll (timers do not run while it is stopped).
+struct EndingView : RecordingView {
+  void pollEvents() override {
+    RecordingView::pollEvents();
+    if (log->size() == 3) Director::getInstance()->end();
+  }
+};
+
+TEST_F(DirectorTest, AStoppedLoopPresentsNothing) {
+  director->setAnimationInterval(1.0 / 200);
+  engine::RefPtr<EndingView> view(new EndingView());
+  view->release();
+  view->log = &calls;
+  director->setOpenGLView(view.get());
+  director->stopAnimation();
+
+  director->mainLoop();
+
+  EXPECT_EQ(calls, (std::vector<std::string>{"poll", "poll", "poll"}));
+  EXPECT_EQ(director->getTotalFrames(), 0u);
+  director->setOpenGLView(nullptr);
+}
+
 TEST_F(DirectorTest, ScenesWithoutAControllerLiveInARetainedStack) {
   Thing first, second;
   director->runWithScene(&first);

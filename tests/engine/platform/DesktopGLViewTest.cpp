@@ -223,17 +223,25 @@ TEST_F(DesktopGLViewTest, TheDesignWidthFollowsAResizedWindow) {
 }
 
 TEST_F(DesktopGLViewTest, AFrameIsShownOnlyOnceDrawn) {
-  view_->pollEvents();
+  view_->present();
   EXPECT_EQ(view_->getRenderer()->getFrameCount(), 0u);
+  EXPECT_EQ(view_->getPresentedFrames(), 0u);
   view_->drawScene();
   EXPECT_EQ(view_->getRenderer()->getFrameCount(), 1u);
   std::string path =
       ::testing::TempDir() + "desktop_view_frame_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(view_->saveFrame(path));
   std::remove(path.c_str());
+  view_->present();
+  EXPECT_EQ(view_->getPresentedFrames(), 1u);
+  view_->present();  // nothing new drawn: nothing swapped
+  view_->pollEvents();
+  EXPECT_EQ(view_->getPresentedFrames(), 1u);
   EXPECT_TRUE(view_->recreateContext());
   view_->drawScene();
   EXPECT_EQ(view_->getRenderer()->getFrameCount(), 2u);
+  view_->present();
+  EXPECT_EQ(view_->getPresentedFrames(), 2u);
 }
 
 }  // namespace

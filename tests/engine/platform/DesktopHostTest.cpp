@@ -6,6 +6,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DesktopHost.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneStack.h"
 
 using namespace engine;
 
@@ -58,8 +61,13 @@ TEST(DesktopHostTest, RunsTheLoopUntilItsFramesAreDone) {
   options.frames = 3;
   ASSERT_TRUE(host.open(options));
   EXPECT_EQ(Director::getInstance()->getOpenGLView(), host.getView());
+  SceneStack::install();
+  Director::getInstance()->runWithScene(Scene::create());
   EXPECT_EQ(host.run(), 0);
   EXPECT_EQ(Director::getInstance()->getTotalFrames(), 3u);
+  // Every frame drawn is shown, the last one too.
+  EXPECT_EQ(host.getView()->getRenderer()->getFrameCount(), 3u);
+  EXPECT_EQ(host.getView()->getPresentedFrames(), 3u);
   host.close();
   EXPECT_EQ(Director::getInstance()->getOpenGLView(), nullptr);
   Director::destroyInstance();

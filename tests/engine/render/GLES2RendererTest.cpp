@@ -1,10 +1,14 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/GLES2Renderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -215,6 +219,38 @@ TEST_F(GLES2RendererTest, ResourcesComeBackAfterTheContextIsRecreated) {
   expectColour(pixel(frame, 0, 0), kRed);
   expectColour(pixel(frame, 3, 1), kBlue);                 // the target's pixels survived
   expectColour(pixel(frame, 5, 0), {255, 255, 255, 255});  // white texel, tint ignored
+}
+
+TEST_F(GLES2RendererTest, APictureFileKeepsNoDecodedCopyOnceUploaded) {
+  std::string path = ::testing::TempDir() + "gles2-picture-" + std::to_string(::getpid()) + ".png";
+  const std::vector<std::uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255};
+  ASSERT_TRUE(Image::savePng(path, 2, 1, red, true));
+  Texture2D* picture = Texture2D::createWithImageFile(path);
+  Texture2D* changed = Texture2D::createWithImageFile(path);
+  ASSERT_TRUE(picture && changed);
+  ASSERT_TRUE(changed->updatePixels({0, 0, 255, 255, 0, 0, 255, 255}));
+
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(picture, Rect(0, 0, 2, 1));
+  draw(changed, Rect(2, 0, 2, 1));
+  gl_.renderer->endFrame();
+  EXPECT_FALSE(picture->hasDecodedPixels());
+  EXPECT_TRUE(changed->hasDecodedPixels());  // only copy of its pixels
+  EXPECT_EQ(picture->getPixels(), red);      // decoded again on demand
+
+  // A lost context uploads the file's pixels again.
+  picture->releaseDecodedPixels();
+  ASSERT_TRUE(gl_.surface->recreateContext());
+  gl_.renderer->reloadResources();
+  gl_.renderer->beginFrame(gl_.designSize(), {0, 0, 0, 1});
+  draw(picture, Rect(0, 0, 2, 1));
+  draw(changed, Rect(2, 0, 2, 1));
+  auto frame = gl_.renderer->readFramePixels();
+  gl_.renderer->endFrame();
+  expectColour(pixel(frame, 1, 0), kRed);
+  expectColour(pixel(frame, 3, 0), kBlue);
+  EXPECT_EQ(gl_.renderer->getLastFrameStats().textureUploads, 2u);
+  std::remove(path.c_str());
 }
 
 TEST_F(GLES2RendererTest, APictureLargerThanGLCanHoldDrawsNothing) {

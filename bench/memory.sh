@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Resident memory of the desktop program against its target of 150 MB.
+#
+#   bash bench/memory.sh [--frames N] [--runs R] [BUILD...]
+#
+# Starts BUILD/shell/mahjong offscreen (SDL's offscreen video driver, Mesa's
+# llvmpipe rasteriser under the GLES2 renderer, the silent sound device), lets
+# it run N frames (600 by default, ten seconds at 60 a second) on what the
+# program shows first (the launch screen and the screens it leads to when no
+# server answers), and samples VmHWM and VmRSS of /proc/PID/status every
+# 20 ms while it runs. Prints the peak (the high-water mark) and the final
+# resident size (the largest VmRSS of the run's last second, so that the
+# program's own teardown does not count) of every run, in MB of 2^20 bytes.
+#
+# Each BUILD is a build folder holding shell/mahjong and its built assets;
+# several folders are run in turn, R times over (A B A B ...), so that builds
+# of two commits compare in one run. Without one the script configures
+# build-rel/ as a Release build (with ccache when there is one), builds the
+# program and its assets there and measures it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+frames=600
+runs=1
+builds=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --frames) frames="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) builds+=("$1"); shift ;;
+  esac
+done
+target_kb=$((150 * 1024))
+
+if [ ${#builds[@]} -eq 0 ]; then
+  launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  if [ ! -f build-rel/build.ninja ]; then
+    cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+  fi
+  cmake --build build-rel -j "${JOBS:-4}" --target mahjong assets >/dev/null
+  builds=(build-rel)
+fi
+for build in "${builds[@]}"; do
+  if [ ! -x "$build/shell/mahjong" ]; then
+    echo "memory.sh: $build/shell/mahjong is not built" >&2
+    exit 2
+  fi
+done
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# The GL driver loaded by the process, read from its mappings.
+driver_of() {
+  local maps="/proc/$1/maps"
+  if grep -q 'libLLVM' "$maps" 2>/dev/null && grep -q 'swrast_dri\|libgallium' "$maps"; then
+    echo llvmpipe
+  elif grep -q '_dri\.so\|libgallium' "$maps" 2>/dev/null; then
+    grep -o '[a-z0-9_]*_dri\.so\|libgallium[^ ]*' "$maps" | head -1
+  else
+    echo unknown
+  fi
+}
+
+kb_of() {
+  awk -v key="$1:" '$1 == key { print $2 }' "$2" 2>/dev/null || true
+}
+
+mb() {
+  awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'
+}
+
+# One run: prints "peak_kb final_kb driver".
+measure() {
+  local build="$1" writable="$scratch/writable.$RANDOM"
+  mkdir -p "$writable"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+    GALLIUM_DRIVER=llvmpipe MAHJONG_WRITABLE_DIR="$writable" \
+    "$build/shell/mahjong" --offscreen --frames "$frames" >"$scratch/log" 2>&1 &
+  local pid=$! peak=0 driver=unknown value
+  : >"$scratch/rss"
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ -r "/proc/$pid/status" ]; then
+      cp "/proc/$pid/status" "$scratch/status" 2>/dev/null || true
+      value="$(kb_of VmHWM "$scratch/status")"
+      [ -n "$value" ] && [ "$value" -gt "$peak" ] && peak="$value"
+      value="$(kb_of VmRSS "$scratch/status")"
+      [ -n "$value" ] && [ "$value" -gt 0 ] && echo "$EPOCHREALTIME $value" >>"$scratch/rss"
+      [ "$driver" = unknown ] && driver="$(driver_of "$pid")"
+    fi
+    sleep 0.02
+  done
+  local final
+  final="$(awk '{ t[NR] = $1; v[NR] = $2 }
+    END { m = 0; for (i = NR; i >= 1 && t[i] >= t[NR] - 1; --i) if (v[i] > m) m = v[i]; print m }' \
+    "$scratch/rss")"
+  if ! wait "$pid"; then
+    echo "memory.sh: $build/shell/mahjong failed; its output:" >&2
+    cat "$scratch/log" >&2
+    exit 1
+  fi
+  echo "$peak $final $driver"
+}
+
+printf '%-30s %4s %10s %10s %8s  %s\n' build run "peak MB" "final MB" target driver
+for run in $(seq 1 "$runs"); do
+  for build in "${builds[@]}"; do
+    result="$(measure "$build")" || exit 1
+    read -r peak final driver <<<"$result"
+    verdict=under
+    [ "$peak" -ge "$target_kb" ] && verdict=OVER
+    printf '%-30s %4d %10s %10s %8s  %s\n' "$build" "$run" "$(mb "$peak")" "$(mb "$final")" \
+      "$verdict" "$driver"
+  done
+done
+echo "target: peak resident memory under 150 MB, $frames frames"
