@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kMoveLimit = 400;
 constexpr int kHandsPerLevel = 20;
-constexpr int kPasses = 5;
+constexpr int kPasses = 9;
 constexpr std::int64_t kStartGold = 100000;
 
 RoomData* benchRoom() {
