@@ -247,25 +247,33 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
 // that allow best mode, so that the deal reads a configuration instead of
 // warning. In memory where the system has such a folder: the players'
 // records are written and synced after every hand, and a disk's sync time
-// would drown the hand's own.
+// would drown the hand's own. Made once; a benchmark that moved the
+// writable path elsewhere in between has it put back.
 inline void prepareFolder() {
-  static bool prepared = false;
-  if (prepared) return;
-  prepared = true;
-  std::error_code error;
-  const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
-  std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
-  if (!mkdtemp(pattern.data())) return;
-  static const std::string folder = std::string(pattern) + "/";
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  });
+  static const std::string folder = [] {
+    std::error_code error;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
+    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return std::string();
+    std::string made = pattern + "/";
+    std::filesystem::create_directories(made + "config_normal", error);
+    std::ofstream(made + "config_normal/config.json")
+        << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
+    std::ofstream(made + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
+    return made;
+  }();
+  static const bool removedAtExit = [] {
+    if (!folder.empty()) {
+      std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+      });
+    }
+    return true;
+  }();
+  (void)removedAtExit;
+  if (folder.empty() || engine::FileUtils::getInstance()->getWritablePath() == folder) return;
   engine::FileUtils::getInstance()->setWritablePath(folder);
-  engine::FileUtils::getInstance()->createDirectory(folder + "config_normal");
-  std::ofstream(folder + "config_normal/config.json")
-      << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
-  std::ofstream(folder + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
   engine::UserDefault::destroyInstance();
 }
 
