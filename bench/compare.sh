@@ -231,7 +231,7 @@ names = base_order + [name for name in head_order if name not in base_runs]
 width = max([len(name) for name in names] + [9])
 print()
 print(f"base: {base_label}   head: {head_label}   ({rounds} runs each, in turn; the best of each side's runs)")
-print(f"{'benchmark':<{width}}  {'figure':<9} {'base':>10} {'head':>10} {'base/head':>9}")
+print(f"{'benchmark':<{width}}  {'figure':<12} {'base':>10} {'head':>10} {'base/head':>9}")
 warnings = []
 for name in names:
     sides = []
@@ -242,7 +242,7 @@ for name in names:
             sides.append(combined(runs[name]))
     (base, base_error), (head, head_error) = sides
     if base_error or head_error:
-        print(f"{name:<{width}}  {'':<9} {base_error or 'ok':>10} {head_error or 'ok':>10}")
+        print(f"{name:<{width}}  {'':<12} {base_error or 'ok':>10} {head_error or 'ok':>10}")
         continue
     (base_figures, base_positions), (head_figures, head_positions) = base, head
     if base_positions != head_positions:
@@ -254,7 +254,7 @@ for name in names:
             continue
         head_value = head_figures[key]
         ratio = f"{base_value / head_value:.2f}x" if head_value > 0 else "-"
-        print(f"{label:<{width}}  {key:<9} {shown(base_value):>10} {shown(head_value):>10} {ratio:>9}")
+        print(f"{label:<{width}}  {key:<12} {shown(base_value):>10} {shown(head_value):>10} {ratio:>9}")
         label = ""
 for warning in warnings:
     print("Warning: " + warning)

@@ -7,8 +7,9 @@
 // decides, times that one decision (the pool drained around it, so freeing
 // what it made counts too). Playing the moves is outside the timing. The
 // figures are per position (its median over the passes): `p50_us`, `p99_us`,
-// `max_us` and `mean_us`, in microseconds; the time column is the mean of
-// all decisions timed.
+// `max_us` and `mean_us`, in microseconds, and the 99th percentile of the
+// table's decisions and of the local player's apart (`table_p99_us`,
+// `local_p99_us`); the time column is the mean of all decisions timed.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,7 @@ SeatData* dealtTable(long seed, MJAILevel level) {
 
 struct Pass {
   std::vector<double> micros;  // one a decision, in the order met
+  std::vector<bool> byTable;   // whether it was the table's (nextAIAction)
   double seconds = 0;
   const char* fault = nullptr;
 };
@@ -76,8 +78,8 @@ Pass playLevel(MJAILevel level) {
     for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
       engine::AutoreleasePool::shared().drain();
       const Clock::time_point start = Clock::now();
-      engine::RefPtr<ActionData> move =
-          seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+      const bool byTable = seat->isNeedNextAI();
+      engine::RefPtr<ActionData> move = byTable ? seat->nextAIAction() : hand_driver::moveOfA(seat);
       engine::AutoreleasePool::shared().drain();
       const std::chrono::duration<double> spent = Clock::now() - start;
       if (!move) {
@@ -86,6 +88,7 @@ Pass playLevel(MJAILevel level) {
       }
       pass.seconds += spent.count();
       pass.micros.push_back(spent.count() * 1e6);
+      pass.byTable.push_back(byTable);
       if (!manager->requestWithAction(move.get())) {
         pass.fault = "a move was refused";
         break;
@@ -104,10 +107,14 @@ void BM_ComputerDecision(benchmark::State& state) {
   bench_game::prepareFolder();
   const auto level = static_cast<MJAILevel>(state.range(0));
   std::vector<std::vector<double>> byPosition;
+  std::vector<bool> byTable;
   for (auto _ : state) {
     Pass pass = playLevel(level);
-    if (!pass.fault && byPosition.empty()) byPosition.resize(pass.micros.size());
-    if (!pass.fault && pass.micros.size() != byPosition.size())
+    if (!pass.fault && byPosition.empty()) {
+      byPosition.resize(pass.micros.size());
+      byTable = pass.byTable;
+    }
+    if (!pass.fault && pass.byTable != byTable)
       pass.fault = "a replay met other positions than the first pass";
     if (pass.fault) {
       state.SkipWithError(pass.fault);
@@ -119,13 +126,22 @@ void BM_ComputerDecision(benchmark::State& state) {
                            static_cast<double>(std::max<std::size_t>(1, pass.micros.size())));
   }
   std::vector<double> medians;
-  for (const auto& samples : byPosition) medians.push_back(bench_game::spreadOf(samples).median);
+  std::vector<double> tableMedians;
+  std::vector<double> localMedians;
+  for (std::size_t i = 0; i < byPosition.size(); ++i) {
+    const double median = bench_game::spreadOf(byPosition[i]).median;
+    medians.push_back(median);
+    (byTable[i] ? tableMedians : localMedians).push_back(median);
+  }
   const bench_game::Spread spread = bench_game::spreadOf(medians);
   state.counters["positions"] = static_cast<double>(medians.size());
   state.counters["p50_us"] = spread.median;
   state.counters["p99_us"] = spread.p99;
   state.counters["max_us"] = spread.worst;
   state.counters["mean_us"] = spread.mean;
+  // The same percentile for each decider alone.
+  state.counters["table_p99_us"] = bench_game::spreadOf(tableMedians).p99;
+  state.counters["local_p99_us"] = bench_game::spreadOf(localMedians).p99;
 }
 BENCHMARK(BM_ComputerDecision)
     ->ArgName("level")
