@@ -76,9 +76,9 @@ Pass playLevel(MJAILevel level) {
     // The seeds the whole-hand test plays at this level.
     SeatData* seat = dealtTable(level + 5L * hand, level);
     for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
+      const bool byTable = seat->isNeedNextAI();
       engine::AutoreleasePool::shared().drain();
       const Clock::time_point start = Clock::now();
-      const bool byTable = seat->isNeedNextAI();
       engine::RefPtr<ActionData> move = byTable ? seat->nextAIAction() : hand_driver::moveOfA(seat);
       engine::AutoreleasePool::shared().drain();
       const std::chrono::duration<double> spent = Clock::now() - start;
