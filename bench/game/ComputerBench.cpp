@@ -1,20 +1,27 @@
-// Speed of the computer opponent: one decision at every level, and a whole
-// single-player hand played by the computer on both sides through the
-// table manager. Each reports decisions (or hands) per second.
+// Speed of the computer opponent: its decisions at the real positions of
+// seeded whole hands, at every level, and a whole single-player hand played by
+// the computer on both sides through the table manager.
+//
+// A decision is timed where a hand meets it: each pass plays the same seeded
+// hands through the table manager and, at every position where the computer
+// decides, times that one decision (the pool drained around it, so freeing
+// what it made counts too). Playing the moves is outside the timing. The
+// figures are per position (its median over the passes): `p50_us`, `p99_us`,
+// `max_us` and `mean_us`, in microseconds, and the 99th percentile of the
+// table's decisions and of the local player's apart (`table_p99_us`,
+// `local_p99_us`); the time column is the mean of all decisions timed.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
 
+#include "bench/game/BenchSupport.h"
 #include "data/AloneDataManager.h"
 #include "data/RoomData.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
@@ -22,26 +29,10 @@
 
 namespace {
 
-// A writable folder of the benchmark's own, with settings that allow best
-// mode, so that the deal reads a configuration instead of warning.
-void prepareFolder() {
-  static bool prepared = false;
-  if (prepared) return;
-  prepared = true;
-  char pattern[] = "/tmp/mahjong-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return;
-  static const std::string folder = std::string(pattern) + "/";
-  std::atexit([] {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  });
-  engine::FileUtils::getInstance()->setWritablePath(folder);
-  engine::FileUtils::getInstance()->createDirectory(folder + "config_normal");
-  std::ofstream(folder + "config_normal/config.json")
-      << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
-  std::ofstream(folder + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
-  engine::UserDefault::destroyInstance();
-}
+constexpr int kMoveLimit = 400;
+constexpr int kHandsPerLevel = 20;
+constexpr int kPasses = 9;
+constexpr std::int64_t kStartGold = 100000;
 
 RoomData* benchRoom() {
   auto* room = engine::Dictionary::create();
@@ -51,45 +42,131 @@ RoomData* benchRoom() {
   return RoomData::create(room);
 }
 
+// A dealt table in the table manager. Both players start every hand with
+// the same gold, so that each replay of a seed deals and plays alike.
 SeatData* dealtTable(long seed, MJAILevel level) {
+  AloneDataManager* alone = AloneDataManager::sharedManager();
+  alone->setAGold(kStartGold);
+  alone->setRobotGold(kStartGold);
   RandomSource::shared().seed(seed);
-  SeatData* seat = AloneDataManager::sharedManager()->createAloneSeat(benchRoom());
+  SeatData* seat = alone->createAloneSeat(benchRoom());
   seat->startAloneGame();
   seat->setAILevel(level);
+  SeatDataManager::sharedManager()->setData(seat);
+  SeatDataManager::sharedManager()->setType(kHallTypeAlone);
   return seat;
 }
 
-void BM_ComputerDecision(benchmark::State& state) {
-  prepareFolder();
-  const auto level = static_cast<MJAILevel>(state.range(0));
-  engine::RefPtr<SeatData> seat = dealtTable(11, level);
-  std::size_t made = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(seat->nextAIAction());
-    if (++made % 256 == 0) {
-      state.PauseTiming();
+struct Pass {
+  std::vector<double> micros;  // one a decision, in the order met
+  std::vector<bool> byTable;   // whether it was the table's (nextAIAction)
+  double seconds = 0;
+  const char* fault = nullptr;
+};
+
+// Plays the level's hands once, timing every decision the hand asks of the
+// computer: the table's (the robot's moves and the local player's win
+// claims, nextAIAction) and the local player's own moves played by the
+// computer's choices, as a hosted player's are (the hand driver's).
+Pass playLevel(MJAILevel level) {
+  using Clock = std::chrono::steady_clock;
+  Pass pass;
+  SeatDataManager* manager = SeatDataManager::sharedManager();
+  for (int hand = 0; hand < kHandsPerLevel && !pass.fault; ++hand) {
+    // The seeds the whole-hand test plays at this level.
+    SeatData* seat = dealtTable(level + 5L * hand, level);
+    for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
+      const bool byTable = seat->isNeedNextAI();
       engine::AutoreleasePool::shared().drain();
-      state.ResumeTiming();
+      const Clock::time_point start = Clock::now();
+      engine::RefPtr<ActionData> move = byTable ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+      engine::AutoreleasePool::shared().drain();
+      const std::chrono::duration<double> spent = Clock::now() - start;
+      if (!move) {
+        pass.fault = "no move proposed";
+        break;
+      }
+      pass.seconds += spent.count();
+      pass.micros.push_back(spent.count() * 1e6);
+      pass.byTable.push_back(byTable);
+      if (!manager->requestWithAction(move.get())) {
+        pass.fault = "a move was refused";
+        break;
+      }
     }
+    if (!pass.fault && seat->getIsPlaying()) pass.fault = "a hand did not end";
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(made));
+  engine::AutoreleasePool::shared().drain();
+  return pass;
 }
-BENCHMARK(BM_ComputerDecision)->DenseRange(kAILevelNormal, kAILevelWorse);
+
+// A fixed number of passes, whatever the minimum time: playing the hands
+// costs far more than the decisions, and both sides of a comparison then
+// time the same positions as often.
+void BM_ComputerDecision(benchmark::State& state) {
+  bench_game::prepareFolder();
+  const auto level = static_cast<MJAILevel>(state.range(0));
+  std::vector<std::vector<double>> byPosition;
+  std::vector<bool> byTable;
+  for (auto _ : state) {
+    Pass pass = playLevel(level);
+    if (!pass.fault && byPosition.empty()) {
+      byPosition.resize(pass.micros.size());
+      byTable = pass.byTable;
+    }
+    if (!pass.fault && pass.byTable != byTable)
+      pass.fault = "a replay met other positions than the first pass";
+    if (pass.fault) {
+      state.SkipWithError(pass.fault);
+      break;
+    }
+    for (std::size_t i = 0; i < pass.micros.size(); ++i) byPosition[i].push_back(pass.micros[i]);
+    // The time column is then the mean decision.
+    state.SetIterationTime(pass.seconds /
+                           static_cast<double>(std::max<std::size_t>(1, pass.micros.size())));
+  }
+  std::vector<double> medians;
+  std::vector<double> tableMedians;
+  std::vector<double> localMedians;
+  for (std::size_t i = 0; i < byPosition.size(); ++i) {
+    const double median = bench_game::spreadOf(byPosition[i]).median;
+    medians.push_back(median);
+    (byTable[i] ? tableMedians : localMedians).push_back(median);
+  }
+  const bench_game::Spread spread = bench_game::spreadOf(medians);
+  state.counters["positions"] = static_cast<double>(medians.size());
+  state.counters["p50_us"] = spread.median;
+  state.counters["p99_us"] = spread.p99;
+  state.counters["max_us"] = spread.worst;
+  state.counters["mean_us"] = spread.mean;
+  // The same percentile for each decider alone.
+  state.counters["table_p99_us"] = bench_game::spreadOf(tableMedians).p99;
+  state.counters["local_p99_us"] = bench_game::spreadOf(localMedians).p99;
+}
+BENCHMARK(BM_ComputerDecision)
+    ->ArgName("level")
+    ->DenseRange(kAILevelNormal, kAILevelWorse)
+    ->Iterations(kPasses)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeComputerHand(benchmark::State& state) {
-  prepareFolder();
+  bench_game::prepareFolder();
   SeatDataManager* manager = SeatDataManager::sharedManager();
   AloneDataManager* alone = AloneDataManager::sharedManager();
   long seed = 0;
   for (auto _ : state) {
-    if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
-    SeatData* seat = dealtTable(seed, static_cast<MJAILevel>(seed % 5));
+    if (alone->getA()->getGold() <= 0) alone->setAGold(kStartGold);
+    RandomSource::shared().seed(seed);
+    SeatData* seat = alone->createAloneSeat(benchRoom());
+    seat->startAloneGame();
+    seat->setAILevel(static_cast<MJAILevel>(seed % 5));
     ++seed;
     manager->setData(seat);
     manager->setType(kHallTypeAlone);
     // A refused or missing move would time half a hand as a whole one.
     const char* fault = nullptr;
-    for (int moves = 0; moves < 400 && seat->getIsPlaying() && !fault; ++moves) {
+    for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying() && !fault; ++moves) {
       ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
       if (!move) {
         fault = "no move proposed";

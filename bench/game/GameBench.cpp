@@ -1,30 +1,20 @@
-// Speed of the hand analysis, the scorer and the table moves. Each reports
-// hands (or moves) per second; one analysis should cost microseconds.
+// Speed of the scorer on wins of several decompositions and of the table's
+// moves with their flag updates. Each reports hands (or moves) per second.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <vector>
 
+#include "bench/game/BenchSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/CalculateFan.h"
-#include "game/Group.h"
 #include "game/SeatData.h"
 
 namespace {
 
-engine::Array* retainedTiles(std::initializer_list<int> codes) {
-  auto* tiles = engine::Array::create();
-  for (int code : codes) tiles->addObject(MahjongTile::creat(code));
-  tiles->retain();
-  return tiles;
-}
-
-// Keeps the autorelease pool from growing over millions of iterations.
-void drainNow(benchmark::State& state) {
-  state.PauseTiming();
-  engine::AutoreleasePool::shared().drain();
-  state.ResumeTiming();
-}
+using bench_game::Win;
 
 constexpr std::size_t kDrainEvery = 1024;
 
@@ -44,7 +34,7 @@ engine::Dictionary* dict(std::initializer_list<std::pair<const char*, engine::Re
   return dictionary;
 }
 
-// A hand of many decompositions: triplets, runs and seven pairs at once.
+// A table whose last move is the given one by "0".
 engine::Dictionary* seatJson(const char* type, const char* tile,
                              std::initializer_list<const char*> hand, const char* push) {
   engine::Dictionary* a = dict({{"id", text("0")}, {"handCards", strings(hand)}});
@@ -63,53 +53,42 @@ engine::Dictionary* seatJson(const char* type, const char* tile,
        {"cardPool", strings({"3", "5", "7"})}});
 }
 
-void BM_DecomposeFourteenTiles(benchmark::State& state) {
-  engine::Array* hand = retainedTiles({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 5, 6, 7, 7});
-  std::size_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Group::groupArrayWithHandTiles(hand, false));
-    if (++n % kDrainEvery == 0) drainNow(state);
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-  hand->release();
+// Wins of several decompositions each, one of every shape the scorer
+// compares: seven pairs that are also runs, triplets that are also runs, and
+// the same among declared chows, pongs and kongs.
+std::vector<Win> severalDecompositions() {
+  return {
+      {{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}, {}, 7, true},
+      {{1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 6, 7, 7}, {}, 3, false},
+      {{2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7}, {}, 8, true},
+      {{4, 4, 5, 5, 6, 6, 7}, {{3, {2, 1, 3}}, {4, {10, 10, 10}}}, 7, true},
+      {{1, 1, 1, 2, 2, 2, 3, 3, 3, 5}, {{8, {9}}}, 5, false},
+      {{3, 3, 4, 4, 5, 5, 6}, {{5, {15, 15, 15, 15}}, {4, {16, 16, 16}}}, 6, false},
+  };
 }
-BENCHMARK(BM_DecomposeFourteenTiles);
-
-void BM_ReadyHandMapOfFourteenTiles(benchmark::State& state) {
-  engine::Array* hand = retainedTiles({1, 1, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 9, 9});
-  std::size_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Group::TingDictionary(hand));
-    if (++n % kDrainEvery == 0) drainNow(state);
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-  hand->release();
-}
-BENCHMARK(BM_ReadyHandMapOfFourteenTiles);
-
-void BM_WaitsOfThirteenTiles(benchmark::State& state) {
-  engine::Array* hand = retainedTiles({1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9});
-  std::size_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Group::WinArray(hand));
-    if (++n % kDrainEvery == 0) drainNow(state);
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-  hand->release();
-}
-BENCHMARK(BM_WaitsOfThirteenTiles);
 
 void BM_ScoreWinWithSeveralDecompositions(benchmark::State& state) {
-  SeatData* seat = SeatData::create(seatJson(
-      "10", "7", {"1", "1", "2", "2", "3", "3", "4", "4", "5", "5", "6", "6", "7", "7"}, "7"));
-  seat->retain();
-  std::size_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat));
-    if (++n % kDrainEvery == 0) drainNow(state);
+  bench_game::HandMaker maker(7);
+  std::vector<engine::RefPtr<SeatData>> seats;
+  for (const Win& win : severalDecompositions()) {
+    engine::RefPtr<SeatData> seat = bench_game::seatOf(win, maker);
+    if (!seat || !CalculateFan::calculateWithSeatData(seat.get())) {
+      state.SkipWithError("a win of the set was not scored");
+      return;
+    }
+    seats.push_back(seat);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-  seat->release();
+  engine::AutoreleasePool::shared().drain();
+  for (auto _ : state) {
+    for (const auto& seat : seats)
+      benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat.get()));
+    engine::AutoreleasePool::shared().drain();
+  }
+  const auto hands = static_cast<std::int64_t>(seats.size());
+  state.SetItemsProcessed(state.iterations() * hands);
+  state.counters["per_hand"] =
+      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ScoreWinWithSeveralDecompositions);
 

@@ -1,0 +1,307 @@
+#pragma once
+
+// What the game benchmarks share: tile arrays from codes, a fixed set of
+// varied hands drawn from the 64 tiles with a seed of their own, a private
+// writable folder for the single-player managers, and the statistics of a
+// set of timed decisions. Everything here goes through the game model's
+// public surface only, so that the same sources measure any commit.
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
+#include "game/Group.h"
+#include "game/MahjongTile.h"
+#include "game/SeatData.h"
+
+namespace bench_game {
+
+using Codes = std::vector<int>;
+
+constexpr int kCodes = 16;         // characters 1 to 9, honours 10 to 16
+constexpr int kFirstHonour = 10;   // honours form triplets only
+constexpr int kCopiesOfACode = 4;  // 16 codes of 4 copies: the 64 tiles
+
+inline engine::Array* tileArray(const Codes& codes) {
+  auto* tiles = engine::Array::create();
+  for (int code : codes) tiles->addObject(MahjongTile::creat(code));
+  return tiles;
+}
+
+// Retained tile arrays, one a hand, made once before any timing.
+inline std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vector<Codes>& hands) {
+  std::vector<engine::RefPtr<engine::Array>> arrays;
+  arrays.reserve(hands.size());
+  for (const Codes& codes : hands) arrays.emplace_back(tileArray(codes));
+  return arrays;
+}
+
+inline engine::String* text(const std::string& value) {
+  return engine::String::create(value);
+}
+
+inline engine::Array* texts(const Codes& codes) {
+  auto* array = engine::Array::create();
+  for (int code : codes) array->addObject(text(std::to_string(code)));
+  return array;
+}
+
+// Hands drawn from the 64 tiles (no code more than four times in one hand),
+// always in the same order for one seed. Its own generator, a standard
+// sequence with plain modulo draws, so the set is the same on every library
+// and never moves the game's own random source.
+class HandMaker {
+ public:
+  explicit HandMaker(std::uint32_t seed) : generator_(seed) {}
+
+  int below(int n) { return static_cast<int>(generator_() % static_cast<std::uint32_t>(n)); }
+
+  // `size` tiles of the shuffled 64.
+  Codes randomHand(int size) {
+    Codes wall = allTiles();
+    shuffle(wall);
+    wall.resize(static_cast<std::size_t>(size));
+    return sorted(wall);
+  }
+
+  // Four melds and a pair, runs twice as often as triplets (runs of
+  // characters only), or seven pairs of distinct codes.
+  Codes winningHand(bool sevenPairs) {
+    Counts used{};
+    Codes hand;
+    if (sevenPairs) {
+      Codes codes = everyCode();
+      shuffle(codes);
+      for (std::size_t i = 0; i < 7; ++i) add(hand, used, codes[i], 2);
+      return sorted(hand);
+    }
+    add(hand, used, 1 + below(kCodes), 2);
+    for (int melds = 0, tries = 0; melds < 4 && tries < 1000; ++tries) {
+      if (below(3) < 2) {
+        const int start = 1 + below(kFirstHonour - 3);
+        if (!fits(used, start, 1) || !fits(used, start + 1, 1) || !fits(used, start + 2, 1))
+          continue;
+        for (int code = start; code < start + 3; ++code) add(hand, used, code, 1);
+      } else {
+        const int code = 1 + below(kCodes);
+        if (!fits(used, code, 3)) continue;
+        add(hand, used, code, 3);
+      }
+      ++melds;
+    }
+    return sorted(hand);
+  }
+
+  // A tile the hand can still take (fewer than four copies in it).
+  int tileBeside(const Codes& hand) {
+    Counts used = countsOf(hand);
+    Codes free;
+    for (int code = 1; code <= kCodes; ++code) {
+      for (int copy = used[static_cast<std::size_t>(code)]; copy < kCopiesOfACode; ++copy)
+        free.push_back(code);
+    }
+    return free[static_cast<std::size_t>(below(static_cast<int>(free.size())))];
+  }
+
+  // The 64 tiles less the ones of `taken`, shuffled.
+  Codes wallWithout(const Codes& taken) {
+    Counts used = countsOf(taken);
+    Codes wall;
+    for (int code = 1; code <= kCodes; ++code) {
+      for (int copy = used[static_cast<std::size_t>(code)]; copy < kCopiesOfACode; ++copy)
+        wall.push_back(code);
+    }
+    shuffle(wall);
+    return wall;
+  }
+
+  static Codes sorted(Codes codes) {
+    std::sort(codes.begin(), codes.end());
+    return codes;
+  }
+
+  static Codes without(Codes codes, std::size_t index) {
+    codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(index));
+    return codes;
+  }
+
+  static Codes with(Codes codes, int code) {
+    codes.push_back(code);
+    return sorted(std::move(codes));
+  }
+
+ private:
+  using Counts = std::array<int, kCodes + 1>;
+
+  static Codes allTiles() {
+    Codes tiles;
+    for (int code = 1; code <= kCodes; ++code) tiles.insert(tiles.end(), kCopiesOfACode, code);
+    return tiles;
+  }
+
+  static Codes everyCode() {
+    Codes codes;
+    for (int code = 1; code <= kCodes; ++code) codes.push_back(code);
+    return codes;
+  }
+
+  static Counts countsOf(const Codes& codes) {
+    Counts counts{};
+    for (int code : codes) ++counts[static_cast<std::size_t>(code)];
+    return counts;
+  }
+
+  static bool fits(const Counts& used, int code, int copies) {
+    return used[static_cast<std::size_t>(code)] + copies <= kCopiesOfACode;
+  }
+
+  static void add(Codes& hand, Counts& used, int code, int copies) {
+    hand.insert(hand.end(), static_cast<std::size_t>(copies), code);
+    used[static_cast<std::size_t>(code)] += copies;
+  }
+
+  // Fisher-Yates with the plain draws above.
+  void shuffle(Codes& codes) {
+    for (std::size_t i = codes.size(); i > 1; --i) {
+      std::swap(codes[i - 1], codes[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+    }
+  }
+
+  std::mt19937 generator_;
+};
+
+// A win of the local player "0" to score: its concealed tiles before the
+// winning one, the melds it declared (server meld type and cards), and the
+// winning tile, drawn or taken from the opponent's discard.
+struct Win {
+  Codes concealed;
+  std::vector<std::pair<int, Codes>> melds;
+  int tile = 0;
+  bool selfDrawn = false;
+};
+
+inline engine::Dictionary* entry(
+    std::initializer_list<std::pair<const char*, engine::Ref*>> items) {
+  auto* dictionary = engine::Dictionary::create();
+  for (const auto& [key, value] : items) dictionary->setObject(value, key);
+  return dictionary;
+}
+
+// The table JSON of the win as the server sends it, with the opponent's
+// hand and the wall made from what the winner does not hold. The winner's
+// waits are set as the table holds them for a ready hand.
+inline SeatData* seatOf(const Win& win, HandMaker& maker) {
+  Codes held = win.concealed;
+  auto* melds = engine::Array::create();
+  for (const auto& [type, cards] : win.melds) {
+    melds->addObject(entry({{"type", text(std::to_string(type))}, {"cards", texts(cards)}}));
+    held.insert(held.end(), cards.begin(), cards.end());
+    if (type == 8) held.insert(held.end(), 3, cards.front());  // a concealed kong shows one code
+  }
+  held.push_back(win.tile);
+  Codes rest = maker.wallWithout(held);
+  const Codes theirs = HandMaker::sorted(Codes(rest.begin(), rest.begin() + 13));
+  const Codes pool(rest.begin() + 13, rest.end());
+  engine::Dictionary* mine = entry({{"id", text("0")}, {"paired", melds}});
+  if (win.selfDrawn) {
+    mine->setObject(texts(HandMaker::with(win.concealed, win.tile)), "handCards");
+    mine->setObject(text(std::to_string(win.tile)), "pushCard");
+  } else {
+    mine->setObject(texts(win.concealed), "handCards");
+  }
+  engine::Dictionary* seat = entry(
+      {{"base", text("10")},
+       {"dealer", text("0")},
+       {"players", entry({{"0", entry({{"uid", text("0")}, {"gold", text("100000")}})},
+                          {"1", entry({{"uid", text("1")}, {"gold", text("100000")}})}})},
+       {"playerCards",
+        entry({{"0", mine}, {"1", entry({{"id", text("1")}, {"handCards", texts(theirs)}})}})},
+       {"lastAction", entry({{"uid", text("0")},
+                             {"type", text(win.selfDrawn ? "10" : "9")},
+                             {"cards", texts({win.tile})}})},
+       {"cardPool", texts(pool)}});
+  SeatData* table = SeatData::create(seat);
+  if (PlayerTiles* winner = table ? table->getLastActionPlayerTiles() : nullptr) {
+    winner->setCanWinList(Group::WinArray(tileArray(win.concealed)));
+  }
+  return table;
+}
+
+// A writable folder of the benchmark's own, removed at exit, with settings
+// that allow best mode, so that the deal reads a configuration instead of
+// warning. In memory where the system has such a folder: the players'
+// records are written and synced after every hand, and a disk's sync time
+// would drown the hand's own. Made once; a benchmark that moved the
+// writable path elsewhere in between has it put back.
+inline void prepareFolder() {
+  static const std::string folder = [] {
+    std::error_code error;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
+    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return std::string();
+    std::string made = pattern + "/";
+    std::filesystem::create_directories(made + "config_normal", error);
+    std::ofstream(made + "config_normal/config.json")
+        << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
+    std::ofstream(made + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
+    return made;
+  }();
+  static const bool removedAtExit = [] {
+    if (!folder.empty()) {
+      std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+      });
+    }
+    return true;
+  }();
+  (void)removedAtExit;
+  if (folder.empty() || engine::FileUtils::getInstance()->getWritablePath() == folder) return;
+  engine::FileUtils::getInstance()->setWritablePath(folder);
+  engine::UserDefault::destroyInstance();
+}
+
+// The spread of one figure per position, in microseconds.
+struct Spread {
+  double median = 0;
+  double p99 = 0;
+  double worst = 0;
+  double mean = 0;
+};
+
+inline double quantile(const std::vector<double>& sortedValues, double q) {
+  if (sortedValues.empty()) return 0;
+  const auto last = static_cast<double>(sortedValues.size() - 1);
+  return sortedValues[static_cast<std::size_t>(q * last + 0.5)];
+}
+
+inline Spread spreadOf(std::vector<double> values) {
+  Spread spread;
+  if (values.empty()) return spread;
+  std::sort(values.begin(), values.end());
+  spread.median = quantile(values, 0.5);
+  spread.p99 = quantile(values, 0.99);
+  spread.worst = values.back();
+  double sum = 0;
+  for (double value : values) sum += value;
+  spread.mean = sum / static_cast<double>(values.size());
+  return spread;
+}
+
+}  // namespace bench_game
