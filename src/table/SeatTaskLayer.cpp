@@ -103,7 +103,13 @@ void SeatTaskLayer::resetData(SeatTaskData* task) {
   if (const char* frame = titleFrameFor(int(task->getAction())); frame && title_) {
     title_->setImage(engine::Sprite::createWithSpriteFrameName(frame));
   }
-  if (award_) award_->setString("x" + std::to_string(task->getRedoubleAward()));
+  if (award_) {
+    // Appended rather than concatenated: gcc 12 at -O3 misreads the
+    // temporary's copy as an overlapping one.
+    std::string times = "x";
+    times += std::to_string(task->getRedoubleAward());
+    award_->setString(times);
+  }
   switch (int(task->getType())) {
     case 1:
       if (detail_) detail_->setVisible(false);
