@@ -1,5 +1,7 @@
 #include "game/HandShape.h"
 
+#include <array>
+
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
 
@@ -55,84 +57,307 @@ class NormalSearch {
   std::vector<HandShape::Melds> found_;
 };
 
-// Whether the counts split into triplets and sequences only. The lowest
-// code left must start a meld, so trying it as a triplet and as a sequence
-// covers every split; this finds the same hands as the candidate search.
-bool splitsIntoMelds(TileCounts& counts, int from) {
-  int code = from;
-  while (code <= MahjongTile::kMaxCode && counts.ofCode[static_cast<std::size_t>(code)] == 0)
-    ++code;
-  if (code > MahjongTile::kMaxCode) return true;
-  auto& held = counts.ofCode;
-  const auto at = static_cast<std::size_t>(code);
-  if (held[at] >= 3) {
-    held[at] -= 3;
-    const bool found = splitsIntoMelds(counts, code);
-    held[at] += 3;
-    if (found) return true;
+// Codes 1 to 9 (the characters), the only ones sequences are made of.
+constexpr int kLastCharacter = 9;
+constexpr int kLastSequenceStart = 7;
+constexpr std::uint32_t kCharacterBits = 0x3FEu;  // bits 1..9
+constexpr int kMostOfACode = 4;                   // in the 64-tile set
+
+std::uint32_t bitOf(int code) {
+  return 1u << code;
+}
+
+constexpr std::array<std::uint32_t, kLastCharacter + 1> kPowersOfFive{
+    0, 1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+constexpr std::uint32_t kCharacterPatterns = 5 * kPowersOfFive[kLastCharacter];
+
+// Which patterns of characters, each code held 0 to 4 times, split into
+// triplets and sequences, and which into one pair and those. A pattern is
+// its counts as the digits of a base-5 number. Made once, from the melds up:
+// every multiset of melds within the counts, then each with a pair added.
+class CharacterTable {
+ public:
+  static const CharacterTable& shared() {
+    static const CharacterTable* table = new CharacterTable();  // lives for the process
+    return *table;
   }
-  if (code <= 7 && held[at + 1] > 0 && held[at + 2] > 0) {
-    --held[at];
-    --held[at + 1];
-    --held[at + 2];
-    const bool found = splitsIntoMelds(counts, code);
-    ++held[at];
-    ++held[at + 1];
-    ++held[at + 2];
-    if (found) return true;
+
+  bool splitsIntoMelds(std::uint32_t pattern) const { return bit(2 * pattern); }
+  bool splitsIntoPairAndMelds(std::uint32_t pattern) const { return bit(2 * pattern + 1); }
+
+ private:
+  struct Shape {
+    std::array<int, kLastCharacter + 1> held{};
+    std::uint32_t pattern = 0;
+  };
+
+  CharacterTable() : bits_((2 * kCharacterPatterns + 63) / 64) {
+    Shape empty;
+    addMelds(empty, 0);
+  }
+
+  // Melds are tried in a fixed order from `first` on, so each multiset is
+  // reached once.
+  void addMelds(Shape& shape, int first) {
+    setBit(2 * shape.pattern);
+    for (int code = 1; code <= kLastCharacter; ++code) {
+      if (shape.held[static_cast<std::size_t>(code)] + 2 <= kMostOfACode) {
+        setBit(2 * (shape.pattern + 2 * kPowersOfFive[static_cast<std::size_t>(code)]) + 1);
+      }
+    }
+    // Meld i < 9 is the triplet of code i + 1, meld 9 + j the sequence from
+    // code j + 1.
+    for (int meld = first; meld < kLastCharacter + kLastSequenceStart; ++meld) {
+      const bool triplet = meld < kLastCharacter;
+      const int start = triplet ? meld + 1 : meld - kLastCharacter + 1;
+      const int size = triplet ? 1 : 3;
+      const int times = triplet ? 3 : 1;
+      if (!fits(shape, start, size, times)) continue;
+      take(shape, start, size, times);
+      addMelds(shape, meld);
+      take(shape, start, size, -times);
+    }
+  }
+
+  static bool fits(const Shape& shape, int start, int size, int times) {
+    for (int code = start; code < start + size; ++code) {
+      if (shape.held[static_cast<std::size_t>(code)] + times > kMostOfACode) return false;
+    }
+    return true;
+  }
+
+  static void take(Shape& shape, int start, int size, int times) {
+    for (int code = start; code < start + size; ++code) {
+      const auto at = static_cast<std::size_t>(code);
+      shape.held[at] += times;
+      shape.pattern = static_cast<std::uint32_t>(static_cast<std::int64_t>(shape.pattern) +
+                                                 times * std::int64_t{kPowersOfFive[at]});
+    }
+  }
+
+  bool bit(std::uint32_t index) const { return (bits_[index / 64] >> (index % 64)) & 1u; }
+  void setBit(std::uint32_t index) { bits_[index / 64] |= std::uint64_t{1} << (index % 64); }
+
+  std::vector<std::uint64_t> bits_;
+};
+
+// The characters of a part: their counts, tile total, code sum and base-5
+// pattern. The pattern stands for the counts only while every count is
+// between 0 and 4 (`outside` counts the codes that are not).
+struct CharacterPart {
+  std::array<int, kLastCharacter + 3> held{};  // index = code; two empty slots past 9
+  int total = 0;
+  int codeSum = 0;
+  std::int64_t pattern = 0;
+  int outside = 0;
+
+  explicit CharacterPart(const TileCounts& counts) {
+    for (int code = 1; code <= kLastCharacter; ++code) add(code, counts.ofCode[at(code)]);
+  }
+  void add(int code, int times) {
+    int& n = held[at(code)];
+    outside -= isOutside(n);
+    n += times;
+    outside += isOutside(n);
+    total += times;
+    codeSum += code * times;
+    pattern += times * std::int64_t{kPowersOfFive[at(code)]};
+  }
+  bool inTable() const { return outside == 0; }
+  std::uint32_t tablePattern() const { return static_cast<std::uint32_t>(pattern); }
+
+  static bool isOutside(int n) { return n < 0 || n > kMostOfACode; }
+  static std::size_t at(int code) { return static_cast<std::size_t>(code); }
+};
+
+// Whether the characters split into triplets and sequences only, in one
+// pass. At the lowest code left, three equal sequences hold the same tiles
+// as three triplets, so that code starts exactly (count mod 3) sequences and
+// its other tiles are triplets: nothing is left to try. For counts the table
+// does not hold.
+bool searchMelds(CharacterPart part) {
+  auto& held = part.held;
+  for (std::size_t at = 1; at <= kLastCharacter; ++at) {
+    if (held[at] < 0) return false;
+    const int runs = held[at] % 3;
+    if (runs == 0) continue;
+    if (at > kLastSequenceStart || held[at + 1] < runs || held[at + 2] < runs) return false;
+    held[at + 1] -= runs;
+    held[at + 2] -= runs;
+  }
+  return true;
+}
+
+bool splitsIntoMelds(const CharacterPart& part) {
+  if (part.total % 3 != 0) return false;
+  if (part.inTable()) return CharacterTable::shared().splitsIntoMelds(part.tablePattern());
+  return searchMelds(part);
+}
+
+// Whether the characters split into one pair and melds. The pair is 2p of
+// the code sum and every meld a multiple of 3, so only the codes p with
+// 2p = sum (mod 3), a third of them, can hold it.
+bool splitsIntoPairAndMelds(CharacterPart part) {
+  if (part.total % 3 != 2) return false;
+  if (part.inTable()) return CharacterTable::shared().splitsIntoPairAndMelds(part.tablePattern());
+  const int remainder = ((2 * part.codeSum) % 3 + 3) % 3;
+  for (int pair = remainder == 0 ? 3 : remainder; pair <= kLastCharacter; pair += 3) {
+    if (part.held[CharacterPart::at(pair)] < 2) continue;
+    part.add(pair, -2);
+    if (searchMelds(part)) return true;
+    part.add(pair, 2);
   }
   return false;
 }
 
-bool hasNormalDecomposition(const TileCounts& counts) {
-  TileCounts rest = counts;
-  for (int pair = MahjongTile::kMinCode; pair <= MahjongTile::kMaxCode; ++pair) {
-    const auto at = static_cast<std::size_t>(pair);
-    if (rest.ofCode[at] < 2) continue;
-    rest.ofCode[at] -= 2;
-    const bool found = splitsIntoMelds(rest, MahjongTile::kMinCode);
-    rest.ofCode[at] += 2;
-    if (found) return true;
+// Honours make only triplets and the pair, so each honour count is a
+// multiple of 3 but for the one holding the pair. A negative count (never
+// made by counting tiles) fits nothing, as it never empties.
+struct HonourRemainders {
+  int ones = 0;
+  int twos = 0;
+
+  explicit HonourRemainders(const TileCounts& counts) {
+    for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
+      count(remainderOf(counts.ofCode[static_cast<std::size_t>(code)]), 1);
+    }
   }
-  return false;
+  static int remainderOf(int held) { return held < 0 ? 1 : held % 3; }
+  void count(int remainder, int times) {
+    if (remainder == 1) ones += times;
+    if (remainder == 2) twos += times;
+  }
+  // Whether the honours fit one decomposition; `pairAmongHonours` then says
+  // whether the characters must do without the pair.
+  bool fit() const { return ones == 0 && twos <= 1; }
+  bool pairAmongHonours() const { return twos == 1; }
+};
+
+bool charactersComplete(const CharacterPart& part, bool pairAmongHonours) {
+  return pairAmongHonours ? splitsIntoMelds(part) : splitsIntoPairAndMelds(part);
+}
+
+// Whether the counts are one pair and triplets and sequences. The tile total
+// is the complete filter's first test; the rest of that filter holds for
+// every such decomposition.
+bool hasNormalDecomposition(const TileCounts& counts) {
+  if (counts.total % 3 != 2) return false;
+  const HonourRemainders honours(counts);
+  return honours.fit() && charactersComplete(CharacterPart(counts), honours.pairAmongHonours());
+}
+
+// The codes one more tile of which may complete the counts: a tile that
+// would stand alone (an honour not held, a character with no held character
+// within two codes) makes no pair, triplet or sequence.
+std::uint32_t possibleWaits(const TileCounts& counts) {
+  std::uint32_t held = 0;
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+    if (counts.ofCode[static_cast<std::size_t>(code)] != 0) held |= bitOf(code);
+  }
+  const std::uint32_t characters = held & kCharacterBits;
+  const std::uint32_t near =
+      characters | characters << 1 | characters << 2 | characters >> 1 | characters >> 2;
+  return held | (near & kCharacterBits);
+}
+
+// The tile that makes the counts seven pairs (sevenPairs with it added):
+// with 13 tiles, the one code held an odd number of times, when it is the
+// only one and the pairs then number seven.
+std::uint32_t sevenPairsWaits(const TileCounts& counts) {
+  if (counts.total != 13) return 0;
+  std::uint32_t odd = 0;
+  int pairs = 0;
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+    int held = counts.ofCode[static_cast<std::size_t>(code)];
+    if (held % 2 != 0) {
+      if (odd) return 0;
+      odd = bitOf(code);
+      ++held;
+    }
+    if (held > 0) pairs += held / 2;
+  }
+  return pairs == 7 ? odd : 0;
+}
+
+// The tiles that give the counts a normal decomposition, in one pass: an
+// honour changes only its own remainder and leaves the characters as they
+// are, a character leaves the honours as they are.
+std::uint32_t normalWaits(const TileCounts& counts) {
+  if (counts.total % 3 != 1) return 0;
+  const HonourRemainders honours(counts);
+  const CharacterPart characters(counts);
+  const std::uint32_t possible = possibleWaits(counts);
+  std::uint32_t codes = 0;
+  for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
+    if (!(possible & bitOf(code))) continue;
+    const int held = counts.ofCode[static_cast<std::size_t>(code)];
+    HonourRemainders after = honours;
+    after.count(HonourRemainders::remainderOf(held), -1);
+    after.count(HonourRemainders::remainderOf(held + 1), 1);
+    if (after.fit() && charactersComplete(characters, after.pairAmongHonours())) {
+      codes |= bitOf(code);
+    }
+  }
+  if (!honours.fit()) return codes;
+  for (int code = 1; code <= kLastCharacter; ++code) {
+    if (!(possible & bitOf(code))) continue;
+    CharacterPart completed = characters;
+    completed.add(code, 1);
+    if (charactersComplete(completed, honours.pairAmongHonours())) codes |= bitOf(code);
+  }
+  return codes;
+}
+
+}  // namespace
+
+// The filters count the characters together and each honour apart. They
+// run on every discard of the ready map, so they count without branches.
+namespace {
+
+struct Remainders {
+  int ones = 0;
+  int twos = 0;
+};
+
+Remainders suitRemainders(const TileCounts& counts) {
+  int characters = 0;
+  for (int code = 1; code <= kLastCharacter; ++code) {
+    characters += counts.ofCode[static_cast<std::size_t>(code)];
+  }
+  Remainders found;
+  const int r = characters % 3;
+  found.ones += r == 1;
+  found.twos += r == 2;
+  for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
+    const int remainder = counts.ofCode[static_cast<std::size_t>(code)] % 3;
+    found.ones += remainder == 1;
+    found.twos += remainder == 2;
+  }
+  return found;
 }
 
 }  // namespace
 
 bool HandShape::passesCompleteFilter(const TileCounts& counts) {
   if (counts.total % 3 != 2) return false;
-  int suitCounters[8] = {};
-  for (int code = 1; code <= 9; ++code) suitCounters[0] += countAt(counts, code);
-  for (int code = 10; code <= 16; ++code) suitCounters[code - 9] = countAt(counts, code);
-  int remainderTwo = 0;
-  for (int counter : suitCounters) {
-    int r = counter % 3;
-    if (r == 1) return false;
-    if (r == 2 && ++remainderTwo > 1) return false;
-  }
-  return remainderTwo == 1;
+  const Remainders found = suitRemainders(counts);
+  return found.ones == 0 && found.twos == 1;
 }
 
 bool HandShape::passesReadyFilter(const TileCounts& counts) {
   if (counts.total % 3 != 1) return false;
+  // Six pairs (four of a code being two) pass as a seven-pairs wait: the
+  // running count of pairs reaching six on the way through the codes.
   int pairs = 0;
+  bool sixPairs = false;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    int held = countAt(counts, code);
-    if (held == 2 || held == 3) pairs += 1;
-    if (held == 4) pairs += 2;
-    if (pairs == 6) return true;
+    const int held = counts.ofCode[static_cast<std::size_t>(code)];
+    pairs += (held == 2) + (held == 3) + 2 * (held == 4);
+    sixPairs |= pairs == 6;
   }
-  int suitCounters[8] = {};
-  for (int code = 1; code <= 9; ++code) suitCounters[0] += countAt(counts, code);
-  for (int code = 10; code <= 16; ++code) suitCounters[code - 9] = countAt(counts, code);
-  int remainderOne = 0;
-  int remainderTwo = 0;
-  for (int counter : suitCounters) {
-    int r = counter % 3;
-    if (r == 1 && ++remainderOne > 1) return false;
-    if (r == 2 && ++remainderTwo > 2) return false;
-  }
-  return true;
+  if (sixPairs) return true;
+  const Remainders found = suitRemainders(counts);
+  return found.ones <= 1 && found.twos <= 2;
 }
 
 bool HandShape::isOneEye(const TileCounts& counts) {
@@ -145,23 +370,31 @@ bool HandShape::isOneEye(const TileCounts& counts) {
 
 bool HandShape::sevenPairs(const TileCounts& counts, std::vector<int>* pairCodes) {
   if (counts.total != 14) return false;
+  int odd = 0;
   int pairs = 0;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    int held = countAt(counts, code);
-    if (held % 2 != 0) return false;
-    for (int i = 0; i < held / 2; ++i) {
-      if (pairCodes) pairCodes->push_back(code);
-      ++pairs;
+    const int held = counts.ofCode[static_cast<std::size_t>(code)];
+    odd |= held % 2;
+    pairs += held > 0 ? held / 2 : 0;
+  }
+  if (odd != 0 || pairs != 7) return false;
+  if (pairCodes) {
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      for (int i = 0; i < counts.ofCode[static_cast<std::size_t>(code)] / 2; ++i) {
+        pairCodes->push_back(code);
+      }
     }
   }
-  return pairs == 7;
+  return true;
 }
 
+// The complete filter holds for every normal decomposition, so the one-pass
+// test alone decides.
 bool HandShape::canWin(const TileCounts& counts) {
   if (counts.total == 0) return false;
   if (isOneEye(counts)) return true;
   if (sevenPairs(counts, nullptr)) return true;
-  return passesCompleteFilter(counts) && hasNormalDecomposition(counts);
+  return hasNormalDecomposition(counts);
 }
 
 bool HandShape::completesWith(const TileCounts& counts, int code) {
@@ -172,11 +405,9 @@ bool HandShape::completesWith(const TileCounts& counts, int code) {
 }
 
 std::uint32_t HandShape::waits(const TileCounts& counts) {
-  std::uint32_t codes = 0;
-  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    if (completesWith(counts, code)) codes |= 1u << code;
-  }
-  return codes;
+  // canWin of the counts with each tile added: the one eye is a normal
+  // decomposition of two tiles, so seven pairs and the normal ones cover it.
+  return sevenPairsWaits(counts) | normalWaits(counts);
 }
 
 std::vector<MeldShape> HandShape::candidates(const TileCounts& counts) {
