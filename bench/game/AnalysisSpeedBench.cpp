@@ -12,6 +12,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "game/Group.h"
+#include "game/HandShape.h"
+#include "game/TileCounts.h"
 
 namespace {
 
@@ -192,5 +194,17 @@ void BM_ReadyMapOfVariedHandsWithRelease(benchmark::State& state) {
   engine::AutoreleasePool::shared().drain();
 }
 BENCHMARK(BM_ReadyMapOfVariedHandsWithRelease);
+
+}  // namespace
+
+namespace {
+
+// The ready map on counts alone, without the tiles and arrays it is made of.
+void BM_ReadyMapCodesOfVariedHands(benchmark::State& state) {
+  runOverHands(state, 14, [](const engine::Array* hand) {
+    return HandShape::waitsByDiscard(TileCounts::of(hand));
+  });
+}
+BENCHMARK(BM_ReadyMapCodesOfVariedHands);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/HandShape.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/MahjongTile.h"
@@ -69,12 +70,16 @@ std::uint32_t bitOf(int code) {
 
 constexpr std::array<std::uint32_t, kLastCharacter + 1> kPowersOfFive{
     0, 1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
-constexpr std::uint32_t kCharacterPatterns = 5 * kPowersOfFive[kLastCharacter];
 
 // Which patterns of characters, each code held 0 to 4 times, split into
 // triplets and sequences, and which into one pair and those. A pattern is
-// its counts as the digits of a base-5 number. Made once, from the melds up:
-// every multiset of melds within the counts, then each with a pair added.
+// its counts as the digits of a base-5 number, code 1 the lowest digit.
+//
+// The one-pass split (see searchMelds) run over codes 1 to 5 leaves only the
+// sequences started on 4 and 5 reaching past them, so its outcome there is
+// one of nine states; codes 6 to 9 then decide alone. Two small tables, one
+// per half, hold every pattern in a few kilobytes: the pair lies in either
+// half, and in the lower one it may leave any of several states.
 class CharacterTable {
  public:
   static const CharacterTable& shared() {
@@ -82,63 +87,104 @@ class CharacterTable {
     return *table;
   }
 
-  bool splitsIntoMelds(std::uint32_t pattern) const { return bit(2 * pattern); }
-  bool splitsIntoPairAndMelds(std::uint32_t pattern) const { return bit(2 * pattern + 1); }
+  bool splitsIntoMelds(std::uint32_t pattern) const {
+    const std::uint8_t state = lowMelds_[pattern % kLowPatterns];
+    return state != kNoState && (highMelds_[pattern / kLowPatterns] >> state & 1u);
+  }
+  bool splitsIntoPairAndMelds(std::uint32_t pattern) const {
+    const std::uint32_t low = pattern % kLowPatterns;
+    const std::uint32_t high = pattern / kLowPatterns;
+    if (lowWithPair_[low] & highMelds_[high]) return true;
+    const std::uint8_t state = lowMelds_[low];
+    return state != kNoState && (highWithPair_[high] >> state & 1u);
+  }
 
  private:
-  struct Shape {
-    std::array<int, kLastCharacter + 1> held{};
-    std::uint32_t pattern = 0;
-  };
+  static constexpr int kLastLowCode = 5;
+  static constexpr std::uint32_t kLowPatterns = 3125;  // 5^5: codes 1 to 5
+  static constexpr std::uint32_t kHighPatterns = 625;  // 5^4: codes 6 to 9
+  static constexpr int kStates = 9;                    // 3 x 3 runs started on 4 and 5
+  static constexpr std::uint8_t kNoState = 0xFF;
 
-  CharacterTable() : bits_((2 * kCharacterPatterns + 63) / 64) {
-    Shape empty;
-    addMelds(empty, 0);
-  }
+  using Held = std::array<int, kLastCharacter + 3>;  // index = code
 
-  // Melds are tried in a fixed order from `first` on, so each multiset is
-  // reached once.
-  void addMelds(Shape& shape, int first) {
-    setBit(2 * shape.pattern);
-    for (int code = 1; code <= kLastCharacter; ++code) {
-      if (shape.held[static_cast<std::size_t>(code)] + 2 <= kMostOfACode) {
-        setBit(2 * (shape.pattern + 2 * kPowersOfFive[static_cast<std::size_t>(code)]) + 1);
+  CharacterTable() {
+    for (std::uint32_t low = 0; low < kLowPatterns; ++low) {
+      Held held = digits(low, 1, kLastLowCode);
+      lowMelds_[low] = lowState(held);
+      std::uint16_t states = 0;
+      for (std::size_t pair = 1; pair <= kLastLowCode; ++pair) {
+        if (held[pair] < 2) continue;
+        held[pair] -= 2;
+        const std::uint8_t state = lowState(held);
+        if (state != kNoState) states |= static_cast<std::uint16_t>(1u << state);
+        held[pair] += 2;
+      }
+      lowWithPair_[low] = states;
+    }
+    for (std::uint32_t high = 0; high < kHighPatterns; ++high) {
+      Held held = digits(high, kLastLowCode + 1, kLastCharacter);
+      for (int state = 0; state < kStates; ++state) {
+        const auto bit = static_cast<std::uint16_t>(1u << state);
+        if (highSplits(held, state)) highMelds_[high] |= bit;
+        for (std::size_t pair = kLastLowCode + 1; pair <= kLastCharacter; ++pair) {
+          if (held[pair] < 2) continue;
+          held[pair] -= 2;
+          if (highSplits(held, state)) highWithPair_[high] |= bit;
+          held[pair] += 2;
+        }
       }
     }
-    // Meld i < 9 is the triplet of code i + 1, meld 9 + j the sequence from
-    // code j + 1.
-    for (int meld = first; meld < kLastCharacter + kLastSequenceStart; ++meld) {
-      const bool triplet = meld < kLastCharacter;
-      const int start = triplet ? meld + 1 : meld - kLastCharacter + 1;
-      const int size = triplet ? 1 : 3;
-      const int times = triplet ? 3 : 1;
-      if (!fits(shape, start, size, times)) continue;
-      take(shape, start, size, times);
-      addMelds(shape, meld);
-      take(shape, start, size, -times);
-    }
   }
 
-  static bool fits(const Shape& shape, int start, int size, int times) {
-    for (int code = start; code < start + size; ++code) {
-      if (shape.held[static_cast<std::size_t>(code)] + times > kMostOfACode) return false;
+  static Held digits(std::uint32_t pattern, int first, int last) {
+    Held held{};
+    for (int code = first; code <= last; ++code, pattern /= 5) {
+      held[static_cast<std::size_t>(code)] = static_cast<int>(pattern % 5);
+    }
+    return held;
+  }
+
+  // The one-pass split over codes 1 to 5; the runs started on 4 and 5 are
+  // left for codes 6 and 7 and make the state.
+  static std::uint8_t lowState(Held held) {
+    std::array<int, kLastLowCode + 1> runs{};
+    for (std::size_t code = 1; code <= kLastLowCode; ++code) {
+      const int started = held[code] % 3;
+      runs[code] = started;
+      for (std::size_t next = code + 1; next <= std::min<std::size_t>(code + 2, kLastLowCode);
+           ++next) {
+        if (held[next] < started) return kNoState;
+        held[next] -= started;
+      }
+    }
+    return static_cast<std::uint8_t>(runs[4] * 3 + runs[5]);
+  }
+
+  // The one-pass split over codes 6 to 9 once the runs of the state took
+  // their tiles of 6 and 7.
+  static bool highSplits(Held held, int state) {
+    const int fromFour = state / 3;
+    const int fromFive = state % 3;
+    held[6] -= fromFour + fromFive;
+    held[7] -= fromFive;
+    if (held[6] < 0 || held[7] < 0) return false;
+    for (std::size_t code = kLastLowCode + 1; code <= kLastCharacter; ++code) {
+      const int runs = held[code] % 3;
+      if (runs == 0) continue;
+      if (code > kLastSequenceStart || held[code + 1] < runs || held[code + 2] < runs) {
+        return false;
+      }
+      held[code + 1] -= runs;
+      held[code + 2] -= runs;
     }
     return true;
   }
 
-  static void take(Shape& shape, int start, int size, int times) {
-    for (int code = start; code < start + size; ++code) {
-      const auto at = static_cast<std::size_t>(code);
-      shape.held[at] += times;
-      shape.pattern = static_cast<std::uint32_t>(static_cast<std::int64_t>(shape.pattern) +
-                                                 times * std::int64_t{kPowersOfFive[at]});
-    }
-  }
-
-  bool bit(std::uint32_t index) const { return (bits_[index / 64] >> (index % 64)) & 1u; }
-  void setBit(std::uint32_t index) { bits_[index / 64] |= std::uint64_t{1} << (index % 64); }
-
-  std::vector<std::uint64_t> bits_;
+  std::array<std::uint8_t, kLowPatterns> lowMelds_{};
+  std::array<std::uint16_t, kLowPatterns> lowWithPair_{};
+  std::array<std::uint16_t, kHighPatterns> highMelds_{};
+  std::array<std::uint16_t, kHighPatterns> highWithPair_{};
 };
 
 // The characters of a part: their counts, tile total, code sum and base-5
@@ -246,14 +292,18 @@ bool hasNormalDecomposition(const TileCounts& counts) {
   return honours.fit() && charactersComplete(CharacterPart(counts), honours.pairAmongHonours());
 }
 
-// The codes one more tile of which may complete the counts: a tile that
-// would stand alone (an honour not held, a character with no held character
-// within two codes) makes no pair, triplet or sequence.
-std::uint32_t possibleWaits(const TileCounts& counts) {
+std::uint32_t heldCodes(const TileCounts& counts) {
   std::uint32_t held = 0;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
     if (counts.ofCode[static_cast<std::size_t>(code)] != 0) held |= bitOf(code);
   }
+  return held;
+}
+
+// The codes one more tile of which may complete the counts: a tile that
+// would stand alone (an honour not held, a character with no held character
+// within two codes) makes no pair, triplet or sequence.
+std::uint32_t possibleWaits(std::uint32_t held) {
   const std::uint32_t characters = held & kCharacterBits;
   const std::uint32_t near =
       characters | characters << 1 | characters << 2 | characters >> 1 | characters >> 2;
@@ -279,33 +329,80 @@ std::uint32_t sevenPairsWaits(const TileCounts& counts) {
   return pairs == 7 ? odd : 0;
 }
 
-// The tiles that give the counts a normal decomposition, in one pass: an
+// A part taken apart for the waits: the counts, their honours' remainders,
+// their characters and the codes held.
+struct Part {
+  const TileCounts& counts;
+  HonourRemainders honours;
+  CharacterPart characters;
+  std::uint32_t held;
+
+  explicit Part(const TileCounts& whole)
+      : counts(whole), honours(whole), characters(whole), held(heldCodes(whole)) {}
+  // `whole` less one tile of `code`, from the parts of `whole`.
+  Part(const TileCounts& rest, const Part& whole, int code)
+      : counts(rest), honours(whole.honours), characters(whole.characters), held(whole.held) {
+    const int left = rest.ofCode[static_cast<std::size_t>(code)];
+    if (code > kLastCharacter) {
+      honours.count(HonourRemainders::remainderOf(left + 1), -1);
+      honours.count(HonourRemainders::remainderOf(left), 1);
+    } else {
+      characters.add(code, -1);
+    }
+    if (left == 0) held &= ~bitOf(code);
+  }
+};
+
+// The characters that complete the part, the honours left as they are.
+std::uint32_t characterWaits(const Part& part, std::uint32_t possible) {
+  std::uint32_t codes = 0;
+  const CharacterPart& characters = part.characters;
+  const bool pairAmongHonours = part.honours.pairAmongHonours();
+  // With one more tile the characters need (total + 1) mod 3 to be 0 without
+  // the pair and 2 with it; otherwise none completes them.
+  if ((characters.total + 1) % 3 != (pairAmongHonours ? 0 : 2)) return 0;
+  const CharacterTable& table = CharacterTable::shared();
+  for (int code = 1; code <= kLastCharacter; ++code) {
+    if (!(possible & bitOf(code))) continue;
+    const int held = characters.held[CharacterPart::at(code)];
+    if (characters.inTable() && held < kMostOfACode) {
+      // The pattern with one more tile of the code, looked up directly.
+      const auto pattern = characters.tablePattern() + kPowersOfFive[CharacterPart::at(code)];
+      if (pairAmongHonours ? table.splitsIntoMelds(pattern)
+                           : table.splitsIntoPairAndMelds(pattern)) {
+        codes |= bitOf(code);
+      }
+      continue;
+    }
+    CharacterPart completed = part.characters;
+    completed.add(code, 1);
+    if (charactersComplete(completed, part.honours.pairAmongHonours())) codes |= bitOf(code);
+  }
+  return codes;
+}
+
+// The tiles that give the part a normal decomposition, in one pass: an
 // honour changes only its own remainder and leaves the characters as they
-// are, a character leaves the honours as they are.
-std::uint32_t normalWaits(const TileCounts& counts) {
-  if (counts.total % 3 != 1) return 0;
-  const HonourRemainders honours(counts);
-  const CharacterPart characters(counts);
-  const std::uint32_t possible = possibleWaits(counts);
+// are, a character leaves the honours as they are. `sameCharacterWaits`,
+// when given, holds the character waits of a part with these characters and
+// honours that fit alike, so they are not looked up again.
+std::uint32_t normalWaits(const Part& part, const std::uint32_t* sameCharacterWaits = nullptr) {
+  if (part.counts.total % 3 != 1) return 0;
+  const std::uint32_t possible = possibleWaits(part.held);
+  // The characters as they are, without and with the pair.
+  const bool complete[2] = {splitsIntoPairAndMelds(part.characters),
+                            splitsIntoMelds(part.characters)};
   std::uint32_t codes = 0;
   for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
     if (!(possible & bitOf(code))) continue;
-    const int held = counts.ofCode[static_cast<std::size_t>(code)];
-    HonourRemainders after = honours;
+    const int held = part.counts.ofCode[static_cast<std::size_t>(code)];
+    HonourRemainders after = part.honours;
     after.count(HonourRemainders::remainderOf(held), -1);
     after.count(HonourRemainders::remainderOf(held + 1), 1);
-    if (after.fit() && charactersComplete(characters, after.pairAmongHonours())) {
-      codes |= bitOf(code);
-    }
+    if (after.fit() && complete[after.pairAmongHonours()]) codes |= bitOf(code);
   }
-  if (!honours.fit()) return codes;
-  for (int code = 1; code <= kLastCharacter; ++code) {
-    if (!(possible & bitOf(code))) continue;
-    CharacterPart completed = characters;
-    completed.add(code, 1);
-    if (charactersComplete(completed, honours.pairAmongHonours())) codes |= bitOf(code);
-  }
-  return codes;
+  if (!part.honours.fit()) return codes;
+  return codes | (sameCharacterWaits ? *sameCharacterWaits : characterWaits(part, possible));
 }
 
 }  // namespace
@@ -407,7 +504,37 @@ bool HandShape::completesWith(const TileCounts& counts, int code) {
 std::uint32_t HandShape::waits(const TileCounts& counts) {
   // canWin of the counts with each tile added: the one eye is a normal
   // decomposition of two tiles, so seven pairs and the normal ones cover it.
-  return sevenPairsWaits(counts) | normalWaits(counts);
+  return sevenPairsWaits(counts) | normalWaits(Part(counts));
+}
+
+std::array<std::uint32_t, MahjongTile::kMaxCode + 1> HandShape::waitsByDiscard(
+    const TileCounts& counts) {
+  std::array<std::uint32_t, MahjongTile::kMaxCode + 1> waitsOf{};
+  const Part whole(counts);
+  // Discarding an honour leaves the characters as they are: their waits,
+  // once known for one way the honours fit, hold for every such discard.
+  std::uint32_t honourDiscardCharacterWaits[2] = {};
+  bool known[2] = {};
+  for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+    if (counts.ofCode[static_cast<std::size_t>(code)] <= 0) continue;
+    TileCounts rest = counts;
+    rest.add(code, -1);
+    if (!passesReadyFilter(rest)) continue;
+    const Part part(rest, whole, code);
+    const std::uint32_t* sameCharacterWaits = nullptr;
+    if (code > kLastCharacter && part.honours.fit() && rest.total % 3 == 1) {
+      const bool pairAmongHonours = part.honours.pairAmongHonours();
+      if (!known[pairAmongHonours]) {
+        honourDiscardCharacterWaits[pairAmongHonours] =
+            characterWaits(part, possibleWaits(part.held));
+        known[pairAmongHonours] = true;
+      }
+      sameCharacterWaits = &honourDiscardCharacterWaits[pairAmongHonours];
+    }
+    waitsOf[static_cast<std::size_t>(code)] =
+        sevenPairsWaits(rest) | normalWaits(part, sameCharacterWaits);
+  }
+  return waitsOf;
 }
 
 std::vector<MeldShape> HandShape::candidates(const TileCounts& counts) {

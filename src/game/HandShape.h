@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,11 @@ class HandShape {
   static bool completesWith(const TileCounts& counts, int code);
   // The codes that complete the counts, bit `code` set for each.
   static std::uint32_t waits(const TileCounts& counts);
+  // The ready map on counts: entry `code` holds waits() of the counts less
+  // one tile of that code when the rest passes the ready filter, 0 when it
+  // does not or the code is not held.
+  static std::array<std::uint32_t, MahjongTile::kMaxCode + 1> waitsByDiscard(
+      const TileCounts& counts);
 
   // For each code held three times its triplet, and for each code a <= 7
   // with a, a+1 and a+2 held the sequence keyed a+1; a triplet before the

@@ -207,6 +207,29 @@ TEST(HandShapeTest, EveryCharacterPatternWaitsAsThePlainSearchSays) {
   });
 }
 
+// Patterns past 14 tiles, each code still at most four times.
+TEST(HandShapeTest, LargerCharacterPatternsAgreeWithThePlainSearch) {
+  Random random(31);
+  for (int round = 0; round < 4000; ++round) {
+    const Held held = [&] {
+      Held h{};
+      for (int code = 1; code <= 9; ++code) h[code] = random.below(5);
+      return h;
+    }();
+    const int total = totalOf(held);
+    if (total <= 14 || total > 22) continue;
+    Held withHonours = held;
+    if (total % 3 == 0) withHonours[12] = 2;
+    if (total % 3 == 1) {
+      ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(held))), codesOfBits(plainWaits(held)))
+          << ::testing::PrintToString(handOf(held));
+      continue;
+    }
+    ASSERT_EQ(HandShape::canWin(countsOf(withHonours)), plainCanWin(withHonours))
+        << ::testing::PrintToString(handOf(withHonours));
+  }
+}
+
 TEST(HandShapeTest, SeededHandsOfTheSetAgreeWithThePlainSearch) {
   Random random(20261229);
   for (int round = 0; round < 4000; ++round) {
