@@ -433,6 +433,68 @@ Remainders suitRemainders(const TileCounts& counts) {
   return found;
 }
 
+int pairsOf(int held) {
+  return (held == 2) + (held == 3) + 2 * (held == 4);
+}
+
+void countRemainder(Remainders& found, int counter, int times) {
+  const int remainder = counter % 3;
+  if (remainder == 1) found.ones += times;
+  if (remainder == 2) found.twos += times;
+}
+
+// passesReadyFilter of the counts less one tile of a code, for every code
+// at the cost of one pass: a discard changes one code's pairs, so the running
+// count of pairs only shifts from that code on, and one suit counter.
+class ReadyFilterByDiscard {
+ public:
+  explicit ReadyFilterByDiscard(const TileCounts& counts)
+      : counts_(counts), remainders_(suitRemainders(counts)) {
+    int pairs = 0;
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      const auto at = static_cast<std::size_t>(code);
+      sixBefore_[at] =
+          code > MahjongTile::kMinCode && (sixBefore_[at - 1] || runningPairs_[at - 1] == 6);
+      pairs += pairsOf(counts.ofCode[at]);
+      runningPairs_[at] = pairs;
+    }
+    for (int code = MahjongTile::kMaxCode; code >= MahjongTile::kMinCode; --code) {
+      const auto at = static_cast<std::size_t>(code);
+      pairsFrom_[at] = (at < pairsFrom_.size() - 1 ? pairsFrom_[at + 1] : 0) |
+                       std::uint64_t{1} << runningPairs_[at];
+    }
+    for (int code = 1; code <= kLastCharacter; ++code) {
+      characters_ += counts.ofCode[static_cast<std::size_t>(code)];
+    }
+  }
+
+  // The caller checks that the rest has 3n+1 tiles.
+  bool passesWithout(int code) const {
+    const auto at = static_cast<std::size_t>(code);
+    const int held = counts_.ofCode[at];
+    const int shift = pairsOf(held - 1) - pairsOf(held);
+    const int sixAfter = 6 - shift;
+    if (sixBefore_[at] || (sixAfter >= 0 && sixAfter < 64 && (pairsFrom_[at] >> sixAfter & 1u))) {
+      return true;
+    }
+    Remainders found = remainders_;
+    const int counter = code <= kLastCharacter ? characters_ : held;
+    countRemainder(found, counter, -1);
+    countRemainder(found, counter - 1, 1);
+    return found.ones <= 1 && found.twos <= 2;
+  }
+
+ private:
+  const TileCounts& counts_;
+  Remainders remainders_;
+  int characters_ = 0;
+  // Index = code: the running count of pairs through the code, whether it
+  // was six before the code, and which values it takes from the code on.
+  std::array<int, MahjongTile::kMaxCode + 1> runningPairs_{};
+  std::array<bool, MahjongTile::kMaxCode + 1> sixBefore_{};
+  std::array<std::uint64_t, MahjongTile::kMaxCode + 2> pairsFrom_{};
+};
+
 }  // namespace
 
 bool HandShape::passesCompleteFilter(const TileCounts& counts) {
@@ -510,16 +572,18 @@ std::uint32_t HandShape::waits(const TileCounts& counts) {
 std::array<std::uint32_t, MahjongTile::kMaxCode + 1> HandShape::waitsByDiscard(
     const TileCounts& counts) {
   std::array<std::uint32_t, MahjongTile::kMaxCode + 1> waitsOf{};
+  if (counts.total % 3 != 2) return waitsOf;  // no rest of 3n+1 tiles: none is ready
   const Part whole(counts);
+  const ReadyFilterByDiscard filter(counts);
   // Discarding an honour leaves the characters as they are: their waits,
   // once known for one way the honours fit, hold for every such discard.
   std::uint32_t honourDiscardCharacterWaits[2] = {};
   bool known[2] = {};
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
     if (counts.ofCode[static_cast<std::size_t>(code)] <= 0) continue;
+    if (!filter.passesWithout(code)) continue;
     TileCounts rest = counts;
     rest.add(code, -1);
-    if (!passesReadyFilter(rest)) continue;
     const Part part(rest, whole, code);
     const std::uint32_t* sameCharacterWaits = nullptr;
     if (code > kLastCharacter && part.honours.fit() && rest.total % 3 == 1) {

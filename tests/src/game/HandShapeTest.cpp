@@ -261,6 +261,77 @@ TEST(HandShapeTest, CountsBeyondFourOfACodeAgreeWithThePlainSearch) {
   }
 }
 
+// The quick filters in their first, plain form: characters counted together,
+// each honour apart; the ready one passes six pairs met on the way through
+// the codes.
+bool plainCompleteFilter(const Held& held) {
+  if (totalOf(held) % 3 != 2) return false;
+  int counters[8] = {};
+  for (int code = 1; code <= 9; ++code) counters[0] += held[code];
+  for (int code = 10; code <= 16; ++code) counters[code - 9] = held[code];
+  int twos = 0;
+  for (int counter : counters) {
+    if (counter % 3 == 1) return false;
+    if (counter % 3 == 2 && ++twos > 1) return false;
+  }
+  return twos == 1;
+}
+
+bool plainReadyFilter(const Held& held) {
+  if (totalOf(held) % 3 != 1) return false;
+  int pairs = 0;
+  for (int code = 1; code <= 16; ++code) {
+    if (held[code] == 2 || held[code] == 3) pairs += 1;
+    if (held[code] == 4) pairs += 2;
+    if (pairs == 6) return true;
+  }
+  int counters[8] = {};
+  for (int code = 1; code <= 9; ++code) counters[0] += held[code];
+  for (int code = 10; code <= 16; ++code) counters[code - 9] = held[code];
+  int ones = 0;
+  int twos = 0;
+  for (int counter : counters) {
+    if (counter % 3 == 1 && ++ones > 1) return false;
+    if (counter % 3 == 2 && ++twos > 2) return false;
+  }
+  return true;
+}
+
+TEST(HandShapeTest, QuickFiltersKeepTheirPlainMeaning) {
+  Random random(11);
+  for (int round = 0; round < 20000; ++round) {
+    const Held held = randomHeld(random, 1 + random.below(20), 4 + random.below(2));
+    const TileCounts counts = countsOf(held);
+    ASSERT_EQ(HandShape::passesCompleteFilter(counts), plainCompleteFilter(held))
+        << ::testing::PrintToString(handOf(held));
+    ASSERT_EQ(HandShape::passesReadyFilter(counts), plainReadyFilter(held))
+        << ::testing::PrintToString(handOf(held));
+  }
+}
+
+// The ready map on counts is, discard by discard, the ready filter and then
+// the waits of the rest, also for counts beyond the set.
+TEST(HandShapeTest, ReadyMapOnCountsIsTheFilterAndWaitsOfEachRest) {
+  Random random(5);
+  for (int round = 0; round < 3000; ++round) {
+    const int size = round % 3 == 0 ? 3 * (1 + random.below(6)) + 2 : 14;
+    const Held held =
+        round % 3 == 1 ? nearlyWinningHeld(random) : randomHeld(random, size, 4 + random.below(3));
+    const TileCounts counts = countsOf(held);
+    const auto byDiscard = HandShape::waitsByDiscard(counts);
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      std::uint32_t expected = 0;
+      if (held[code] > 0) {
+        TileCounts rest = counts;
+        rest.add(code, -1);
+        if (HandShape::passesReadyFilter(rest)) expected = HandShape::waits(rest);
+      }
+      ASSERT_EQ(codesOfBits(byDiscard[code]), codesOfBits(expected))
+          << "discard " << code << " of " << ::testing::PrintToString(handOf(held));
+    }
+  }
+}
+
 TEST(HandShapeTest, TileArraysGiveThePlainSearchsCanWinWaitsAndReadyMap) {
   game_test::PoolDrain drain;
   Random random(99);
