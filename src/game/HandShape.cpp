@@ -635,7 +635,9 @@ std::vector<HandShape::Melds> HandShape::decompositions(const TileCounts& counts
     for (int code : pairCodes) pairs.push_back({kMeldTypePair, code});
     found.push_back(std::move(pairs));
   }
-  if (passesCompleteFilter(counts)) {
+  // The search over every candidate finds something exactly when the counts
+  // have a normal decomposition, so hands that have none skip it.
+  if (passesCompleteFilter(counts) && hasNormalDecomposition(counts)) {
     for (Melds& melds : normalDecompositions(counts, candidates(counts), stopAtFirst)) {
       if (!melds.empty()) found.push_back(std::move(melds));
     }

@@ -14,7 +14,10 @@ struct MeldShape {
 
 // The hand analysis on per-code counts. Every rule of the analysis compares
 // codes only, so a sorted part is fully described by its counts; the callers
-// build tile and meld records only for what they hand on.
+// build tile and meld records only for what they hand on. Can-win, waits and
+// the ready map search nothing: honours need only their counts mod 3 and the
+// characters are looked up in a table of count patterns made once (a few
+// kilobytes, safe to reach from any thread).
 class HandShape {
  public:
   using Melds = std::vector<MeldShape>;
@@ -27,7 +30,8 @@ class HandShape {
   // Two tiles of one code.
   static bool isOneEye(const TileCounts& counts);
   // Seven pairs of 14 tiles, four of a code being two pairs; the pair codes
-  // in ascending order go to `pairCodes` when it is given.
+  // in ascending order go to `pairCodes` when it is given and the counts are
+  // seven pairs.
   static bool sevenPairs(const TileCounts& counts, std::vector<int>* pairCodes);
   static bool canWin(const TileCounts& counts);
   // Whether one more tile of the code makes the counts a winning hand.
