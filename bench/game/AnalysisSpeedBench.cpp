@@ -1,5 +1,6 @@
 // Speed of the hand analysis over many varied hands: can-win and the ready
-// map (discard -> waits) on 14 tiles, and the waits of 13 tiles. The hands
+// map (discard -> waits) on 14 tiles, the waits of 13 tiles, and the ready
+// map on counts alone (what the scorer and the computer can call). The hands
 // are a fixed seeded mix of random draws from the 64-tile set, winning hands
 // and ready hands, so that no single shape decides the figure. Each reports
 // hands per second.
@@ -194,10 +195,6 @@ void BM_ReadyMapOfVariedHandsWithRelease(benchmark::State& state) {
   engine::AutoreleasePool::shared().drain();
 }
 BENCHMARK(BM_ReadyMapOfVariedHandsWithRelease);
-
-}  // namespace
-
-namespace {
 
 // The ready map on counts alone, without the tiles and arrays it is made of.
 void BM_ReadyMapCodesOfVariedHands(benchmark::State& state) {
