@@ -1,6 +1,7 @@
 #include "game/Group.h"
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "game/HandShape.h"
@@ -63,7 +64,7 @@ void insertionSort(engine::Array* array, Before before) {
 // New tiles of the codes whose bits are set, ascending; null for none.
 engine::Array* tilesOfCodes(std::uint32_t codes) {
   if (codes == 0) return nullptr;
-  auto* tiles = engine::Array::create();
+  auto* tiles = engine::Array::createWithCapacity(static_cast<std::size_t>(std::popcount(codes)));
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
     if (codes & (1u << code)) tiles->addObject(MahjongTile::creat(code));
   }
@@ -208,17 +209,15 @@ engine::Array* Group::WinArray(const engine::Array* tiles) {
 
 engine::IntDictionary* Group::TingDictionary(const engine::Array* sortedTiles) {
   if (!sortedTiles) return nullptr;
-  Counts counts = countsOf(sortedTiles);
+  const auto waitsOf = HandShape::waitsByDiscard(countsOf(sortedTiles));
   engine::IntDictionary* result = nullptr;
   std::array<bool, kCodeSlots> tried{};
+  // Keys in the order the discards first appear in the hand.
   for (engine::Ref* object : *sortedTiles) {
-    int discard = MahjongTile::codeOf(object);
+    const int discard = MahjongTile::codeOf(object);
     if (!MahjongTile::isValidCode(discard) || tried[static_cast<std::size_t>(discard)]) continue;
     tried[static_cast<std::size_t>(discard)] = true;
-    Counts rest = counts;
-    rest.add(discard, -1);
-    if (!HandShape::passesReadyFilter(rest)) continue;
-    engine::Array* waits = tilesOfCodes(HandShape::waits(rest));
+    engine::Array* waits = tilesOfCodes(waitsOf[static_cast<std::size_t>(discard)]);
     if (!waits) continue;
     if (!result) result = engine::IntDictionary::create();
     result->setObject(waits, discard);

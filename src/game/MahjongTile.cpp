@@ -28,6 +28,33 @@ constexpr std::array<TileNames, 16> kTileNames{{
     {"baiban.png", "tile_dw.mp3"},
 }};
 
+// The names of every code, made once and never changed: a tile holds
+// references to them, so creating a tile allocates the tile alone. Nothing
+// writes into a tile's name in place; setName and setEffectName replace the
+// reference.
+struct SharedNames {
+  std::array<engine::String*, 16> picture{};
+  std::array<engine::String*, 16> sound{};
+
+  SharedNames() {
+    for (std::size_t i = 0; i < kTileNames.size(); ++i) {
+      picture[i] = keptForever(kTileNames[i].picture);
+      sound[i] = keptForever(kTileNames[i].sound);
+    }
+  }
+
+  static engine::String* keptForever(const char* text) {
+    engine::String* name = engine::String::create(text);
+    name->retain();
+    return name;
+  }
+};
+
+const SharedNames& sharedNames() {
+  static const SharedNames* names = new SharedNames();  // lives for the process
+  return *names;
+}
+
 }  // namespace
 
 MahjongTile* MahjongTile::creat(int code) {
@@ -50,9 +77,10 @@ bool MahjongTile::initWithTile(int code) {
   setName(nullptr);
   if (!isValidCode(code)) return false;
   setTile(static_cast<short>(code));
-  const TileNames& names = kTileNames[static_cast<std::size_t>(code - 1)];
-  setName(engine::String::create(names.picture));
-  setEffectName(engine::String::create(names.sound));
+  const SharedNames& names = sharedNames();
+  const auto index = static_cast<std::size_t>(code - 1);
+  setName(names.picture[index]);
+  setEffectName(names.sound[index]);
   setStatus(kTileStatusNormal);
   return true;
 }
@@ -88,7 +116,7 @@ bool MahjongTile::RemoveTileFromArray(engine::Array* array, const MahjongTile* t
   return false;
 }
 
-int MahjongTile::codeOf(const engine::Ref* object) {
+int MahjongTile::codeOfOther(const engine::Ref* object) {
   const auto* tile = engine::as<MahjongTile>(object);
   return tile ? tile->getTile() : 0;
 }

@@ -5,6 +5,8 @@
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "game/Group.h"
+#include "game/HandShape.h"
+#include "game/TileCounts.h"
 
 namespace {
 
@@ -281,14 +283,16 @@ engine::Array* PlayerTiles::chowMeldWithTile(const MahjongTile* tile) const {
 
 engine::IntDictionary* PlayerTiles::tingDictionaryWithTile() const {
   if (!handTiles_) return nullptr;
-  return Group::TingDictionary(engine::Array::createWithArray(handTiles_));
+  return Group::TingDictionary(handTiles_);  // reads the hand, never changes it
 }
 
 bool PlayerTiles::canChowWin(const MahjongTile* tile) const {
   if (!tile || !handTiles_) return false;
-  auto* hand = engine::Array::createWithArray(handTiles_);
-  InsertTile(hand, MahjongTile::creat(tile->getTile()));
-  return Group::CanWin(hand);
+  // The hand with the tile inserted, as counts: no copy of the hand is made.
+  TileCounts counts = TileCounts::of(handTiles_);
+  const int code = tile->getTile();
+  if (MahjongTile::isValidCode(code)) counts.add(code, 1);
+  return HandShape::canWin(counts);
 }
 
 bool PlayerTiles::canDrawWin() const {

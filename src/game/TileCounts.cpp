@@ -11,25 +11,6 @@ constexpr int kTripletLikeType = 13;
 
 }  // namespace
 
-TileCounts TileCounts::of(const engine::Array* tiles) {
-  TileCounts counts;
-  if (!tiles) return counts;
-  for (engine::Ref* object : *tiles) {
-    int code = MahjongTile::codeOf(object);
-    if (MahjongTile::isValidCode(code)) counts.add(code, 1);
-  }
-  return counts;
-}
-
-int TileCounts::at(int code) const {
-  return MahjongTile::isValidCode(code) ? ofCode[static_cast<std::size_t>(code)] : 0;
-}
-
-void TileCounts::add(int code, int times) {
-  ofCode[static_cast<std::size_t>(code)] += times;
-  total += times;
-}
-
 bool TileCounts::takeOutMeld(int meldType, int key) {
   switch (meldType) {
     case kMeldTypeChow:
