@@ -168,7 +168,7 @@ class SettlementLayer : public engine::Layer {
     const char* rateIcon = nullptr;
     float iconScale = 1;
     int rate = 0;
-    std::string sign;
+    const char* sign = "";
     std::string amount;
     engine::Color3B resultColour;
     bool gold = true;
