@@ -12,10 +12,41 @@ int countAt(const TileCounts& counts, int code) {
   return counts.at(code);
 }
 
+// The lowest code a triplet or sequence candidate takes; -1 for any other
+// kind of meld.
+int startOf(const MeldShape& candidate) {
+  switch (candidate.type) {
+    case kMeldTypeConcealedTriplet:
+    case kMeldTypePong:
+      return candidate.key;
+    case kMeldTypeConcealedChow:
+    case kMeldTypeChow:
+      return candidate.key - 1;
+    default:
+      return -1;
+  }
+}
+
+// Whether the candidates are triplets and sequences in the order of the
+// lowest code they take, as HandShape::candidates lists them.
+bool inStartOrder(const std::vector<MeldShape>& candidates) {
+  int previous = 0;
+  for (const MeldShape& candidate : candidates) {
+    const int start = startOf(candidate);
+    if (start < previous) return false;
+    previous = start;
+  }
+  return true;
+}
+
 class NormalSearch {
  public:
   NormalSearch(const std::vector<MeldShape>& candidates, bool stopAtFirst)
-      : candidates_(candidates), stopAtFirst_(stopAtFirst) {}
+      : candidates_(candidates),
+        stopAtFirst_(stopAtFirst),
+        inStartOrder_(inStartOrder(candidates)) {
+    path_.reserve(8);
+  }
 
   std::vector<HandShape::Melds> run(const TileCounts& tiles) {
     if (tiles.total == 2 || !candidates_.empty()) search(tiles, 0);
@@ -25,6 +56,12 @@ class NormalSearch {
  private:
   // Candidates before `from` were tried at an outer level already, so no
   // decomposition is found twice in another order.
+  //
+  // With the candidates in start order, the tiles of the lowest code left
+  // can only be taken by a candidate starting there or by the closing pair:
+  // once the candidates start above that code, nothing more is found unless
+  // it is held exactly twice. Cutting the walk there finds the same
+  // decompositions in the same order.
   void search(const TileCounts& tiles, std::size_t from) {
     if (tiles.total < 2) return;
     if (tiles.total == 2) {
@@ -37,7 +74,10 @@ class NormalSearch {
       }
       return;
     }
+    const int lowest = inStartOrder_ ? lowestHeld(tiles) : 0;
+    const bool lowestCanPair = lowest > 0 && countAt(tiles, lowest) == 2;
     for (std::size_t i = from; i < candidates_.size(); ++i) {
+      if (inStartOrder_ && !lowestCanPair && startOf(candidates_[i]) > lowest) return;
       TileCounts rest = tiles;
       if (!rest.takeOutMeld(candidates_[i].type, candidates_[i].key)) continue;
       path_.push_back(candidates_[i]);
@@ -52,8 +92,17 @@ class NormalSearch {
     }
   }
 
+  // The lowest valid code held, 0 for none.
+  static int lowestHeld(const TileCounts& tiles) {
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      if (countAt(tiles, code) > 0) return code;
+    }
+    return 0;
+  }
+
   const std::vector<MeldShape>& candidates_;
   bool stopAtFirst_;
+  bool inStartOrder_;
   HandShape::Melds path_;
   std::vector<HandShape::Melds> found_;
 };
@@ -604,6 +653,7 @@ std::array<std::uint32_t, MahjongTile::kMaxCode + 1> HandShape::waitsByDiscard(
 std::vector<MeldShape> HandShape::candidates(const TileCounts& counts) {
   std::vector<MeldShape> list;
   if (counts.total < 3) return list;
+  list.reserve(16);
   for (int a = MahjongTile::kMinCode; a <= MahjongTile::kMaxCode; ++a) {
     if (countAt(counts, a) >= 3) list.push_back({kMeldTypeConcealedTriplet, a});
     if (a <= 7 && countAt(counts, a) > 0 && countAt(counts, a + 1) > 0 &&

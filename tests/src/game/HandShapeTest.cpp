@@ -376,3 +376,75 @@ TEST(HandShapeTest, ReadyMapKeysFollowTheHandsOrderAndNullMeansNoneReady) {
 }
 
 }  // namespace
+
+namespace {
+
+using Melds = std::vector<MeldShape>;
+
+// The candidate search without any cut: each candidate tried from its own
+// place on, the closing pair when two tiles are left.
+void plainDecompositions(const TileCounts& tiles, const std::vector<MeldShape>& candidates,
+                         std::size_t from, Melds& path, std::vector<Melds>& found) {
+  if (tiles.total < 2) return;
+  if (tiles.total == 2) {
+    for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
+      if (tiles.at(code) != 2) continue;
+      path.push_back({kMeldTypePair, code});
+      found.push_back(path);
+      path.pop_back();
+    }
+    return;
+  }
+  for (std::size_t i = from; i < candidates.size(); ++i) {
+    TileCounts rest = tiles;
+    if (!rest.takeOutMeld(candidates[i].type, candidates[i].key)) continue;
+    path.push_back(candidates[i]);
+    if (rest.total == 0) {
+      found.push_back(path);
+      path.pop_back();
+      return;
+    }
+    plainDecompositions(rest, candidates, i, path, found);
+    path.pop_back();
+  }
+}
+
+std::vector<std::pair<int, int>> pairsOf(const std::vector<Melds>& decompositions) {
+  std::vector<std::pair<int, int>> flat;
+  for (const Melds& melds : decompositions) {
+    for (const MeldShape& meld : melds) flat.emplace_back(meld.type, meld.key);
+    flat.emplace_back(-1, -1);  // the end of one decomposition
+  }
+  return flat;
+}
+
+void expectSameDecompositions(const Held& held) {
+  const TileCounts counts = countsOf(held);
+  const std::vector<MeldShape> candidates = HandShape::candidates(counts);
+  Melds path;
+  std::vector<Melds> plain;
+  plainDecompositions(counts, candidates, 0, path, plain);
+  const std::vector<Melds> fast = HandShape::normalDecompositions(counts, candidates, false);
+  ASSERT_EQ(pairsOf(fast), pairsOf(plain)) << ::testing::PrintToString(handOf(held));
+  const std::vector<Melds> first = HandShape::normalDecompositions(counts, candidates, true);
+  ASSERT_EQ(first.size(), plain.empty() ? 0u : 1u);
+  if (!plain.empty()) {
+    ASSERT_EQ(pairsOf(first), pairsOf({plain.front()}));
+  }
+}
+
+}  // namespace
+
+// The search cuts its walk once the lowest tile left can no longer be
+// taken; it must find what the walk over every candidate finds, in order.
+TEST(HandShapeTest, DecompositionsAreThoseOfTheUncutSearchInItsOrder) {
+  everyCharacterPattern(14, [](const Held& characters) {
+    Held held = characters;
+    if (totalOf(held) % 3 == 0) held[16] += 2;  // a pair of honours beside them
+    if (totalOf(held) % 3 == 2 && totalOf(held) <= 14) expectSameDecompositions(held);
+  });
+  Random random(3);
+  for (int round = 0; round < 3000; ++round) {
+    expectSameDecompositions(round % 2 == 0 ? nearlyWinningHeld(random) : randomHeld(random, 14));
+  }
+}
