@@ -21,10 +21,19 @@ void AutoreleasePool::drain() {
   {
     std::lock_guard lock(mutex_);
     draining.swap(objects_);
+    // The list fills again from the capacity of an earlier drain, so that a
+    // busy frame does not grow a new list from nothing every time.
+    objects_.swap(spare_);
   }
   // Releasing may delete objects whose destructors autorelease others; those
   // land in objects_ and wait for the next drain.
   for (Ref* object : draining) object->release();
+  draining.clear();
+  // A rare burst's list is let go rather than kept for every later frame.
+  constexpr std::size_t kLargestKept = 1 << 16;
+  if (draining.capacity() > kLargestKept) return;
+  std::lock_guard lock(mutex_);
+  if (draining.capacity() > spare_.capacity()) spare_.swap(draining);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

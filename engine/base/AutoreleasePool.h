@@ -15,7 +15,7 @@ class Ref;
 // be autoreleased there; draining belongs to the main thread. An object
 // autoreleased while the pool drains is kept for the next drain.
 class AutoreleasePool {
-public:
+ public:
   static AutoreleasePool& shared();
 
   void add(Ref* object);
@@ -23,10 +23,11 @@ public:
   bool contains(const Ref* object) const;
   std::size_t size() const;
 
-private:
+ private:
   AutoreleasePool() = default;
   mutable std::mutex mutex_;
   std::vector<Ref*> objects_;
+  std::vector<Ref*> spare_;  // emptied, its capacity kept for the next fill
 };
 
 }  // namespace engine

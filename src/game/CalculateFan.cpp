@@ -44,12 +44,12 @@ int doubleTimesFor(int redouble) {
 }
 
 void collectDeclaredMelds(WinContext& context) {
-  context.exposedMelds = engine::Array::create();
+  engine::Array* melds = context.winner->getMeldDatas();
+  context.exposedMelds = engine::Array::createWithCapacity(melds ? melds->count() : 0);
   context.chows = engine::Array::create();
   context.pungs = engine::Array::create();
   context.exposedKongs = engine::Array::create();
   context.concealedKongs = engine::Array::create();
-  engine::Array* melds = context.winner->getMeldDatas();
   if (!melds) return;
   for (engine::Ref* object : *melds) {
     auto* meld = engine::as<Meld>(object);
@@ -321,9 +321,17 @@ void scoreReading(const FanHand& reading, const std::vector<ScoringType>& order,
 // and total, as the object path leaves them for the same decomposition.
 void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& matches,
               const std::vector<ScoringType>& order) {
-  auto* meldRecords = engine::Array::create();
-  auto* sequences = engine::Array::create();
-  auto* triples = engine::Array::create();
+  std::size_t sequenceCount = 0;
+  std::size_t tripleCount = 0;
+  std::size_t meldCount = 0;
+  for (const PlacedMeld& placed : melds) {
+    ++meldCount;
+    if (isSequenceType(placed.type)) ++sequenceCount;
+    if (isTripleType(placed.type)) ++tripleCount;
+  }
+  auto* meldRecords = engine::Array::createWithCapacity(meldCount);
+  auto* sequences = engine::Array::createWithCapacity(sequenceCount);
+  auto* triples = engine::Array::createWithCapacity(tripleCount);
   for (const PlacedMeld& placed : melds) {
     Meld* meld = placed.declared ? placed.declared
                                  : Meld::create(static_cast<MeldType>(placed.type),
@@ -336,7 +344,11 @@ void fillBest(SettlementData* record, const PlacedMelds& melds, const Matches& m
   record->setShunZiTiles(sequences);
   record->setTriple(triples);
   if (matches.size == 0) return;
-  auto* matched = engine::Array::create();
+  std::size_t matchCount = 0;
+  for (std::size_t i = 0; i < matches.size; ++i) {
+    matchCount += static_cast<std::size_t>(matches.list[i].times);
+  }
+  auto* matched = engine::Array::createWithCapacity(matchCount);
   for (std::size_t i = 0; i < matches.size; ++i) {
     PointTypeBase* type = order[matches.list[i].place].type;
     for (int n = 0; n < matches.list[i].times; ++n) matched->addObject(type);

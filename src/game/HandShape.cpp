@@ -46,6 +46,7 @@ class NormalSearch {
         stopAtFirst_(stopAtFirst),
         inStartOrder_(inStartOrder(candidates)) {
     path_.reserve(8);
+    found_.reserve(4);
   }
 
   std::vector<HandShape::Melds> run(const TileCounts& tiles) {
