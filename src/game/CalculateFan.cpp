@@ -156,6 +156,8 @@ class PlacedMelds {
  public:
   // The declared melds are read once, in their order.
   explicit PlacedMelds(const engine::Array* declared) {
+    declared_.reserve(declared->count());
+    melds_.reserve(declared->count() + MeldList::kCapacity);
     for (engine::Ref* object : *declared) {
       auto* meld = static_cast<Meld*>(object);
       declared_.push_back({meld->getType(), meld->keyCode(), meld});

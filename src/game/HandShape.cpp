@@ -45,7 +45,6 @@ class NormalSearch {
       : candidates_(candidates),
         stopAtFirst_(stopAtFirst),
         inStartOrder_(inStartOrder(candidates)) {
-    path_.reserve(8);
     found_.reserve(4);
   }
 

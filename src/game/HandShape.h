@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/MeldList.h"
+#include "game/MeldShape.h"
 #include "game/TileCounts.h"
-
-// A meld of a decomposition as plain values: its type and key code.
-struct MeldShape {
-  int type;
-  int key;
-};
 
 // The hand analysis on per-code counts. Every rule of the analysis compares
 // codes only, so a sorted part is fully described by its counts; the callers
@@ -20,7 +16,7 @@ struct MeldShape {
 // kilobytes, safe to reach from any thread).
 class HandShape {
  public:
-  using Melds = std::vector<MeldShape>;
+  using Melds = MeldList;
 
   // The quick filter for a complete part (3n+2 tiles): characters counted
   // together and each honour apart, exactly one counter of remainder 2.

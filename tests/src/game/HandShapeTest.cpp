@@ -409,9 +409,10 @@ void plainDecompositions(const TileCounts& tiles, const std::vector<MeldShape>& 
   }
 }
 
-std::vector<std::pair<int, int>> pairsOf(const std::vector<Melds>& decompositions) {
+template <class Decompositions>
+std::vector<std::pair<int, int>> pairsOf(const Decompositions& decompositions) {
   std::vector<std::pair<int, int>> flat;
-  for (const Melds& melds : decompositions) {
+  for (const auto& melds : decompositions) {
     for (const MeldShape& meld : melds) flat.emplace_back(meld.type, meld.key);
     flat.emplace_back(-1, -1);  // the end of one decomposition
   }
@@ -424,12 +425,12 @@ void expectSameDecompositions(const Held& held) {
   Melds path;
   std::vector<Melds> plain;
   plainDecompositions(counts, candidates, 0, path, plain);
-  const std::vector<Melds> fast = HandShape::normalDecompositions(counts, candidates, false);
+  const std::vector<MeldList> fast = HandShape::normalDecompositions(counts, candidates, false);
   ASSERT_EQ(pairsOf(fast), pairsOf(plain)) << ::testing::PrintToString(handOf(held));
-  const std::vector<Melds> first = HandShape::normalDecompositions(counts, candidates, true);
+  const std::vector<MeldList> first = HandShape::normalDecompositions(counts, candidates, true);
   ASSERT_EQ(first.size(), plain.empty() ? 0u : 1u);
   if (!plain.empty()) {
-    ASSERT_EQ(pairsOf(first), pairsOf({plain.front()}));
+    ASSERT_EQ(pairsOf(first), pairsOf(std::vector<Melds>{plain.front()}));
   }
 }
 
