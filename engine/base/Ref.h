@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -19,20 +20,25 @@ namespace engine {
 // runs an `init...` that returns false on failure (the object is then deleted
 // and `create` returns null) and returns the object autoreleased.
 class Ref {
-public:
+ public:
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
   virtual ~Ref();
+
+  // Objects are small and made and dropped in great numbers: their memory
+  // comes from a per-thread cache of freed blocks (SmallBlockCache).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   void retain();
   void release();
   Ref* autorelease();
   int getReferenceCount() const;
 
-protected:
+ protected:
   Ref() = default;
 
-private:
+ private:
   std::atomic<int> referenceCount_{1};
 };
 
@@ -68,7 +74,7 @@ T* createWith(Args&&... args) {
 // Retains the object it holds and releases it when replaced or destroyed.
 template <class T>
 class RefPtr {
-public:
+ public:
   RefPtr() = default;
   RefPtr(T* object) : object_(object) { retainObject(); }  // NOLINT: implicit by design
   RefPtr(const RefPtr& other) : object_(other.object_) { retainObject(); }
@@ -104,7 +110,7 @@ public:
   explicit operator bool() const { return object_ != nullptr; }
   operator T*() const { return object_; }  // NOLINT: implicit by design
 
-private:
+ private:
   void retainObject() {
     if (object_) object_->retain();
   }
