@@ -6,6 +6,7 @@
 // set of timed decisions. Everything here goes through the game model's
 // public surface only, so that the same sources measure any commit.
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -21,11 +22,13 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/UserDefault.h"
+#include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/MahjongTile.h"
 #include "game/SeatData.h"
@@ -241,6 +244,36 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
     winner->setCanWinList(Group::WinArray(tileArray(win.concealed)));
   }
   return table;
+}
+
+// Items processed are hands, and "per_hand" the time of one.
+inline void reportHands(benchmark::State& state, std::size_t hands) {
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hands));
+  state.counters["per_hand"] =
+      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+// Times the scorer over the tables of the wins, in turn, as the table scores
+// a win; the pool is drained once per pass, inside the timing.
+inline void timeScoring(benchmark::State& state, const std::vector<Win>& wins, HandMaker& maker) {
+  std::vector<engine::RefPtr<SeatData>> seats;
+  for (const Win& win : wins) {
+    engine::RefPtr<SeatData> seat = seatOf(win, maker);
+    if (!seat || !CalculateFan::calculateWithSeatData(seat.get())) {
+      state.SkipWithError("a win of the set was not scored");
+      return;
+    }
+    seats.push_back(seat);
+  }
+  engine::AutoreleasePool::shared().drain();
+  for (auto _ : state) {
+    for (const auto& seat : seats) {
+      benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat.get()));
+    }
+    engine::AutoreleasePool::shared().drain();
+  }
+  reportHands(state, seats.size());
 }
 
 // A writable folder of the benchmark's own, removed at exit, with settings

@@ -69,26 +69,7 @@ std::vector<Win> severalDecompositions() {
 
 void BM_ScoreWinWithSeveralDecompositions(benchmark::State& state) {
   bench_game::HandMaker maker(7);
-  std::vector<engine::RefPtr<SeatData>> seats;
-  for (const Win& win : severalDecompositions()) {
-    engine::RefPtr<SeatData> seat = bench_game::seatOf(win, maker);
-    if (!seat || !CalculateFan::calculateWithSeatData(seat.get())) {
-      state.SkipWithError("a win of the set was not scored");
-      return;
-    }
-    seats.push_back(seat);
-  }
-  engine::AutoreleasePool::shared().drain();
-  for (auto _ : state) {
-    for (const auto& seat : seats)
-      benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat.get()));
-    engine::AutoreleasePool::shared().drain();
-  }
-  const auto hands = static_cast<std::int64_t>(seats.size());
-  state.SetItemsProcessed(state.iterations() * hands);
-  state.counters["per_hand"] =
-      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  bench_game::timeScoring(state, severalDecompositions(), maker);
 }
 BENCHMARK(BM_ScoreWinWithSeveralDecompositions);
 

@@ -18,6 +18,7 @@ namespace {
 
 using bench_game::Codes;
 using bench_game::HandMaker;
+using bench_game::reportHands;
 using bench_game::Win;
 
 constexpr std::uint32_t kSeed = 20261229;
@@ -52,13 +53,6 @@ HandSets makeSets() {
 const HandSets& handSets() {
   static const HandSets sets = makeSets();
   return sets;
-}
-
-void reportHands(benchmark::State& state, std::size_t hands) {
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hands));
-  state.counters["per_hand"] =
-      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
 }
 
 // The pool is drained once a pass, inside the timing: freeing what the
@@ -107,22 +101,7 @@ BENCHMARK(BM_DecompositionsOfWinningHands);
 // The best decomposition with its fan total, as the table scores a win.
 void BM_ScoreOfWinningHands(benchmark::State& state) {
   HandMaker maker(kSeed + 1);
-  std::vector<engine::RefPtr<SeatData>> seats;
-  for (const Win& win : handSets().wins) {
-    engine::RefPtr<SeatData> seat = bench_game::seatOf(win, maker);
-    if (!seat || !CalculateFan::calculateWithSeatData(seat.get())) {
-      state.SkipWithError("a winning hand of the set was not scored");
-      return;
-    }
-    seats.push_back(seat);
-  }
-  engine::AutoreleasePool::shared().drain();
-  for (auto _ : state) {
-    for (const auto& seat : seats)
-      benchmark::DoNotOptimize(CalculateFan::calculateWithSeatData(seat.get()));
-    engine::AutoreleasePool::shared().drain();
-  }
-  reportHands(state, seats.size());
+  bench_game::timeScoring(state, handSets().wins, maker);
 }
 BENCHMARK(BM_ScoreOfWinningHands);
 

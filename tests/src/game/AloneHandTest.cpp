@@ -19,6 +19,7 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "game/SettlementData.h"
+#include "tests/src/game/AloneTable.h"
 #include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/HandDriver.h"
 #include "tests/support/TempFolder.h"
@@ -33,51 +34,6 @@ using hand_driver::tilesConserved;
 
 constexpr int kHands = 2000;
 constexpr int kMoveLimit = 400;
-
-// A private writable folder and fresh managers for each test.
-class AloneTable : public testing::Test {
- protected:
-  void SetUp() override {
-    engine::FileUtils::getInstance()->setWritablePath(folder.path());
-    // Best mode from the settings for a rich player, and the robot names.
-    folder.write("config_normal/config.json",
-                 R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6",)"
-                 R"( "alone_best_per": "0.5"})");
-    folder.write("config_normal/alone_name_config.json", R"(["阿甲", "阿乙", "阿丙"])");
-    engine::UserDefault::destroyInstance();
-    manager = SeatDataManager::sharedManager();
-    alone = AloneDataManager::sharedManager();
-    room = RoomData::create(dict({{"hallId", str("3")},
-                                  {"id", str("1")},
-                                  {"name", str("新手场")},
-                                  {"base", str("100")},
-                                  {"point", str("1")}}));
-    room->retain();
-  }
-
-  void TearDown() override {
-    room->release();
-    SeatDataManager::ExitManager();
-    AloneDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-  }
-
-  SeatData* newTable() {
-    SeatData* seat = alone->createAloneSeat(room);
-    manager->setData(seat);
-    manager->setType(kHallTypeAlone);
-    return seat;
-  }
-
-  TempFolder folder;
-  SeatDataManager* manager = nullptr;
-  AloneDataManager* alone = nullptr;
-  RoomData* room = nullptr;
-};
 
 // The settlement record of the last local win, as posted, and the drawn
 // games announced, in the hand and over the whole run.

@@ -24,6 +24,7 @@
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
+#include "tests/src/game/AloneTable.h"
 #include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/HandDriver.h"
 #include "tests/support/TempFolder.h"
@@ -89,36 +90,8 @@ void addChoosers(Fingerprint& print, SeatData* seat, PlayerTiles* tiles, PlayerT
   }
 }
 
-class DecisionFingerprint : public testing::Test {
+class DecisionFingerprint : public AloneTable {
  protected:
-  void SetUp() override {
-    engine::FileUtils::getInstance()->setWritablePath(folder.path());
-    folder.write("config_normal/config.json",
-                 R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6",)"
-                 R"( "alone_best_per": "0.5"})");
-    folder.write("config_normal/alone_name_config.json", R"(["阿甲", "阿乙", "阿丙"])");
-    engine::UserDefault::destroyInstance();
-    manager = SeatDataManager::sharedManager();
-    alone = AloneDataManager::sharedManager();
-    room = RoomData::create(dict({{"hallId", str("3")},
-                                  {"id", str("1")},
-                                  {"name", str("新手场")},
-                                  {"base", str("100")},
-                                  {"point", str("1")}}));
-    room->retain();
-  }
-
-  void TearDown() override {
-    room->release();
-    SeatDataManager::ExitManager();
-    AloneDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-  }
-
   // Every position's probes and every played move of the level's hands;
   // empty `fault` when each hand ran to its end.
   std::uint64_t fingerprintOfLevel(MJAILevel level, std::string& fault) {
@@ -127,9 +100,7 @@ class DecisionFingerprint : public testing::Test {
       RandomSource::shared().seed(1000 * level + hand);
       if (hand % 7 == 0) alone->setRobotGold(150);
       if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
-      SeatData* seat = alone->createAloneSeat(room);
-      manager->setData(seat);
-      manager->setType(kHallTypeAlone);
+      SeatData* seat = newTable();
       if (!manager->requestStartGame(nullptr)) fault = "no start";
       seat->setAILevel(level);
       for (int moves = 0; fault.empty() && moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
@@ -160,11 +131,6 @@ class DecisionFingerprint : public testing::Test {
     addChoosers(print, seat, seat->getATiles(), seat->getBTiles());
     addChoosers(print, seat, seat->getBTiles(), seat->getATiles());
   }
-
-  TempFolder folder;
-  SeatDataManager* manager = nullptr;
-  AloneDataManager* alone = nullptr;
-  RoomData* room = nullptr;
 };
 
 struct RecordedLevel {

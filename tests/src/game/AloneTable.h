@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "data/AloneDataManager.h"
+#include "data/RoomData.h"
+#include "data/RoomDataManager.h"
+#include "data/SettingDataManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "game/SeatData.h"
+#include "game/SeatDataManager.h"
+#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+// A single-player table for tests that play whole hands: a private
+// writable folder whose settings allow best mode for a rich player and name
+// the robots, fresh managers, and the beginners' room.
+class AloneTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    using game_test::dict;
+    using game_test::str;
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    folder.write("config_normal/config.json",
+                 R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6",)"
+                 R"( "alone_best_per": "0.5"})");
+    folder.write("config_normal/alone_name_config.json", R"(["阿甲", "阿乙", "阿丙"])");
+    engine::UserDefault::destroyInstance();
+    manager = SeatDataManager::sharedManager();
+    alone = AloneDataManager::sharedManager();
+    room = RoomData::create(dict({{"hallId", str("3")},
+                                  {"id", str("1")},
+                                  {"name", str("新手场")},
+                                  {"base", str("100")},
+                                  {"point", str("1")}}));
+    room->retain();
+  }
+
+  void TearDown() override {
+    room->release();
+    SeatDataManager::ExitManager();
+    AloneDataManager::ExitManager();
+    SettingDataManager::ExitManager();
+    RoomDataManager::ExitManager();
+    engine::NotificationCenter::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+  }
+
+  // A new table of the room, put at the table manager.
+  SeatData* newTable() {
+    SeatData* seat = alone->createAloneSeat(room);
+    manager->setData(seat);
+    manager->setType(kHallTypeAlone);
+    return seat;
+  }
+
+  TempFolder folder;
+  SeatDataManager* manager = nullptr;
+  AloneDataManager* alone = nullptr;
+  RoomData* room = nullptr;
+};
