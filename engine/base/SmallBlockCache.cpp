@@ -15,6 +15,12 @@ namespace engine {
 
 namespace {
 
+#ifdef ENGINE_SMALL_BLOCKS_UNCACHED
+constexpr bool kCaching = false;
+#else
+constexpr bool kCaching = true;
+#endif
+
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargestCached = 256;
 constexpr std::size_t kClasses = kLargestCached / kGrain;
@@ -87,28 +93,20 @@ void give(void* memory, std::size_t sizeClass) {
 }  // namespace
 
 void* SmallBlockCache::allocate(std::size_t size) {
-#ifndef ENGINE_SMALL_BLOCKS_UNCACHED
-  if (size > 0 && size <= kLargestCached) return take(classOf(size));
-#endif
+  if (kCaching && size > 0 && size <= kLargestCached) return take(classOf(size));
   return ::operator new(size);
 }
 
 bool SmallBlockCache::caches() {
-#ifndef ENGINE_SMALL_BLOCKS_UNCACHED
-  return true;
-#else
-  return false;
-#endif
+  return kCaching;
 }
 
 void SmallBlockCache::release(void* block, std::size_t size) {
   if (!block) return;
-#ifndef ENGINE_SMALL_BLOCKS_UNCACHED
-  if (size > 0 && size <= kLargestCached) {
+  if (kCaching && size > 0 && size <= kLargestCached) {
     give(block, classOf(size));
     return;
   }
-#endif
   ::operator delete(block);
 }
 
