@@ -117,6 +117,23 @@ TEST_F(AssetBuilderTest, SecondRunRemakesOnlyWhatChangedAndDropsWhatIsGone) {
   EXPECT_TRUE(built("small_pack.plist"));
 }
 
+// A sheet's names.txt gives a frame a name other than its file's; a line
+// that is no pair of names is skipped with a warning.
+TEST_F(AssetBuilderTest, NamesListNamesAFrameApartFromItsFile) {
+  write("src/art/sheets/small_pack/names.txt", "blue.svg sky.png\nnot a pair\n");
+  BuildRun run = build();
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("names.txt: \"not a pair\" is not"), std::string::npos) << run.output;
+  auto* sheet = engine::as<engine::Dictionary>(
+      engine::PropertyList::readFile((root_ / "out/small_pack.plist").string()));
+  ASSERT_NE(sheet, nullptr);
+  engine::Dictionary* frames = sheet->dictionaryForKey("frames");
+  ASSERT_NE(frames->dictionaryForKey("sky.png"), nullptr);
+  EXPECT_EQ(frames->dictionaryForKey("sky.png")->intForKey("width"), 12);
+  EXPECT_EQ(frames->dictionaryForKey("blue.png"), nullptr);
+  EXPECT_NE(frames->dictionaryForKey("red.png"), nullptr);
+}
+
 TEST_F(AssetBuilderTest, BrokenSourceFailsTheBuildButNotTheOtherOutputs) {
   write("src/art/sheets/small_pack/odd.svg",
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\"/>");

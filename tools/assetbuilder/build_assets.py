@@ -149,10 +149,12 @@ class Build:
         os.replace(tmp, png_path)
         return True
 
-    def render_frame(self, sheet, svg_path):
+    def render_frame(self, sheet, svg_path, names):
         """One frame to PNG in the work folder; returns (frame name, size,
-        PNG path) or None."""
-        frame = os.path.splitext(os.path.basename(svg_path))[0] + ".png"
+        PNG path) or None. `names` maps source files to frame names that are
+        not their own."""
+        file_name = os.path.basename(svg_path)
+        frame = names.get(file_name, os.path.splitext(file_name)[0] + ".png")
         label = f"{sheet}.plist/{frame}"
         text = read_bytes(svg_path)
         size = sheets.svg_size(text.decode("utf-8", "replace"))
@@ -201,15 +203,32 @@ class Build:
         plistfile.write(plist_path, sheets.plist_root(texture, places, sizes))
         self.stamp(plist, digest)
 
-    def contact_order(self, sheet):
-        """Frame names in the order the sheet's order.txt gives, for a contact
-        sheet that reads like the game's own order (the tiles by code)."""
-        path = os.path.join(self.source, "art", "sheets", sheet, "order.txt")
+    def sheet_lines(self, sheet, name):
+        """The non-blank lines of one of the sheet's list files, stripped;
+        none when the sheet has no such file."""
+        path = os.path.join(self.source, "art", "sheets", sheet, name)
         try:
             with open(path, encoding="utf-8") as f:
                 return [line.strip() for line in f if line.strip()]
         except OSError:
             return []
+
+    def contact_order(self, sheet):
+        """Frame names in the order the sheet's order.txt gives, for a contact
+        sheet that reads like the game's own order (the tiles by code)."""
+        return self.sheet_lines(sheet, "order.txt")
+
+    def frame_names(self, sheet):
+        """Source file -> frame name, from the sheet's names.txt ("<file>.svg
+        <frame>.png" a line), for frames whose game name is not their file's."""
+        names = {}
+        for line in self.sheet_lines(sheet, "names.txt"):
+            parts = line.split()
+            if len(parts) != 2 or not parts[0].endswith(".svg") or not parts[1].endswith(".png"):
+                self.warn(f"{sheet}/names.txt: \"{line}\" is not \"<file>.svg <frame>.png\"; skipped")
+                continue
+            names[parts[0]] = parts[1]
+        return names
 
     def build_picture(self, svg_path):
         """Returns (picture name, a PNG of it) for the contact sheet, or None."""
@@ -399,8 +418,10 @@ class Build:
             later += [pool.submit(self.build_particle, p) for p in self.listed("particles", suffix=".json")]
             picture_jobs = [pool.submit(self.build_picture, p) for p in self.listed("art", "pictures", suffix=".svg")]
             later += [pool.submit(self.copy_config, p, rel) for p, rel in self.config_files()]
-            frame_jobs = {sheet: [pool.submit(self.render_frame, sheet, p) for p in paths]
-                          for sheet, paths in self.sheet_sources().items()}
+            frame_jobs = {}
+            for sheet, paths in self.sheet_sources().items():
+                names = self.frame_names(sheet)
+                frame_jobs[sheet] = [pool.submit(self.render_frame, sheet, p, names) for p in paths]
             seen_frames = {}
             for sheet, jobs in frame_jobs.items():
                 frames = [f.result() for f in jobs]

@@ -1,4 +1,4 @@
-#include "game/SpecialSevenPairs.h"
+#include "game/SevenHonourPairs.h"
 
 #include "game/FanHand.h"
 #include "game/SettlementData.h"

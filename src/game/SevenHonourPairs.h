@@ -4,7 +4,8 @@
 
 class FanHand;
 
-// 七星参北斗 (168 fan): a pair of every honour.
+// 七星参北斗 (168 fan): a pair of every honour, seven pairs of the seven
+// honours; its file is named for that hand.
 class SpecialSevenPairs : public PointTypeBase {
  public:
   static SpecialSevenPairs* create();
