@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/RankingCell.h"
+
 namespace {
 
 constexpr double kPlaceShare = 0.06;
@@ -15,17 +17,9 @@ RankingTableCell* RankingTableCell::create(float width) {
   return engine::finishCreate(cell, cell->initWithWidth(width));
 }
 
+// The standings share the ranking screen's colours of the places.
 engine::Color3B RankingTableCell::colourOfPlace(int place) {
-  switch (place) {
-    case 1:
-      return {0, 187, 255};
-    case 2:
-      return {255, 102, 0};
-    case 3:
-      return {255, 241, 0};
-    default:
-      return {187, 165, 90};
-  }
+  return RankingCell::placeColour(place);
 }
 
 bool RankingTableCell::initWithWidth(float width) {
