@@ -63,19 +63,14 @@ import sys
 import time
 import zlib
 
+from route_table import RouteTable
+
 PKG_HANDSHAKE, PKG_ACK, PKG_HEARTBEAT, PKG_DATA, PKG_KICK = 1, 2, 3, 4, 5
 MSG_REQUEST, MSG_NOTIFY, MSG_RESPONSE, MSG_PUSH = 0, 1, 2, 3
 INFLATED_LIMIT = 102400
 
-HANDLERS = {}
-
-
-def route(name):
-    """Registers a handler that answers requests of the route."""
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 # The entry (token check with "secret"), the profile and the refusal of

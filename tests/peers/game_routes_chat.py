@@ -7,14 +7,10 @@ a string. With "chat": {"relay": false} in the server's --config nothing is
 pushed.
 """
 
-HANDLERS = {}
+from route_table import RouteTable
 
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 def as_strings(value):

@@ -9,17 +9,13 @@ played with the robot rule. A request without "roomId" or "hallId" is
 refused with 509. Scalars are sent as strings, as the real server sends them.
 """
 
+from route_table import RouteTable
+
 ROOM_INVALID = 509
 ROBOT_UID = "20002"
 
-HANDLERS = {}
-
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 def own_uid(server):

@@ -18,14 +18,10 @@ with 9007. Pushes ("onFinishAchievement", "onFinishTask") are
 sent with the server's push command.
 """
 
-HANDLERS = {}
+from route_table import RouteTable
 
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 def progress(server):

@@ -26,19 +26,15 @@ with a robot opponent (502 when not signed up).
 
 import game_routes_online
 
+from route_table import RouteTable
+
 NO_ALLOW, EXISTS, LEAVE_INVALID = 7003, 7004, 7005
 GOLD_SHORT, VOUCHER_SHORT = 7006, 7007
 SEAT_INVALID = 502
 RACE_ID = "101"
 
-HANDLERS = {}
-
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 class Race:

@@ -9,14 +9,10 @@ a tab it does not list has three entries of its own, the asking player
 second. The reply echoes "rid".
 """
 
-HANDLERS = {}
+from route_table import RouteTable
 
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 def entry(uid, name, score, sex="1"):

@@ -28,16 +28,12 @@ fake_game_server.py takes the handlers from HANDLERS.
 import copy
 import random
 
+from route_table import RouteTable
+
 OPPONENT_UID = "20002"
 
-HANDLERS = {}
-
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 class Table:

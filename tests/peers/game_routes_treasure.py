@@ -10,17 +10,13 @@ The goods route answers {"drawId", "goodsList"}; the draw route answers
 refuses any other with code 500. Every scalar is sent as a string.
 """
 
+from route_table import RouteTable
+
 DEFAULT_GOODS = [{"id": "8", "type": "2", "name": "一袋金币"},
                  {"id": "9", "type": "2", "name": "一箱金币"}]
 
-HANDLERS = {}
-
-
-def route(name):
-    def register(handler):
-        HANDLERS[name] = handler
-        return handler
-    return register
+HANDLERS = RouteTable()
+route = HANDLERS.route
 
 
 def treasure(server):
