@@ -14,9 +14,9 @@ String* String::create(std::string_view text) {
   return finishCreate(object, true);
 }
 
-String* String::createWithFormat(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
+namespace {
+
+std::string formatted(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int needed = std::vsnprintf(nullptr, 0, format, copy);
@@ -27,8 +27,25 @@ String* String::createWithFormat(const char* format, ...) {
     std::vsnprintf(text.data(), text.size(), format, args);
     text.resize(static_cast<std::size_t>(needed));
   }
+  return text;
+}
+
+}  // namespace
+
+String* String::createWithFormat(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = formatted(format, args);
   va_end(args);
   return create(text);
+}
+
+std::string String::format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = formatted(format, args);
+  va_end(args);
+  return text;
 }
 
 std::int64_t readInt64(std::string_view text) {
@@ -50,11 +67,21 @@ double readDouble(std::string_view text) {
   return std::strtod(copy.c_str(), nullptr);
 }
 
-int String::intValue() const { return readInt(text_); }
-std::int64_t String::int64Value() const { return readInt64(text_); }
-float String::floatValue() const { return static_cast<float>(readDouble(text_)); }
-double String::doubleValue() const { return readDouble(text_); }
+int String::intValue() const {
+  return readInt(text_);
+}
+std::int64_t String::int64Value() const {
+  return readInt64(text_);
+}
+float String::floatValue() const {
+  return static_cast<float>(readDouble(text_));
+}
+double String::doubleValue() const {
+  return readDouble(text_);
+}
 
-bool String::boolValue() const { return !(text_.empty() || text_ == "0" || text_ == "false"); }
+bool String::boolValue() const {
+  return !(text_.empty() || text_ == "0" || text_ == "false");
+}
 
 }  // namespace engine

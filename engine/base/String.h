@@ -11,9 +11,11 @@ namespace engine {
 // Reference-counted byte string. Records built from JSON hold every scalar as
 // a String and convert it on read with the readings below.
 class String : public Ref {
-public:
+ public:
   static String* create(std::string_view text = {});
   static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // The printf-style text itself, of any length.
+  static std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
   const std::string& getString() const { return text_; }
   const char* getCString() const { return text_.c_str(); }
@@ -33,10 +35,10 @@ public:
   bool isEqual(const String* other) const { return other && other->text_ == text_; }
   int compare(std::string_view other) const { return std::string_view(text_).compare(other); }
 
-protected:
+ protected:
   String() = default;
 
-private:
+ private:
   std::string text_;
 };
 

@@ -1,8 +1,8 @@
 #include "table/WinAlertLayer.h"
 
 #include <cinttypes>
-#include <cstdio>
 
+#include "engine/base/String.h"
 #include "engine/scene/ControlButton.h"
 #include "game/SeatDataManager.h"
 
@@ -14,13 +14,6 @@ constexpr const char* kRedoubleFrame = "match_bt_05.png";
 constexpr const char* kOtherFrame = "match_bt_07.png";
 constexpr int kTournamentHall = 2;
 constexpr int kAloneHall = 3;
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-  char text[512];
-  std::snprintf(text, sizeof text, pattern, args...);
-  return text;
-}
 
 }  // namespace
 
@@ -38,26 +31,29 @@ std::string WinAlertLayer::messageFor(bool winOnDiscard, std::int64_t gold, int 
   const char* word = winOnDiscard ? "吃胡" : "自摸";
   const bool usedUp = redouble >= maxRedouble && maxRedouble > 0;
   if (belowMinimum) {
-    return format("%s番数为%d番，不足起胡番数(%d番)，请选择[color=ffff6600]加倍[/color]。", word,
-                  fans, minPoint);
+    return engine::String::format(
+        "%s番数为%d番，不足起胡番数(%d番)，请选择[color=ffff6600]加倍[/color]。", word, fans,
+        minPoint);
   }
   if (usedUp) {
-    return format("已加倍%d次，已达到最大次数(%d次)[color=ffff6600]\n不能再加倍[/color]", redouble,
-                  maxRedouble);
+    return engine::String::format(
+        "已加倍%d次，已达到最大次数(%d次)[color=ffff6600]\n不能再加倍[/color]", redouble,
+        maxRedouble);
   }
   if (hallType == kTournamentHall) {
-    return format(
+    return engine::String::format(
         "选择[color=ffff6600]%s[/color]将赢得比赛\n选择[color=ffff6600]加倍[/color]获得更高番数。",
         word);
   }
   if (hallType == kAloneHall) {
-    return format("选择[color=ffff6600]%s[/color]将赢取[color=ffff6600]%" PRId64
-                  "禾风豆(%d番)[/color]\n选择[color=ffff6600]加倍[/color]将禾风豆翻倍。",
-                  word, gold, fans);
+    return engine::String::format(
+        "选择[color=ffff6600]%s[/color]将赢取[color=ffff6600]%" PRId64
+        "禾风豆(%d番)[/color]\n选择[color=ffff6600]加倍[/color]将禾风豆翻倍。",
+        word, gold, fans);
   }
-  return format("选择[color=ffff6600]%s[/color]将赢取[color=ffff6600]%" PRId64
-                "金币(%d番)[/color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。",
-                word, gold, fans);
+  return engine::String::format("选择[color=ffff6600]%s[/color]将赢取[color=ffff6600]%" PRId64
+                                "金币(%d番)[/color]\n选择[color=ffff6600]加倍[/color]将金币翻倍。",
+                                word, gold, fans);
 }
 
 bool WinAlertLayer::init(engine::String* uid, MahjongTile* tile, ActionType type, int fans,

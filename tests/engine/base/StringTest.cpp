@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
@@ -49,6 +50,10 @@ TEST(StringTest, BooleanAndFormat) {
   }
   EXPECT_EQ(String::createWithFormat("%d万%s", 12, "千")->getString(), "12万千");
   EXPECT_EQ(String::createWithFormat("%s", "")->getString(), "");
+  EXPECT_EQ(String::format("%d番", 88), "88番");
+  // No fixed buffer: a long text comes out whole.
+  const std::string longText(2000, 'x');
+  EXPECT_EQ(String::format("[%s]", longText.c_str()), "[" + longText + "]");
   AutoreleasePool::shared().drain();
 }
 
