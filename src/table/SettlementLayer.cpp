@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "data/DataManager.h"
 #include "data/HallData.h"
+#include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/RepeatForever.h"
@@ -31,27 +31,17 @@ int SettlementLayer::CURRENT_WIDTH = 0;
 
 namespace {
 
-const engine::Color3B kWinColour{255, 241, 0};
-const engine::Color3B kLossColour{201, 201, 201};
-const engine::Color3B kTextColour{187, 165, 90};
-constexpr const char* kFont = "Arial";
 constexpr int kTouchGuardPriority = -129;
 constexpr int kListPriority = -131;
 
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-  char text[256];
-  std::snprintf(text, sizeof text, pattern, args...);
-  return text;
-}
+}  // namespace
 
-engine::Label* label(const std::string& text, float size, const engine::Color3B& colour) {
+engine::Label* SettlementLayer::label(const std::string& text, float size,
+                                      const engine::Color3B& colour) {
   engine::Label* made = engine::Label::create(text, kFont, size);
   if (made) made->setColor(colour);
   return made;
 }
-
-}  // namespace
 
 SettlementLayer* SettlementLayer::create(SettlementData* data) {
   if (!data) return nullptr;
@@ -135,7 +125,8 @@ bool SettlementLayer::init(SettlementData* data) {
   buildBadges(fanNode, resultNode, formulaEnd);
   buildPanels(resultNode, g);
   if (seatType == kHallTypeRace) {
-    if (engine::Label* counting = engine::Label::create(format("%d", countdown_), kFont, 25)) {
+    if (engine::Label* counting =
+            engine::Label::create(engine::String::format("%d", countdown_), kFont, 25)) {
       counting->setPosition(g.resultWidth / 2, -g.listHeight - btnHeight / 2);
       resultNode->addChild(counting);
       setRaceCounting(counting);
@@ -230,7 +221,8 @@ void SettlementLayer::buildFanList(engine::Node* fanNode, const Geometry& g) {
     fanNode->addChild(list);
   }
   const engine::Color3B colour = mIsWin ? kWinColour : kLossColour;
-  if (engine::Label* sum = label(format("合共%d番", data_->getAllPoint()), 25, colour)) {
+  if (engine::Label* sum =
+          label(engine::String::format("合共%d番", data_->getAllPoint()), 25, colour)) {
     sum->setPosition(tableWidth / 2, -g.listHeight - btnHeight / 2);
     fanNode->addChild(sum);
   }
@@ -242,7 +234,8 @@ float SettlementLayer::buildFormula(engine::Node* resultNode, const Geometry& g)
   const int mission = data_->getMissionReward();
   const int total = mission * doubling * data_->getAllPoint();
   const std::string multipliers =
-      mission >= 2 ? format("加倍×%d\n任务×%d", doubling, mission) : format("加倍×%d", doubling);
+      mission >= 2 ? engine::String::format("加倍×%d\n任务×%d", doubling, mission)
+                   : engine::String::format("加倍×%d", doubling);
   float x = 0;
   auto lay = [&](engine::Label* part) {
     if (!part) return;
@@ -254,7 +247,7 @@ float SettlementLayer::buildFormula(engine::Node* resultNode, const Geometry& g)
   lay(label("×", 30, colour));
   lay(label(multipliers, 22, kTextColour));
   lay(label("=", 30, colour));
-  if (engine::Label* sum = label(format("%d番", total), 30, colour)) {
+  if (engine::Label* sum = label(engine::String::format("%d番", total), 30, colour)) {
     sum->setAnchorPoint({0, 0.5f});
     sum->setPosition(x, -30);
     resultNode->addChild(sum);

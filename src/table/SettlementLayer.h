@@ -145,6 +145,15 @@ class SettlementLayer : public engine::Layer {
   SettlementLayer() = default;
 
  private:
+  // The result's colours and font, shared by the frame and the reward
+  // panels.
+  static constexpr engine::Color3B kWinColour{255, 241, 0};
+  static constexpr engine::Color3B kLossColour{201, 201, 201};
+  static constexpr engine::Color3B kTextColour{187, 165, 90};
+  static constexpr const char* kFont = "Arial";
+  // A label of the result's font in the colour; null when it cannot be made.
+  static engine::Label* label(const std::string& text, float size, const engine::Color3B& colour);
+
   // The frame's measures, worked out once from the visible size and the
   // picture (see init).
   struct Geometry {

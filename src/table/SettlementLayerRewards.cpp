@@ -2,7 +2,6 @@
 // and reward animation.
 #include <algorithm>
 #include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "data/HallData.h"
 #include "data/SettingDataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/String.h"
 #include "engine/scene/BezierTo.h"
 #include "engine/scene/CallFunc.h"
 #include "engine/scene/DelayTime.h"
@@ -28,26 +28,9 @@
 
 namespace {
 
-const engine::Color3B kWinColour{255, 241, 0};
-const engine::Color3B kLossColour{201, 201, 201};
-const engine::Color3B kTextColour{187, 165, 90};
-constexpr const char* kFont = "Arial";
 constexpr int kButtonPriority = -131;
 constexpr int kFlyingIcons = 12;
 constexpr float kFade = 0.5f;
-
-template <class... Args>
-std::string format(const char* pattern, Args... args) {
-  char text[256];
-  std::snprintf(text, sizeof text, pattern, args...);
-  return text;
-}
-
-engine::Label* label(const std::string& text, float size, const engine::Color3B& colour) {
-  engine::Label* made = engine::Label::create(text, kFont, size);
-  if (made) made->setColor(colour);
-  return made;
-}
 
 // A row of parts laid left to right with the given gaps, in a node of the
 // row's width (height 0) anchored at its centre.
@@ -96,14 +79,14 @@ void SettlementLayer::buildPanels(engine::Node* resultNode, const Geometry& g) {
   gold.height = height;
   if (choice && data_->getGoldAddition() > 0) {
     gold.rows = 3;
-    gold.bonus = format("招财猫＋%.0f%%", double(data_->getGoldAddition()) * 100);
+    gold.bonus = engine::String::format("招财猫＋%.0f%%", double(data_->getGoldAddition()) * 100);
   }
   gold.rateIcon = currency;
   gold.iconScale = currencyScale;
   gold.rate = data_->getPerPoint();
   gold.sign = mIsWin ? "+" : "-";
   // The hand's gold is 64-bit: a large stake is shown whole.
-  gold.amount = format("%" PRId64, data_->allScore());
+  gold.amount = engine::String::format("%" PRId64, data_->allScore());
   gold.resultColour = colour;
   if (engine::Layer* layer = buildPanel(gold)) {
     layer->setPosition(float(int(gold.width) / 2), -60 - height / 2);
@@ -119,12 +102,13 @@ void SettlementLayer::buildPanels(engine::Node* resultNode, const Geometry& g) {
   blood.height = height;
   if (data_->getBloodAddition() > 0) {
     blood.rows = 3;
-    blood.bonus = format("吸星大法＋%.0f%%", double(data_->getBloodAddition()) * 100);
+    blood.bonus =
+        engine::String::format("吸星大法＋%.0f%%", double(data_->getBloodAddition()) * 100);
   }
   blood.rateIcon = "xin.png";
   blood.rate = data_->getPerBlood();
   blood.sign = "+";
-  blood.amount = format("%d", data_->allBlood());
+  blood.amount = engine::String::format("%d", data_->allBlood());
   blood.resultColour = colour;
   if (engine::Layer* layer = buildPanel(blood)) {
     layer->setPosition(blood.width / 2 + blood.width + 10, -60 - height / 2);
@@ -149,9 +133,10 @@ engine::Layer* SettlementLayer::buildPanel(const Panel& panel) {
     bonus->setPosition(panel.width / 2, panel.height / 2);
     background->addChild(bonus);
   }
-  engine::Node* rate = makeRow({{label("1番=", 20, kTextColour), 2},
-                                {iconSprite(panel.rateIcon, panel.iconScale), 1},
-                                {label(format("%d", panel.rate), 20, kTextColour), 0}});
+  engine::Node* rate =
+      makeRow({{label("1番=", 20, kTextColour), 2},
+               {iconSprite(panel.rateIcon, panel.iconScale), 1},
+               {label(engine::String::format("%d", panel.rate), 20, kTextColour), 0}});
   rate->setPosition(panel.width / 2, panel.height - 10 - rowHeight / 2);
   background->addChild(rate);
   engine::Sprite* amountIcon = iconSprite(panel.rateIcon, panel.iconScale);
@@ -248,7 +233,7 @@ void SettlementLayer::buildButtons(engine::Node* resultNode, const Geometry& g) 
   if (choice) {
     KyControlButton* money = placeButton(ButtonHelper::createYellowFrameButton("要 钱", nullptr),
                                          resultNode, left, y, scale, width, "money.png");
-    const std::string bloodTitle = format("要 命(%d)", countdown_);
+    const std::string bloodTitle = engine::String::format("要 命(%d)", countdown_);
     KyControlButton* blood =
         placeButton(ButtonHelper::createGreenFrameButton(bloodTitle.c_str(), nullptr), resultNode,
                     right, y, scale, width, "xin.png");
@@ -277,7 +262,7 @@ void SettlementLayer::buildButtons(engine::Node* resultNode, const Geometry& g) 
       back->addTargetWithActionForControlEvents(this, &SettlementLayer::backBtnSelector, up);
     setBackButton(back);
   }
-  const std::string title = format("继 续(%d)", countdown_);
+  const std::string title = engine::String::format("继 续(%d)", countdown_);
   const float x = (shareButton_ || backButton_) ? right : r / 2;
   KyControlButton* next = placeButton(ButtonHelper::createYellowFrameButton(title.c_str(), nullptr),
                                       resultNode, x, y, scale, width, nullptr);
@@ -311,17 +296,17 @@ void SettlementLayer::countTime(float) {
     return;
   }
   if (data_ && data_->getCurSeatType() == kHallTypeRace) {
-    if (raceCounting_) raceCounting_->setString(format("%d", countdown_));
+    if (raceCounting_) raceCounting_->setString(engine::String::format("%d", countdown_));
     if (countdown_ == 0) continueBtnSelector(nullptr, engine::ControlEvent::kTouchUpInside);
   } else if (mIsWin && mIsOnlineSeat) {
     if (getBloodButton_) {
-      getBloodButton_->setTitleForState(format("要 命(%d)", countdown_),
+      getBloodButton_->setTitleForState(engine::String::format("要 命(%d)", countdown_),
                                         engine::ControlState::kNormal);
     }
     if (countdown_ == 0) getBloodBtnSelector(nullptr, engine::ControlEvent::kTouchUpInside);
   } else {
     if (continueButton_) {
-      continueButton_->setTitleForState(format("继 续(%d)", countdown_),
+      continueButton_->setTitleForState(engine::String::format("继 续(%d)", countdown_),
                                         engine::ControlState::kNormal);
     }
     if (countdown_ == 0) continueBtnSelector(nullptr, engine::ControlEvent::kTouchUpInside);
