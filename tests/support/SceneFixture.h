@@ -36,6 +36,20 @@
 #include "ui/KyScene.h"
 
 class SceneFixture : public ::testing::Test {
+ public:
+  // The engine's process-wide objects a screen test made, released so that
+  // nothing outlives what it uses; the next test makes them afresh.
+  static void releaseEngine() {
+    engine::HttpClient::destroyInstance();
+    engine::Director::destroyInstance();
+    engine::NotificationCenter::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::UserDefault::destroyInstance();
+  }
+
  protected:
   explicit SceneFixture(engine::Size screen = {854, 480}) : screen_(screen) {}
 
@@ -59,14 +73,7 @@ class SceneFixture : public ::testing::Test {
     driver.reset();
     PomeloManager::ExitManager(false);
     exitManagers();
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    releaseEngine();
     resetSceneBase();
     engine::AutoreleasePool::shared().drain();
   }

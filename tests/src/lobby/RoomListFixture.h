@@ -43,6 +43,7 @@
 #include "net/PomeloManager.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyScene.h"
@@ -73,14 +74,7 @@ class RoomListTest : public ::testing::Test {
                            &HallDataManager::ExitManager}) {
       exit();
     }
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    SceneFixture::releaseEngine();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
     engine::FileUtils::destroyInstance();

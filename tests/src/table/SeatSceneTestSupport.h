@@ -42,6 +42,7 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
 #include "util/ZJSON.h"
 
@@ -179,14 +180,7 @@ class SeatSceneTest : public ::testing::Test {
       exit();
     }
     SeatData::setLocalUidProvider(nullptr);
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    SceneFixture::releaseEngine();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
   }
