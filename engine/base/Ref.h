@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -43,12 +44,17 @@ class Ref {
 };
 
 // Dynamic type test: the object as a T, or null when it is null or not a T.
+// An object of exactly the type asked for is told by its type id alone,
+// far cheaper than the full cast that the rest takes: the game's hot loops
+// test records of one exact type (tiles, melds) over and over.
 template <class T>
 T* as(Ref* object) {
+  if (object && typeid(*object) == typeid(T)) return static_cast<T*>(object);
   return dynamic_cast<T*>(object);
 }
 template <class T>
 const T* as(const Ref* object) {
+  if (object && typeid(*object) == typeid(T)) return static_cast<const T*>(object);
   return dynamic_cast<const T*>(object);
 }
 

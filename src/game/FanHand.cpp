@@ -1,29 +1,15 @@
 #include "game/FanHand.h"
 
-#include <typeinfo>
-
 #include "engine/base/Integer.h"
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
 #include "game/SettlementData.h"
 
-namespace {
-
-// The object as a T: an exact type is told by its type id alone, the full
-// dynamic test is left for anything else.
-template <class T>
-const T* exactlyOr(const engine::Ref* object) {
-  if (object && typeid(*object) == typeid(T)) return static_cast<const T*>(object);
-  return engine::as<T>(object);
-}
-
-}  // namespace
-
 CodeList FanHand::codesOf(const engine::Array* tiles) {
   CodeList codes;
   if (!tiles) return codes;
   for (engine::Ref* object : *tiles) {
-    if (const auto* tile = exactlyOr<MahjongTile>(object)) codes.push(tile->getTile());
+    if (const auto* tile = engine::as<MahjongTile>(object)) codes.push(tile->getTile());
   }
   return codes;
 }
@@ -54,7 +40,7 @@ FanHand::FanHand(const SettlementData& settlement)
       playerDiscards(countOf(settlement.getPlayerPushedList())) {
   if (engine::Array* melds = settlement.getMelds()) {
     for (engine::Ref* object : *melds) {
-      const auto* meld = exactlyOr<Meld>(object);
+      const auto* meld = engine::as<Meld>(object);
       if (!meld || !meld->getTile()) continue;
       meldKeys.push(meld->keyCode());
       meldTypes.push(meld->getType());
@@ -62,13 +48,13 @@ FanHand::FanHand(const SettlementData& settlement)
   }
   if (engine::Array* counters = settlement.getExposedList()) {
     for (engine::Ref* object : *counters) {
-      const auto* counter = exactlyOr<engine::Integer>(object);
+      const auto* counter = engine::as<engine::Integer>(object);
       open.push(counter ? counter->getValue() : 0);
     }
   }
   if (engine::Array* own = settlement.getPushedListByID()) {
     ownDiscards = countOf(own);
-    if (const auto* first = exactlyOr<MahjongTile>(own->firstObject())) {
+    if (const auto* first = engine::as<MahjongTile>(own->firstObject())) {
       ownFirstDiscardStatus = first->getStatus();
     }
   }

@@ -115,8 +115,3 @@ bool MahjongTile::RemoveTileFromArray(engine::Array* array, const MahjongTile* t
   }
   return false;
 }
-
-int MahjongTile::codeOfOther(const engine::Ref* object) {
-  const auto* tile = engine::as<MahjongTile>(object);
-  return tile ? tile->getTile() : 0;
-}

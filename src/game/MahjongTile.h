@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
@@ -53,22 +51,16 @@ class MahjongTile : public engine::Ref {
   static bool RemoveTileFromArray(engine::Array* array, const MahjongTile* tile);
 
   static bool isValidCode(int code) { return code >= kMinCode && code <= kMaxCode; }
-  // The code of an array element, 0 when it is no tile. Counting tiles reads
-  // it for every element, so a plain tile is recognised by its exact type
-  // without a cast; anything else takes the dynamic type test.
+  // The code of an array element, 0 when it is no tile.
   static int codeOf(const engine::Ref* object) {
-    if (object && typeid(*object) == typeid(MahjongTile)) {
-      return static_cast<const MahjongTile*>(object)->tile_;
-    }
-    return codeOfOther(object);
+    const auto* tile = engine::as<MahjongTile>(object);
+    return tile ? tile->getTile() : 0;
   }
 
  protected:
   MahjongTile() = default;
 
  private:
-  static int codeOfOther(const engine::Ref* object);
-
   short tile_ = 0;
   MahjongTileStatus status_ = kTileStatusNormal;
   bool fromCompetitor_ = false;
