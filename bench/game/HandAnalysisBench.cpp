@@ -55,11 +55,23 @@ const HandSets& handSets() {
   return sets;
 }
 
+using HandArrays = std::vector<engine::RefPtr<engine::Array>>;
+
+// The sets' tile arrays, made once before any benchmark runs: made after
+// another benchmark's churn, the tiles of a set would lie wherever that
+// churn left free memory, and a benchmark's figure would depend on which
+// ran before it.
+struct HandArraySets {
+  HandArrays fourteen = bench_game::retainedHands(handSets().fourteen);
+  HandArrays thirteen = bench_game::retainedHands(handSets().thirteen);
+  HandArrays winning = bench_game::retainedHands(handSets().winning);
+};
+const HandArraySets kHandArrays;
+
 // The pool is drained once a pass, inside the timing: freeing what the
 // analysis made is part of its cost, as the frame loop pays it.
 template <typename Analyse>
-void overHands(benchmark::State& state, const std::vector<Codes>& codes, Analyse analyse) {
-  const auto hands = bench_game::retainedHands(codes);
+void overHands(benchmark::State& state, const HandArrays& hands, Analyse analyse) {
   engine::AutoreleasePool::shared().drain();
   for (auto _ : state) {
     for (const auto& hand : hands) benchmark::DoNotOptimize(analyse(hand.get()));
@@ -69,31 +81,31 @@ void overHands(benchmark::State& state, const std::vector<Codes>& codes, Analyse
 }
 
 void BM_CanWinOfFourteenTiles(benchmark::State& state) {
-  overHands(state, handSets().fourteen,
+  overHands(state, kHandArrays.fourteen,
             [](const engine::Array* hand) { return Group::CanWin(hand); });
 }
 BENCHMARK(BM_CanWinOfFourteenTiles);
 
 void BM_ReadyMapOfFourteenTiles(benchmark::State& state) {
-  overHands(state, handSets().fourteen,
+  overHands(state, kHandArrays.fourteen,
             [](const engine::Array* hand) { return Group::TingDictionary(hand); });
 }
 BENCHMARK(BM_ReadyMapOfFourteenTiles);
 
 void BM_WaitsOfThirteenTiles(benchmark::State& state) {
-  overHands(state, handSets().thirteen,
+  overHands(state, kHandArrays.thirteen,
             [](const engine::Array* hand) { return Group::WinArray(hand); });
 }
 BENCHMARK(BM_WaitsOfThirteenTiles);
 
 void BM_DecompositionsOfFourteenTiles(benchmark::State& state) {
-  overHands(state, handSets().fourteen,
+  overHands(state, kHandArrays.fourteen,
             [](const engine::Array* hand) { return Group::groupArrayWithHandTiles(hand, false); });
 }
 BENCHMARK(BM_DecompositionsOfFourteenTiles);
 
 void BM_DecompositionsOfWinningHands(benchmark::State& state) {
-  overHands(state, handSets().winning,
+  overHands(state, kHandArrays.winning,
             [](const engine::Array* hand) { return Group::groupArrayWithHandTiles(hand, false); });
 }
 BENCHMARK(BM_DecompositionsOfWinningHands);
