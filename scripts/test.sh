@@ -42,13 +42,25 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # asset build's tools run sanitized too; leaks are the test run's business.
 ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
 # The windowed screenshot's program is checked without its leak check at
-# exit: there LeakSanitizer's thread tracer cannot walk the thread-local
-# storage a GL window's libraries leave behind and crashes.
+# exit: a window's libraries keep memory of their own (the desktop bus's
+# library among them) that the check would report, and its thread tracer
+# can fail to walk the thread-local storage they leave behind.
 windowed="WindowScreenshotTest"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
-  LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -E "$windowed"
+sanitized_suites() {
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -E "$windowed" "$@"
+}
+# A test that passed but whose leak check at exit was cut short by a crash of
+# LeakSanitizer's own tracer has no verdict on leaks yet: those alone run
+# once more. Any other failure fails the run.
+if ! sanitized_suites; then
+  crashed=$(python3 scripts/leak-check-crashes.py build-asan) || exit 1
+  echo "== the leak check's tracer crashed after these passed; once more:"
+  echo "$crashed"
+  sanitized_suites --rerun-failed
+fi
 ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
   ctest --test-dir build-asan --output-on-failure --timeout 600 -R "$windowed"
 echo "sanitizer run took $(( $(date +%s) - asan_start )) s"
