@@ -88,17 +88,10 @@ engine::Scene* table(int discardLimit) {
 
 }  // namespace
 
-bool AloneScenes::has(const std::string& name) {
-  return name == "alone-hand" || name == "alone-result";
-}
-
-engine::Scene* AloneScenes::create(const std::string& name) {
-  if (name == "alone-hand") return table(kMidHandDiscards);
-  if (name == "alone-result") return table(1000);
-  return nullptr;
-}
-
-const std::vector<std::string>& AloneScenes::names() {
-  static const std::vector<std::string> kNames = {"alone-hand", "alone-result"};
-  return kNames;
+const SceneMenu& AloneScenes::menu() {
+  static const SceneMenu scenes({
+      {"alone-hand", [] { return table(kMidHandDiscards); }},
+      {"alone-result", [] { return table(1000); }},
+  });
+  return scenes;
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The single-player table itself, entered through the single-player room
 // entry with a fixed seed, the local player's side played by the computer's
@@ -15,7 +10,5 @@ class Scene;
 // Null for another name.
 class AloneScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // Scenes of the small widgets and dialogs in their main states, drawn like
-// the WidgetScenes (whose names they join):
+// the WidgetScenes:
 //   "message-centre"          the mailbox: a claimable message, a read one in
 //                             grey, a summary and an expanded message
 //   "message-centre-loading"  the empty mailbox with its spinner
@@ -24,7 +19,5 @@ class Scene;
 //   "password-change"         the change dialog after a wrong old password
 class DialogScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -159,20 +159,7 @@ const std::map<std::string, Maker>& makers() {
 
 }  // namespace
 
-bool FeatureScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
-}
-
-Scene* FeatureScenes::create(const std::string& name) {
-  auto maker = makers().find(name);
-  return maker == makers().end() ? nullptr : maker->second();
-}
-
-const std::vector<std::string>& FeatureScenes::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> result;
-    for (const auto& entry : makers()) result.push_back(entry.first);
-    return result;
-  }();
-  return list;
+const SceneMenu& FeatureScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

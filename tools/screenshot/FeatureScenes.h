@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The feature screens with sample data, at the game's design resolution:
 //   "feature-ranking"    the leaderboards with places 1 to 5 and the own row
@@ -19,7 +14,5 @@ class Scene;
 // Null for another name.
 class FeatureScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -78,20 +78,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool LobbyScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
-}
-
-Scene* LobbyScenes::create(const std::string& name) {
-  auto maker = makers().find(name);
-  return maker == makers().end() ? nullptr : maker->second();
-}
-
-const std::vector<std::string>& LobbyScenes::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> result;
-    for (const auto& entry : makers()) result.push_back(entry.first);
-    return result;
-  }();
-  return list;
+const SceneMenu& LobbyScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

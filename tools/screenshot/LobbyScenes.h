@@ -1,14 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The lobby as a signed-in player sees it, without a server (its requests
-// go nowhere), drawn like the WidgetScenes (whose names they join):
+// go nowhere), drawn like the WidgetScenes:
 //   "lobby"           as it opens: card, carousel on the online mode, bar,
 //                     folded column, two unread messages
 //   "lobby-sign-in"   the daily sign-in dialog on the third day
@@ -17,7 +12,5 @@ class Scene;
 // Tap the more button (W − 55, 438) and step 40 frames to see the column.
 class LobbyScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -143,17 +143,7 @@ const std::map<std::string, std::function<Scene*()>>& factories() {
 
 }  // namespace
 
-bool PlayScenes::has(const std::string& name) {
-  return factories().contains(name);
-}
-
-Scene* PlayScenes::create(const std::string& name) {
-  auto found = factories().find(name);
-  return found == factories().end() ? nullptr : found->second();
-}
-
-const std::vector<std::string>& PlayScenes::names() {
-  static const std::vector<std::string> kNames = {"play-table", "play-win", "play-result",
-                                                  "play-draw"};
-  return kNames;
+const SceneMenu& PlayScenes::menu() {
+  static const SceneMenu scenes(factories());
+  return scenes;
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The table scene itself (SeatScene with both player strips, as the online
 // table lays them out) at the game's design resolution, for comparing with
@@ -21,7 +16,5 @@ class Scene;
 // Null for another name.
 class PlayScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

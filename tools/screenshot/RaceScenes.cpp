@@ -179,20 +179,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool RaceScenes::has(const std::string& name) {
-  return makers().count(name) != 0;
-}
-
-Scene* RaceScenes::create(const std::string& name) {
-  auto found = makers().find(name);
-  return found == makers().end() ? nullptr : found->second();
-}
-
-const std::vector<std::string>& RaceScenes::names() {
-  static const std::vector<std::string> all = [] {
-    std::vector<std::string> list;
-    for (const auto& [name, maker] : makers()) list.push_back(name);
-    return list;
-  }();
-  return all;
+const SceneMenu& RaceScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The tournament screens and the achievements screen at the game's design
 // resolution, filled with a signed-in player and sample data:
@@ -19,7 +14,5 @@ class Scene;
 // Null for another name.
 class RaceScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -142,20 +142,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool RoomScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
-}
-
-Scene* RoomScenes::create(const std::string& name) {
-  auto found = makers().find(name);
-  return found == makers().end() ? nullptr : found->second();
-}
-
-const std::vector<std::string>& RoomScenes::names() {
-  static const std::vector<std::string> all = [] {
-    std::vector<std::string> list;
-    for (const auto& entry : makers()) list.push_back(entry.first);
-    return list;
-  }();
-  return all;
+const SceneMenu& RoomScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The room lists and the online table as the player meets them, at the
 // game's design resolution, with a signed-in player ("雀友1024", 12万3千
@@ -20,7 +15,5 @@ class Scene;
 // lays itself out on its first frames.
 class RoomScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -252,20 +252,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool SeatScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
-}
-
-Scene* SeatScenes::create(const std::string& name) {
-  auto found = makers().find(name);
-  return found == makers().end() ? nullptr : found->second();
-}
-
-const std::vector<std::string>& SeatScenes::names() {
-  static const std::vector<std::string> all = [] {
-    std::vector<std::string> list;
-    for (const auto& [name, maker] : makers()) list.push_back(name);
-    return list;
-  }();
-  return all;
+const SceneMenu& SeatScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

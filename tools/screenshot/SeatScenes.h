@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // Scenes of the table's surroundings, drawn at the game's design resolution
 // on the table's own backdrop with the table's sprite sheets:
@@ -24,7 +19,5 @@ class Scene;
 // Null for another name.
 class SeatScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -137,20 +137,7 @@ const std::map<std::string, std::function<Scene*()>>& builders() {
 
 }  // namespace
 
-bool StoreScenes::has(const std::string& name) {
-  return builders().count(name) != 0;
-}
-
-Scene* StoreScenes::create(const std::string& name) {
-  auto found = builders().find(name);
-  return found == builders().end() ? nullptr : found->second();
-}
-
-const std::vector<std::string>& StoreScenes::names() {
-  static std::vector<std::string> list = [] {
-    std::vector<std::string> names;
-    for (const auto& [name, build] : builders()) names.push_back(name);
-    return names;
-  }();
-  return list;
+const SceneMenu& StoreScenes::menu() {
+  static const SceneMenu scenes(builders());
+  return scenes;
 }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // The store and tasks screens as the player sees them, fed through the real
 // managers with the goods, tasks and profile a game server would send (no
@@ -20,7 +15,5 @@ class Scene;
 // Null for another name.
 class StoreScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -241,22 +241,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool TableScenes::has(const std::string& name) {
-  return makers().count(name) > 0;
-}
-
-Scene* TableScenes::create(const std::string& name) {
-  auto found = makers().find(name);
-  if (found == makers().end()) return nullptr;
-  loadSheets();
-  return found->second();
-}
-
-const std::vector<std::string>& TableScenes::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> result;
-    for (const auto& [name, make] : makers()) result.push_back(name);
-    return result;
-  }();
-  return list;
+const SceneMenu& TableScenes::menu() {
+  static const SceneMenu scenes(makers(), loadSheets);
+  return scenes;
 }

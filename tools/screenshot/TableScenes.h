@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // Scenes of the table's pieces, drawn at the game's design resolution (480
 // points high) on a felt backdrop with the table's sprite sheets, for
@@ -26,7 +21,5 @@ class Scene;
 // Null for another name.
 class TableScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

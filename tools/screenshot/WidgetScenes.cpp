@@ -3,8 +3,6 @@
 #include <functional>
 #include <map>
 
-#include "DialogScenes.h"
-#include "LobbyScenes.h"
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "data/GoodsData.h"
@@ -249,23 +247,7 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
 
 }  // namespace
 
-bool WidgetScenes::has(const std::string& name) {
-  return makers().count(name) > 0 || DialogScenes::has(name) || LobbyScenes::has(name);
-}
-
-Scene* WidgetScenes::create(const std::string& name) {
-  auto maker = makers().find(name);
-  if (maker != makers().end()) return maker->second();
-  return LobbyScenes::has(name) ? LobbyScenes::create(name) : DialogScenes::create(name);
-}
-
-const std::vector<std::string>& WidgetScenes::names() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> result;
-    for (const auto& entry : makers()) result.push_back(entry.first);
-    for (const std::string& name : DialogScenes::names()) result.push_back(name);
-    for (const std::string& name : LobbyScenes::names()) result.push_back(name);
-    return result;
-  }();
-  return list;
+const SceneMenu& WidgetScenes::menu() {
+  static const SceneMenu scenes(makers());
+  return scenes;
 }

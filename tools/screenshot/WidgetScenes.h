@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace engine {
-class Scene;
-}
+#include "SceneMenu.h"
 
 // Scenes of the interface kit's widgets in their main states, drawn at the
 // game's design resolution (480 points high) over a plain backdrop, for
@@ -25,11 +20,8 @@ class Scene;
 //   "pay-picker"  the pay-type picker for goods with three of the channels
 //   "buy-confirm" the confirmation of a purchase with gold
 //   "pay-confirm" the payment dialog's SMS confirmation
-// and the scenes of DialogScenes.
-// The banner scenes fill the notice list themselves. Null for another name.
+// The banner scenes fill the notice list themselves.
 class WidgetScenes {
  public:
-  static bool has(const std::string& name);
-  static engine::Scene* create(const std::string& name);
-  static const std::vector<std::string>& names();
+  static const SceneMenu& menu();
 };

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "AloneScenes.h"
+#include "DialogScenes.h"
 #include "FeatureScenes.h"
+#include "LobbyScenes.h"
 #include "PixelScenes.h"
 #include "PlayScenes.h"
 #include "RaceScenes.h"
@@ -98,22 +100,16 @@ int parseToolOptions(const std::vector<std::string>& rest, ToolOptions& tool) {
   return 0;
 }
 
-// Scenes of the game's own screens and widgets, drawn at its design size.
-struct GameSceneSet {
-  bool (*has)(const std::string& name);
-  engine::Scene* (*create)(const std::string& name);
-};
-
-const GameSceneSet* gameSceneSetOf(const std::string& name) {
-  static const GameSceneSet kSets[] = {
-      {WidgetScenes::has, WidgetScenes::create}, {TableScenes::has, TableScenes::create},
-      {SeatScenes::has, SeatScenes::create},     {PlayScenes::has, PlayScenes::create},
-      {StoreScenes::has, StoreScenes::create},   {FeatureScenes::has, FeatureScenes::create},
-      {RaceScenes::has, RaceScenes::create},     {AloneScenes::has, AloneScenes::create},
-      {RoomScenes::has, RoomScenes::create},
+// The sets of scenes of the game's own screens and widgets, drawn at its
+// design size.
+const SceneMenu* gameSceneSetOf(const std::string& name) {
+  static const SceneMenu* const kSets[] = {
+      &WidgetScenes::menu(), &DialogScenes::menu(), &LobbyScenes::menu(), &TableScenes::menu(),
+      &SeatScenes::menu(),   &PlayScenes::menu(),   &StoreScenes::menu(), &FeatureScenes::menu(),
+      &RaceScenes::menu(),   &AloneScenes::menu(),  &RoomScenes::menu(),
   };
-  for (const GameSceneSet& set : kSets) {
-    if (set.has(name)) return &set;
+  for (const SceneMenu* set : kSets) {
+    if (set->has(name)) return set;
   }
   return nullptr;
 }
@@ -128,7 +124,7 @@ bool showScene(ShellLauncher& launcher, const std::string& name) {
   }
   view->setFrameSize(float(width), float(height));
   engine::Scene* scene = nullptr;
-  if (const GameSceneSet* set = gameSceneSetOf(name)) {
+  if (const SceneMenu* set = gameSceneSetOf(name)) {
     // The game's design: 480 points high, as wide as the surface's shape.
     view->setDesignResolutionSize(float(width) * 480 / float(height), 480,
                                   engine::ResolutionPolicy::kNoBorder);
