@@ -8,10 +8,6 @@
 
 namespace {
 
-int countAt(const TileCounts& counts, int code) {
-  return counts.at(code);
-}
-
 // The lowest code a triplet or sequence candidate takes; -1 for any other
 // kind of meld.
 int startOf(const MeldShape& candidate) {
@@ -66,7 +62,7 @@ class NormalSearch {
     if (tiles.total < 2) return;
     if (tiles.total == 2) {
       for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-        if (countAt(tiles, code) == 2) {
+        if (tiles.at(code) == 2) {
           path_.push_back({kMeldTypePair, code});
           found_.push_back(path_);
           path_.pop_back();
@@ -75,7 +71,7 @@ class NormalSearch {
       return;
     }
     const int lowest = inStartOrder_ ? lowestHeld(tiles) : 0;
-    const bool lowestCanPair = lowest > 0 && countAt(tiles, lowest) == 2;
+    const bool lowestCanPair = lowest > 0 && tiles.at(lowest) == 2;
     for (std::size_t i = from; i < candidates_.size(); ++i) {
       if (inStartOrder_ && !lowestCanPair && startOf(candidates_[i]) > lowest) return;
       TileCounts rest = tiles;
@@ -95,7 +91,7 @@ class NormalSearch {
   // The lowest valid code held, 0 for none.
   static int lowestHeld(const TileCounts& tiles) {
     for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-      if (countAt(tiles, code) > 0) return code;
+      if (tiles.at(code) > 0) return code;
     }
     return 0;
   }
@@ -425,7 +421,7 @@ std::uint32_t characterWaits(const Part& part, std::uint32_t possible) {
     }
     CharacterPart completed = part.characters;
     completed.add(code, 1);
-    if (charactersComplete(completed, part.honours.pairAmongHonours())) codes |= bitOf(code);
+    if (charactersComplete(completed, pairAmongHonours)) codes |= bitOf(code);
   }
   return codes;
 }
@@ -560,7 +556,7 @@ bool HandShape::passesReadyFilter(const TileCounts& counts) {
   bool sixPairs = false;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
     const int held = counts.ofCode[static_cast<std::size_t>(code)];
-    pairs += (held == 2) + (held == 3) + 2 * (held == 4);
+    pairs += pairsOf(held);
     sixPairs |= pairs == 6;
   }
   if (sixPairs) return true;
@@ -571,7 +567,7 @@ bool HandShape::passesReadyFilter(const TileCounts& counts) {
 bool HandShape::isOneEye(const TileCounts& counts) {
   if (counts.total != 2) return false;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-    if (countAt(counts, code) == 2) return true;
+    if (counts.at(code) == 2) return true;
   }
   return false;
 }
@@ -655,9 +651,8 @@ std::vector<MeldShape> HandShape::candidates(const TileCounts& counts) {
   if (counts.total < 3) return list;
   list.reserve(16);
   for (int a = MahjongTile::kMinCode; a <= MahjongTile::kMaxCode; ++a) {
-    if (countAt(counts, a) >= 3) list.push_back({kMeldTypeConcealedTriplet, a});
-    if (a <= 7 && countAt(counts, a) > 0 && countAt(counts, a + 1) > 0 &&
-        countAt(counts, a + 2) > 0) {
+    if (counts.at(a) >= 3) list.push_back({kMeldTypeConcealedTriplet, a});
+    if (a <= 7 && counts.at(a) > 0 && counts.at(a + 1) > 0 && counts.at(a + 2) > 0) {
       list.push_back({kMeldTypeConcealedChow, a + 1});
     }
   }
@@ -675,7 +670,7 @@ std::vector<HandShape::Melds> HandShape::decompositions(const TileCounts& counts
   if (counts.total == 0) return found;
   if (isOneEye(counts)) {
     for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
-      if (countAt(counts, code) == 2) found.push_back({{kMeldTypePair, code}});
+      if (counts.at(code) == 2) found.push_back({{kMeldTypePair, code}});
     }
     return found;
   }
