@@ -13,6 +13,7 @@
 
 #include "game/Group.h"
 #include "game/HandShape.h"
+#include "game/TileCodes.h"
 #include "game/TileCounts.h"
 
 namespace {
@@ -223,26 +224,10 @@ std::optional<Counts> leftoverOf(const Counts& tiles, const std::vector<Candidat
   return packed::unpack(*rest);
 }
 
-// A hand read once: its codes in hand order (0 for anything that is no
-// tile), their counts, and whether every element is a tile, which the melds
-// search of the hand analysis requires.
-struct HandCodes {
-  std::vector<int> codes;
-  Counts counts;
-  bool allTiles = true;
-
-  static HandCodes of(const engine::Array* hand) {
-    HandCodes read;
-    read.codes.reserve(hand->count());
-    for (engine::Ref* object : *hand) {
-      const auto* tile = engine::as<MahjongTile>(object);
-      const int code = tile ? tile->getTile() : 0;
-      if (!tile) read.allTiles = false;
-      read.codes.push_back(code);
-      if (MahjongTile::isValidCode(code)) read.counts.add(code, 1);
-    }
-    return read;
-  }
+// A hand read once, with the candidates the melds search of the hand
+// analysis takes from it.
+struct HandCodes : TileCodes {
+  static HandCodes of(const engine::Array* hand) { return {TileCodes::of(hand)}; }
 
   // The candidates Group::AllTripletsPos gives for the sorted hand with
   // `extra` more tiles: none for fewer than three elements or a non-tile.

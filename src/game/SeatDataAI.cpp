@@ -12,6 +12,7 @@
 #include "game/Group.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
+#include "game/TileCodes.h"
 #include "game/TileCounts.h"
 
 namespace {
@@ -52,26 +53,10 @@ bool isEmpty(const engine::Array* tiles) {
   return !tiles || tiles->empty();
 }
 
-// The wall read once per decision: the code of every element in wall order
-// (0 for anything that is no tile) and the counts of the tiles. The live
-// counts, the safe tiles and the random safe draw are worked out on these,
-// so a decision takes one type test per wall element, not one per wall
-// element for every tile it asks about.
-struct WallCodes {
-  std::vector<int> codes;
-  TileCounts counts;
-
-  static WallCodes of(const engine::Array* wall) {
-    WallCodes read;
-    if (!wall) return read;
-    read.codes.reserve(wall->count());
-    for (engine::Ref* object : *wall) {
-      const int code = MahjongTile::codeOf(object);
-      read.codes.push_back(code);
-      if (MahjongTile::isValidCode(code)) read.counts.add(code, 1);
-    }
-    return read;
-  }
+// The wall read once per decision: the live counts, the safe tiles and the
+// random safe draw are worked out on its codes and counts.
+struct WallCodes : TileCodes {
+  static WallCodes of(const engine::Array* wall) { return {TileCodes::of(wall)}; }
 
   // Whether the wall element of this code is safe from `avoided`;
   // `charactersOnly` keeps codes below the honours.
