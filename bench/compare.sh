@@ -85,7 +85,7 @@ sync_bench_sources() {
   while IFS= read -r -d '' file; do
     sync_file "$root/$file" "$checkout/$file"
   done < <(cd "$root" && find bench -type f ! -name '*.pyc' -print0 &&
-             find tests/src/game -maxdepth 1 -name 'HandDriver.*' -print0)
+             find tests/src/game -maxdepth 1 \( -name 'HandDriver.*' -o -name GameTestSupport.h \) -print0)
   # Benchmark sources the working tree no longer has would join the program.
   while IFS= read -r -d '' file; do
     [ -e "$root/$file" ] || rm -f "$checkout/$file"
@@ -174,7 +174,6 @@ import sys
 
 results, rounds, base_label, head_label = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
-SKIPPED = {"positions"}
 
 
 def figures(entry):
@@ -250,7 +249,7 @@ for name in names:
                         f"{sorted(map(str, head_positions))} positions; the results differ")
     label = name
     for key, base_value in base_figures.items():
-        if key in SKIPPED or key not in head_figures:
+        if key not in head_figures:
             continue
         head_value = head_figures[key]
         ratio = f"{base_value / head_value:.2f}x" if head_value > 0 else "-"

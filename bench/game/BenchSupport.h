@@ -32,6 +32,7 @@
 #include "game/Group.h"
 #include "game/MahjongTile.h"
 #include "game/SeatData.h"
+#include "tests/src/game/GameTestSupport.h"
 
 namespace bench_game {
 
@@ -41,27 +42,17 @@ constexpr int kCodes = 16;         // characters 1 to 9, honours 10 to 16
 constexpr int kFirstHonour = 10;   // honours form triplets only
 constexpr int kCopiesOfACode = 4;  // 16 codes of 4 copies: the 64 tiles
 
-inline engine::Array* tileArray(const Codes& codes) {
-  auto* tiles = engine::Array::create();
-  for (int code : codes) tiles->addObject(MahjongTile::creat(code));
-  return tiles;
-}
-
 // Retained tile arrays, one a hand, made once before any timing.
 inline std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vector<Codes>& hands) {
   std::vector<engine::RefPtr<engine::Array>> arrays;
   arrays.reserve(hands.size());
-  for (const Codes& codes : hands) arrays.emplace_back(tileArray(codes));
+  for (const Codes& codes : hands) arrays.emplace_back(game_test::tiles(codes));
   return arrays;
-}
-
-inline engine::String* text(const std::string& value) {
-  return engine::String::create(value);
 }
 
 inline engine::Array* texts(const Codes& codes) {
   auto* array = engine::Array::create();
-  for (int code : codes) array->addObject(text(std::to_string(code)));
+  for (int code : codes) array->addObject(game_test::str(std::to_string(code)));
   return array;
 }
 
@@ -77,8 +68,7 @@ class HandMaker {
 
   // `size` tiles of the shuffled 64.
   Codes randomHand(int size) {
-    Codes wall = allTiles();
-    shuffle(wall);
+    Codes wall = wallWithout({});
     wall.resize(static_cast<std::size_t>(size));
     return sorted(wall);
   }
@@ -113,23 +103,13 @@ class HandMaker {
 
   // A tile the hand can still take (fewer than four copies in it).
   int tileBeside(const Codes& hand) {
-    Counts used = countsOf(hand);
-    Codes free;
-    for (int code = 1; code <= kCodes; ++code) {
-      for (int copy = used[static_cast<std::size_t>(code)]; copy < kCopiesOfACode; ++copy)
-        free.push_back(code);
-    }
+    const Codes free = tilesLeft(hand);
     return free[static_cast<std::size_t>(below(static_cast<int>(free.size())))];
   }
 
   // The 64 tiles less the ones of `taken`, shuffled.
   Codes wallWithout(const Codes& taken) {
-    Counts used = countsOf(taken);
-    Codes wall;
-    for (int code = 1; code <= kCodes; ++code) {
-      for (int copy = used[static_cast<std::size_t>(code)]; copy < kCopiesOfACode; ++copy)
-        wall.push_back(code);
-    }
+    Codes wall = tilesLeft(taken);
     shuffle(wall);
     return wall;
   }
@@ -152,10 +132,15 @@ class HandMaker {
  private:
   using Counts = std::array<int, kCodes + 1>;
 
-  static Codes allTiles() {
-    Codes tiles;
-    for (int code = 1; code <= kCodes; ++code) tiles.insert(tiles.end(), kCopiesOfACode, code);
-    return tiles;
+  // The 64 tiles less the ones of `taken`, in code order.
+  static Codes tilesLeft(const Codes& taken) {
+    const Counts used = countsOf(taken);
+    Codes left;
+    for (int code = 1; code <= kCodes; ++code) {
+      for (int copy = used[static_cast<std::size_t>(code)]; copy < kCopiesOfACode; ++copy)
+        left.push_back(code);
+    }
+    return left;
   }
 
   static Codes everyCode() {
@@ -199,13 +184,6 @@ struct Win {
   bool selfDrawn = false;
 };
 
-inline engine::Dictionary* entry(
-    std::initializer_list<std::pair<const char*, engine::Ref*>> items) {
-  auto* dictionary = engine::Dictionary::create();
-  for (const auto& [key, value] : items) dictionary->setObject(value, key);
-  return dictionary;
-}
-
 // The table JSON of the win as the server sends it, with the opponent's
 // hand and the wall made from what the winner does not hold. The winner's
 // waits are set as the table holds them for a ready hand.
@@ -213,7 +191,8 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   Codes held = win.concealed;
   auto* melds = engine::Array::create();
   for (const auto& [type, cards] : win.melds) {
-    melds->addObject(entry({{"type", text(std::to_string(type))}, {"cards", texts(cards)}}));
+    melds->addObject(
+        game_test::dict({{"type", game_test::str(std::to_string(type))}, {"cards", texts(cards)}}));
     held.insert(held.end(), cards.begin(), cards.end());
     if (type == 8) held.insert(held.end(), 3, cards.front());  // a concealed kong shows one code
   }
@@ -221,27 +200,30 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   Codes rest = maker.wallWithout(held);
   const Codes theirs = HandMaker::sorted(Codes(rest.begin(), rest.begin() + 13));
   const Codes pool(rest.begin() + 13, rest.end());
-  engine::Dictionary* mine = entry({{"id", text("0")}, {"paired", melds}});
+  engine::Dictionary* mine = game_test::dict({{"id", game_test::str("0")}, {"paired", melds}});
   if (win.selfDrawn) {
     mine->setObject(texts(HandMaker::with(win.concealed, win.tile)), "handCards");
-    mine->setObject(text(std::to_string(win.tile)), "pushCard");
+    mine->setObject(game_test::str(std::to_string(win.tile)), "pushCard");
   } else {
     mine->setObject(texts(win.concealed), "handCards");
   }
-  engine::Dictionary* seat = entry(
-      {{"base", text("10")},
-       {"dealer", text("0")},
-       {"players", entry({{"0", entry({{"uid", text("0")}, {"gold", text("100000")}})},
-                          {"1", entry({{"uid", text("1")}, {"gold", text("100000")}})}})},
-       {"playerCards",
-        entry({{"0", mine}, {"1", entry({{"id", text("1")}, {"handCards", texts(theirs)}})}})},
-       {"lastAction", entry({{"uid", text("0")},
-                             {"type", text(win.selfDrawn ? "10" : "9")},
-                             {"cards", texts({win.tile})}})},
+  engine::Dictionary* seat = game_test::dict(
+      {{"base", game_test::str("10")},
+       {"dealer", game_test::str("0")},
+       {"players", game_test::dict({{"0", game_test::dict({{"uid", game_test::str("0")},
+                                                           {"gold", game_test::str("100000")}})},
+                                    {"1", game_test::dict({{"uid", game_test::str("1")},
+                                                           {"gold", game_test::str("100000")}})}})},
+       {"playerCards", game_test::dict({{"0", mine},
+                                        {"1", game_test::dict({{"id", game_test::str("1")},
+                                                               {"handCards", texts(theirs)}})}})},
+       {"lastAction", game_test::dict({{"uid", game_test::str("0")},
+                                       {"type", game_test::str(win.selfDrawn ? "10" : "9")},
+                                       {"cards", texts({win.tile})}})},
        {"cardPool", texts(pool)}});
   SeatData* table = SeatData::create(seat);
   if (PlayerTiles* winner = table ? table->getLastActionPlayerTiles() : nullptr) {
-    winner->setCanWinList(Group::WinArray(tileArray(win.concealed)));
+    winner->setCanWinList(Group::WinArray(game_test::tiles(win.concealed)));
   }
   return table;
 }

@@ -42,14 +42,10 @@ RoomData* benchRoom() {
   return RoomData::create(room);
 }
 
-// A dealt table in the table manager. Both players start every hand with
-// the same gold, so that each replay of a seed deals and plays alike.
+// A table dealt from the seed, in the table manager.
 SeatData* dealtTable(long seed, MJAILevel level) {
-  AloneDataManager* alone = AloneDataManager::sharedManager();
-  alone->setAGold(kStartGold);
-  alone->setRobotGold(kStartGold);
   RandomSource::shared().seed(seed);
-  SeatData* seat = alone->createAloneSeat(benchRoom());
+  SeatData* seat = AloneDataManager::sharedManager()->createAloneSeat(benchRoom());
   seat->startAloneGame();
   seat->setAILevel(level);
   SeatDataManager::sharedManager()->setData(seat);
@@ -73,7 +69,11 @@ Pass playLevel(MJAILevel level) {
   Pass pass;
   SeatDataManager* manager = SeatDataManager::sharedManager();
   for (int hand = 0; hand < kHandsPerLevel && !pass.fault; ++hand) {
-    // The seeds the whole-hand test plays at this level.
+    // Both players start every hand with the same gold, so that each replay
+    // of a seed deals and plays alike; the seeds are those the whole-hand
+    // test plays at this level.
+    AloneDataManager::sharedManager()->setAGold(kStartGold);
+    AloneDataManager::sharedManager()->setRobotGold(kStartGold);
     SeatData* seat = dealtTable(level + 5L * hand, level);
     for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
       const bool byTable = seat->isNeedNextAI();
@@ -157,13 +157,8 @@ void BM_WholeComputerHand(benchmark::State& state) {
   long seed = 0;
   for (auto _ : state) {
     if (alone->getA()->getGold() <= 0) alone->setAGold(kStartGold);
-    RandomSource::shared().seed(seed);
-    SeatData* seat = alone->createAloneSeat(benchRoom());
-    seat->startAloneGame();
-    seat->setAILevel(static_cast<MJAILevel>(seed % 5));
+    SeatData* seat = dealtTable(seed, static_cast<MJAILevel>(seed % 5));
     ++seed;
-    manager->setData(seat);
-    manager->setType(kHallTypeAlone);
     // A refused or missing move would time half a hand as a whole one.
     const char* fault = nullptr;
     for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying() && !fault; ++moves) {

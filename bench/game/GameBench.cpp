@@ -11,45 +11,33 @@
 #include "engine/base/AutoreleasePool.h"
 #include "game/CalculateFan.h"
 #include "game/SeatData.h"
+#include "tests/src/game/GameTestSupport.h"
 
 namespace {
 
 using bench_game::Win;
+using game_test::dict;
+using game_test::str;
+using game_test::strings;
 
 constexpr std::size_t kDrainEvery = 1024;
-
-engine::String* text(const char* value) {
-  return engine::String::create(value);
-}
-
-engine::Array* strings(std::initializer_list<const char*> values) {
-  auto* array = engine::Array::create();
-  for (const char* value : values) array->addObject(text(value));
-  return array;
-}
-
-engine::Dictionary* dict(std::initializer_list<std::pair<const char*, engine::Ref*>> entries) {
-  auto* dictionary = engine::Dictionary::create();
-  for (const auto& [key, value] : entries) dictionary->setObject(value, key);
-  return dictionary;
-}
 
 // A table whose last move is the given one by "0".
 engine::Dictionary* seatJson(const char* type, const char* tile,
                              std::initializer_list<const char*> hand, const char* push) {
-  engine::Dictionary* a = dict({{"id", text("0")}, {"handCards", strings(hand)}});
-  if (push) a->setObject(text(push), "pushCard");
+  engine::Dictionary* a = dict({{"id", str("0")}, {"handCards", strings(hand)}});
+  if (push) a->setObject(str(push), "pushCard");
   engine::Dictionary* b =
-      dict({{"id", text("1")},
+      dict({{"id", str("1")},
             {"handCards",
              strings({"4", "6", "8", "8", "11", "11", "12", "13", "14", "15", "15", "16", "16"})}});
   return dict(
-      {{"base", text("10")},
-       {"dealer", text("0")},
-       {"players", dict({{"0", dict({{"uid", text("0")}, {"gold", text("1000")}})},
-                         {"1", dict({{"uid", text("1")}, {"gold", text("1000")}})}})},
+      {{"base", str("10")},
+       {"dealer", str("0")},
+       {"players", dict({{"0", dict({{"uid", str("0")}, {"gold", str("1000")}})},
+                         {"1", dict({{"uid", str("1")}, {"gold", str("1000")}})}})},
        {"playerCards", dict({{"0", a}, {"1", b}})},
-       {"lastAction", dict({{"uid", text("0")}, {"type", text(type)}, {"cards", strings({tile})}})},
+       {"lastAction", dict({{"uid", str("0")}, {"type", str(type)}, {"cards", strings({tile})}})},
        {"cardPool", strings({"3", "5", "7"})}});
 }
 
@@ -78,7 +66,7 @@ void BM_MoveWithFlagUpdate(benchmark::State& state) {
   SeatData* seat = SeatData::create(seatJson(
       "1", "9", {"1", "1", "1", "5", "9", "9", "9", "10", "10", "11", "12", "13", "14", "9"}, "9"));
   seat->retain();
-  engine::String* a = text("0");
+  engine::String* a = str("0");
   a->retain();
   MahjongTile* five = MahjongTile::creat(5);
   five->retain();
