@@ -11,8 +11,9 @@
 # side's figure is its best over the runs: a busy machine only ever adds time.
 #
 # Both sides run the benchmark sources of the working tree: bench/ and the
-# hand driver of tests/src/game are copied into the BASE checkout before it
-# is built, since the benchmarks use only the public surface of the code.
+# hand driver and builders of tests/src/game are copied into the BASE
+# checkout before it is built, since the benchmarks use only the public
+# surface of the code.
 # Checkouts are unpacked with git archive into build-compare/NAME/src and
 # built in build-compare/NAME/build (NAME: base, head); the working tree is
 # only read, and no git worktree is made.
