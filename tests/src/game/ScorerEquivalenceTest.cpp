@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -319,7 +320,9 @@ void expectSameRecord(const SettlementData* fast, const SettlementData* referenc
   EXPECT_EQ(fast->getMatchPointTypeList() == nullptr,
             reference->getMatchPointTypeList() == nullptr);
   // The declared melds are the winner's own records, as in a Group.
-  for (std::size_t i = 0; i < fast->getMelds()->count(); ++i) {
+  // Compared up to the shorter list: a count mismatch is reported above.
+  const std::size_t shared = std::min(fast->getMelds()->count(), reference->getMelds()->count());
+  for (std::size_t i = 0; i < shared; ++i) {
     auto* meld = engine::as<Meld>(fast->getMelds()->objectAtIndex(i));
     auto* expected = engine::as<Meld>(reference->getMelds()->objectAtIndex(i));
     if (expected->getType() != kMeldTypeConcealedTriplet &&
