@@ -162,7 +162,7 @@ void BM_WholeComputerHand(benchmark::State& state) {
     // A refused or missing move would time half a hand as a whole one.
     const char* fault = nullptr;
     for (int moves = 0; moves < kMoveLimit && seat->getIsPlaying() && !fault; ++moves) {
-      ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+      ActionData* move = hand_driver::nextMove(seat);
       if (!move) {
         fault = "no move proposed";
       } else if (!manager->requestWithAction(move)) {

@@ -28,7 +28,7 @@ namespace {
 
 using game_test::dict;
 using game_test::str;
-using hand_driver::moveOfA;
+using hand_driver::nextMove;
 using hand_driver::offered;
 using hand_driver::tilesConserved;
 
@@ -78,7 +78,7 @@ HandResult playHand(SeatDataManager* manager, SeatData* seat, WinRecorder& wins)
   wins.last = nullptr;
   wins.flows = 0;
   for (; result.moves < kMoveLimit && seat->getIsPlaying(); ++result.moves) {
-    ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : moveOfA(seat);
+    ActionData* move = nextMove(seat);
     if (!move) {
       result.fault = "no move proposed";
       return result;

@@ -105,7 +105,7 @@ class DecisionFingerprint : public AloneTable {
       seat->setAILevel(level);
       for (int moves = 0; fault.empty() && moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
         probePosition(print, seat, level);
-        ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+        ActionData* move = hand_driver::nextMove(seat);
         print.addMove(move);
         print.add(peekNextDraw());
         engine::RefPtr<ActionData> keep = move;

@@ -31,6 +31,11 @@ inline ActionData* moveOfA(SeatData* seat) {
   return nullptr;
 }
 
+// The next move of the hand: the table's own where it decides, else A's.
+inline ActionData* nextMove(SeatData* seat) {
+  return seat->isNeedNextAI() ? seat->nextAIAction() : moveOfA(seat);
+}
+
 inline bool holdsKong(const engine::Array* kongs, int code) {
   if (!kongs) return false;
   for (engine::Ref* object : *kongs) {

@@ -83,7 +83,7 @@ class OnlineHand : public testing::Test {
         return manager->getData() != seat || !seat->getIsPlaying() ||
                seat->getActionList()->count() > logged;
       };
-      ActionData* move = seat->isNeedNextAI() ? seat->nextAIAction() : hand_driver::moveOfA(seat);
+      ActionData* move = hand_driver::nextMove(seat);
       if (move) {
         ASSERT_TRUE(hand_driver::offered(seat, move)) << "type " << move->getType();
         engine::RefPtr<ActionData> keep = move;
