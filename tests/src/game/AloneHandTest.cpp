@@ -138,12 +138,8 @@ TEST_F(AloneTable, ComputerAgainstComputerHandsEndInAWinOrADrawnGame) {
   int flowed = 0;
   int replaced = 0;
   for (int hand = 0; hand < kHands; ++hand) {
-    RandomSource::shared().seed(hand);
-    // A poor opponent now and then, so that wipe-outs happen.
-    if (hand % 7 == 0) alone->setRobotGold(150);
-    if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
-    SeatData* seat = newTable();
-    ASSERT_TRUE(manager->requestStartGame(nullptr));
+    SeatData* seat = startSeededHand(hand, hand);
+    ASSERT_NE(seat, nullptr) << "seed " << hand << ": the start was refused";
     seat->setAILevel(static_cast<MJAILevel>(hand % 5));
     const std::string bUid = seat->getB()->getUid()->getString();
     HandResult result = playHand(manager, seat, wins);

@@ -10,6 +10,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
+#include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/game/GameTestSupport.h"
@@ -56,6 +57,17 @@ class AloneTable : public testing::Test {
     manager->setData(seat);
     manager->setType(kHallTypeAlone);
     return seat;
+  }
+
+  // A seeded hand at a new table, started through the table manager; null
+  // when the start is refused. A poor opponent every seventh hand, so that
+  // wipe-outs happen, and A's gold topped up once it has run out.
+  SeatData* startSeededHand(long seed, int hand) {
+    RandomSource::shared().seed(seed);
+    if (hand % 7 == 0) alone->setRobotGold(150);
+    if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
+    SeatData* seat = newTable();
+    return manager->requestStartGame(nullptr) ? seat : nullptr;
   }
 
   TempFolder folder;

@@ -97,11 +97,11 @@ class DecisionFingerprint : public AloneTable {
   std::uint64_t fingerprintOfLevel(MJAILevel level, std::string& fault) {
     Fingerprint print;
     for (int hand = 0; hand < kHandsPerLevel && fault.empty(); ++hand) {
-      RandomSource::shared().seed(1000 * level + hand);
-      if (hand % 7 == 0) alone->setRobotGold(150);
-      if (alone->getA()->getGold() <= 0) alone->setAGold(100000);
-      SeatData* seat = newTable();
-      if (!manager->requestStartGame(nullptr)) fault = "no start";
+      SeatData* seat = startSeededHand(1000 * level + hand, hand);
+      if (!seat) {
+        fault = "no start";
+        break;
+      }
       seat->setAILevel(level);
       for (int moves = 0; fault.empty() && moves < kMoveLimit && seat->getIsPlaying(); ++moves) {
         probePosition(print, seat, level);
