@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "data/AloneDataManager.h"
-#include "data/RoomData.h"
-#include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
@@ -22,12 +17,9 @@
 #include "tests/src/game/AloneTable.h"
 #include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/HandDriver.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-using game_test::dict;
-using game_test::str;
 using hand_driver::nextMove;
 using hand_driver::offered;
 using hand_driver::tilesConserved;

@@ -12,27 +12,15 @@
 #include <cstdint>
 #include <string>
 
-#include "data/AloneDataManager.h"
-#include "data/RoomData.h"
-#include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
 #include "game/Group.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/game/AloneTable.h"
-#include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/HandDriver.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
-
-using game_test::dict;
-using game_test::str;
 
 constexpr int kHandsPerLevel = 80;
 constexpr int kMoveLimit = 400;
