@@ -30,7 +30,7 @@ using game_test::str;
 struct WinningTable {
   std::vector<int> concealed;              // the winner's part, win tile included
   std::vector<std::vector<int>> declared;  // server meld type, then the cards
-  int winType = 10;                        // 9 a discard, 10 self-drawn
+  int winType = kActionTypeDrawWin;        // or kActionTypeChowWin, on a discard
   int winTile = 0;
   std::string dealer = "0";
   std::vector<int> winnerDiscards;
@@ -71,7 +71,7 @@ engine::Dictionary* cards(const char* uid, std::vector<int> hand,
 
 SeatData* seatOf(const WinningTable& table) {
   std::vector<int> hand = table.concealed;
-  if (table.winType == 9) {
+  if (table.winType == kActionTypeChowWin) {
     for (auto it = hand.begin(); it != hand.end(); ++it) {
       if (*it == table.winTile) {
         hand.erase(it);
@@ -126,8 +126,8 @@ class TableGenerator {
     if (table.concealed.size() < 2) return next();
     table.winTile = table.concealed[static_cast<std::size_t>(
         pick(0, static_cast<int>(table.concealed.size()) - 1))];
-    table.winType = pick(0, 1) ? 9 : 10;
-    table.kongDraw = table.winType == 10 && pick(0, 4) == 0;
+    table.winType = pick(0, 1) ? kActionTypeChowWin : kActionTypeDrawWin;
+    table.kongDraw = table.winType == kActionTypeDrawWin && pick(0, 4) == 0;
     table.dealer = pick(0, 1) ? "0" : "1";
     table.wall = pick(0, 3) == 0 ? 0 : pick(1, 30);
     for (int i = pick(0, 3) == 0 ? 0 : pick(1, 8); i > 0; --i) {
@@ -353,7 +353,7 @@ TEST(ScorerEquivalenceTest, TheBestRecordIsTheRecordPathsBestOverSeededTables) {
     EXPECT_EQ(CalculateFan::calculateFan(fast), reference->getAllPoint()) << describe(table);
     ++scored;
     auto* hand = engine::Array::createWithArray(seat->getATiles()->getHandTiles());
-    if (table.winType == 9) hand->addObject(fast->getWinTile());
+    if (table.winType == kActionTypeChowWin) hand->addObject(fast->getWinTile());
     if (Group::groupArrayWithHandTiles(hand, false)->count() > 1) ++several;
     if (testing::Test::HasFailure()) break;
   }
@@ -367,7 +367,7 @@ TEST(ScorerEquivalenceTest, TheCommonValuesAreTheTablesOwn) {
   WinningTable table;
   table.concealed = {2, 3, 4, 5, 6, 7, 7, 7, 9, 9, 9};
   table.declared = {{4, 12, 12, 12}};
-  table.winType = 9;
+  table.winType = kActionTypeChowWin;
   table.winTile = 7;
   table.dealer = "1";
   table.winnerDiscards = {1, 9};
