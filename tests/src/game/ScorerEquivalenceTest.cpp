@@ -10,6 +10,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Array.h"
@@ -21,6 +22,7 @@
 #include "game/PointTypeBase.h"
 #include "game/SeatData.h"
 #include "tests/src/game/GameTestSupport.h"
+#include "tests/src/game/TableBuilder.h"
 
 namespace {
 
@@ -39,31 +41,20 @@ struct WinningTable {
   bool kongDraw = false;
 };
 
-engine::Array* codeTexts(const std::vector<int>& codes) {
-  auto* array = engine::Array::create();
-  for (int code : codes) array->addObject(str(std::to_string(code)));
-  return array;
-}
-
-engine::Array* discards(const std::vector<int>& codes) {
-  auto* array = engine::Array::create();
-  for (int code : codes) {
-    array->addObject(game_test::dict({{"index", str(std::to_string(code))}, {"status", str("0")}}));
-  }
-  return array;
-}
-
+// The server's card record of a player, with the declared melds as it
+// writes them: each a type and its cards.
 engine::Dictionary* cards(const char* uid, std::vector<int> hand,
                           const std::vector<std::vector<int>>& declared,
                           const std::vector<int>& held) {
-  auto* record = engine::Dictionary::create();
-  record->setObject(str(uid), "id");
-  record->setObject(codeTexts(hand), "handCards");
-  record->setObject(discards(held), "holdCards");
+  TableBuilder::Side side;
+  side.hand = std::move(hand);
+  side.discards = held;
+  engine::Dictionary* record = TableBuilder::cards(uid, side);
   auto* paired = engine::Array::create();
   for (const std::vector<int>& meld : declared) {
-    paired->addObject(game_test::dict({{"type", str(std::to_string(meld.front()))},
-                                       {"cards", codeTexts({meld.begin() + 1, meld.end()})}}));
+    paired->addObject(
+        game_test::dict({{"type", str(std::to_string(meld.front()))},
+                         {"cards", TableBuilder::codeStrings({meld.begin() + 1, meld.end()})}}));
   }
   record->setObject(paired, "paired");
   return record;
@@ -95,8 +86,8 @@ SeatData* seatOf(const WinningTable& table) {
                                      table.otherDiscards)}})},
        {"lastAction", game_test::dict({{"uid", str("0")},
                                        {"type", str(std::to_string(table.winType))},
-                                       {"cards", codeTexts({table.winTile})}})},
-       {"cardPool", codeTexts(wall)}});
+                                       {"cards", TableBuilder::codeStrings({table.winTile})}})},
+       {"cardPool", TableBuilder::codeStrings(wall)}});
   SeatData* built = SeatData::create(seat);
   if (built && table.kongDraw) built->getATiles()->setIsKongDraw(true);
   return built;
