@@ -37,11 +37,7 @@ SeatData* winningSeat(std::initializer_list<const char*> hand, const char* type,
 }
 
 std::vector<int> fansOf(const SettlementData* settlement) {
-  std::vector<int> ids;
-  for (engine::Ref* object : *settlement->getMatchPointTypeList()) {
-    ids.push_back(engine::as<PointTypeBase>(object)->getTypeID());
-  }
-  return ids;
+  return game_test::fanIds(settlement->getMatchPointTypeList());
 }
 
 bool has(const std::vector<int>& ids, int id) {

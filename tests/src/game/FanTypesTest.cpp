@@ -108,12 +108,7 @@ int timesScored(int id, const HandSpec& spec) {
 std::vector<int> fansOf(const HandSpec& spec) {
   SettlementData* settlement = settlementOf(spec);
   CalculateFan::calculateFan(settlement);
-  std::vector<int> ids;
-  if (engine::Array* matched = settlement->getMatchPointTypeList()) {
-    for (engine::Ref* object : *matched)
-      ids.push_back(engine::as<PointTypeBase>(object)->getTypeID());
-  }
-  return ids;
+  return game_test::fanIds(settlement->getMatchPointTypeList());
 }
 
 bool contains(const std::vector<int>& ids, int id) {
@@ -349,10 +344,7 @@ TEST(FanTypesTest, AMatchRulesOutItsExcludedTypes) {
   SettlementData* honours =
       settlementOf({.melds = {{P, 10}, {P, 11}, {P, 12}, {P, 13}, {P, 14}, {P, 15}, {P, 16}}});
   CalculateFan::calculateFan(honours);
-  std::vector<int> ids;
-  for (engine::Ref* object : *honours->getMatchPointTypeList()) {
-    ids.push_back(engine::as<PointTypeBase>(object)->getTypeID());
-  }
+  const std::vector<int> ids = game_test::fanIds(honours->getMatchPointTypeList());
   // 168 and, on a discard with nothing shown, the concealed hand.
   EXPECT_EQ(ids, (std::vector<int>{0, 43}));
   EXPECT_EQ(honours->getAllPoint(), 170);

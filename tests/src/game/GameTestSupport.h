@@ -10,6 +10,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "game/MahjongTile.h"
+#include "game/PointTypeBase.h"
 
 // Small builders for the game model's tests: tiles from codes, codes from
 // tiles, and string dictionaries in the form the server's JSON arrives in.
@@ -32,6 +33,14 @@ inline std::vector<int> codes(const engine::Array* array) {
   if (!array) return result;
   for (engine::Ref* object : *array) result.push_back(MahjongTile::codeOf(object));
   return result;
+}
+
+// The type ids of a list of matched fan types, in order; none for no list.
+inline std::vector<int> fanIds(const engine::Array* types) {
+  std::vector<int> ids;
+  if (!types) return ids;
+  for (engine::Ref* object : *types) ids.push_back(engine::as<PointTypeBase>(object)->getTypeID());
+  return ids;
 }
 
 inline engine::String* str(const std::string& text) {

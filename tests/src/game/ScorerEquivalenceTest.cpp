@@ -279,13 +279,6 @@ std::vector<std::pair<int, int>> meldsOf(const SettlementData* record) {
   return melds;
 }
 
-std::vector<int> idsOf(const engine::Array* types) {
-  std::vector<int> ids;
-  if (!types) return ids;
-  for (engine::Ref* object : *types) ids.push_back(engine::as<PointTypeBase>(object)->getTypeID());
-  return ids;
-}
-
 std::string describe(const WinningTable& table) {
   std::string text = "concealed";
   for (int code : table.concealed) text += " " + std::to_string(code);
@@ -307,7 +300,8 @@ void expectSameRecord(const SettlementData* fast, const SettlementData* referenc
             game_test::codes(reference->getShunZiTiles()));
   EXPECT_EQ(game_test::codes(fast->getTriple()), game_test::codes(reference->getTriple()));
   EXPECT_EQ(fast->getAllPoint(), reference->getAllPoint());
-  EXPECT_EQ(idsOf(fast->getMatchPointTypeList()), idsOf(reference->getMatchPointTypeList()));
+  EXPECT_EQ(game_test::fanIds(fast->getMatchPointTypeList()),
+            game_test::fanIds(reference->getMatchPointTypeList()));
   EXPECT_EQ(fast->getMatchPointTypeList() == nullptr,
             reference->getMatchPointTypeList() == nullptr);
   // The declared melds are the winner's own records, as in a Group.
@@ -393,8 +387,8 @@ TEST(ScorerEquivalenceTest, ChangedTypeValuesAreScoredAtOnce) {
   SettlementData* plain = CalculateFan::calculateWithSeatData(seat);
   ASSERT_NE(plain, nullptr);
   PointTypeBase* selfDraw = PointTypeBase::getPointTypeByTypeId(57);
-  ASSERT_EQ(idsOf(plain->getMatchPointTypeList()).back(), 57);
-  ASSERT_EQ(idsOf(plain->getMatchPointTypeList()).front(), 24);
+  ASSERT_EQ(game_test::fanIds(plain->getMatchPointTypeList()).back(), 57);
+  ASSERT_EQ(game_test::fanIds(plain->getMatchPointTypeList()).front(), 24);
   const int point = selfDraw->getPoint();
   selfDraw->setPoint(point + 10);
   EXPECT_EQ(CalculateFan::calculateWithSeatData(seat)->getAllPoint(), plain->getAllPoint() + 10);
