@@ -143,6 +143,12 @@ Held nearlyWinningHeld(Random& random) {
   }
 }
 
+// Fourteen tiles for a seeded round: nearly winning on even rounds, any
+// tiles of the set on odd ones.
+Held heldOfRound(Random& random, int round) {
+  return round % 2 == 0 ? nearlyWinningHeld(random) : randomHeld(random, 14);
+}
+
 std::vector<int> codesOfBits(std::uint32_t bits) {
   std::vector<int> codes;
   for (int code = MahjongTile::kMinCode; code <= MahjongTile::kMaxCode; ++code) {
@@ -181,15 +187,30 @@ std::map<int, std::vector<int>> readyMapOf(engine::IntDictionary* ting) {
   return map;
 }
 
+// The fast search held to the plain one, the hand printed on a difference:
+// can-win for 3n+2 tiles, the waits for 3n+1.
+void expectAgrees(const Held& held) {
+  const int total = totalOf(held);
+  if (total % 3 == 2) {
+    ASSERT_EQ(HandShape::canWin(countsOf(held)), plainCanWin(held))
+        << ::testing::PrintToString(handOf(held));
+  } else if (total % 3 == 1) {
+    ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(held))), codesOfBits(plainWaits(held)))
+        << ::testing::PrintToString(handOf(held));
+  } else {
+    FAIL() << "3n tiles neither win nor wait: " << ::testing::PrintToString(handOf(held));
+  }
+}
+
 TEST(HandShapeTest, EveryCharacterPatternWinsAsThePlainSearchSays) {
   int checked = 0;
   everyCharacterPattern(14, [&](const Held& characters) {
+    if (::testing::Test::HasFatalFailure()) return;
     const int total = totalOf(characters);
     Held held = characters;
     if (total % 3 == 0) held[10] = 2;  // the pair among the honours
     if (total % 3 == 1) return;
-    ASSERT_EQ(HandShape::canWin(countsOf(held)), plainCanWin(held))
-        << ::testing::PrintToString(handOf(held));
+    ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
     ++checked;
   });
   EXPECT_GT(checked, 250000);
@@ -197,12 +218,12 @@ TEST(HandShapeTest, EveryCharacterPatternWinsAsThePlainSearchSays) {
 
 TEST(HandShapeTest, EveryCharacterPatternWaitsAsThePlainSearchSays) {
   everyCharacterPattern(13, [&](const Held& characters) {
+    if (::testing::Test::HasFatalFailure()) return;
     for (int honours : {0, 2, 3}) {
       Held held = characters;
       held[16] = honours;
       if (totalOf(held) % 3 != 1) continue;
-      ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(held))), codesOfBits(plainWaits(held)))
-          << ::testing::PrintToString(handOf(held));
+      ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
     }
   });
 }
@@ -221,28 +242,23 @@ TEST(HandShapeTest, LargerCharacterPatternsAgreeWithThePlainSearch) {
     Held withHonours = held;
     if (total % 3 == 0) withHonours[12] = 2;
     if (total % 3 == 1) {
-      ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(held))), codesOfBits(plainWaits(held)))
-          << ::testing::PrintToString(handOf(held));
+      ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
       continue;
     }
-    ASSERT_EQ(HandShape::canWin(countsOf(withHonours)), plainCanWin(withHonours))
-        << ::testing::PrintToString(handOf(withHonours));
+    ASSERT_NO_FATAL_FAILURE(expectAgrees(withHonours));
   }
 }
 
 TEST(HandShapeTest, SeededHandsOfTheSetAgreeWithThePlainSearch) {
   Random random(20261229);
   for (int round = 0; round < 4000; ++round) {
-    const Held held = round % 2 == 0 ? nearlyWinningHeld(random) : randomHeld(random, 14);
-    const TileCounts counts = countsOf(held);
-    ASSERT_EQ(HandShape::canWin(counts), plainCanWin(held))
-        << ::testing::PrintToString(handOf(held));
+    const Held held = heldOfRound(random, round);
+    ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
     Held thirteen = held;
     int dropped = 1 + random.below(16);
     while (thirteen[dropped] == 0) dropped = 1 + random.below(16);
     --thirteen[dropped];
-    ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(thirteen))), codesOfBits(plainWaits(thirteen)))
-        << ::testing::PrintToString(handOf(thirteen));
+    ASSERT_NO_FATAL_FAILURE(expectAgrees(thirteen));
   }
 }
 
@@ -251,24 +267,23 @@ TEST(HandShapeTest, CountsBeyondFourOfACodeAgreeWithThePlainSearch) {
   for (int round = 0; round < 3000; ++round) {
     const int size = 3 * (1 + random.below(6)) + 1 + random.below(2);  // 3n+1 or 3n+2
     const Held held = randomHeld(random, size, 4 + random.below(4));
-    if (totalOf(held) % 3 == 2) {
-      ASSERT_EQ(HandShape::canWin(countsOf(held)), plainCanWin(held))
-          << ::testing::PrintToString(handOf(held));
-    } else {
-      ASSERT_EQ(codesOfBits(HandShape::waits(countsOf(held))), codesOfBits(plainWaits(held)))
-          << ::testing::PrintToString(handOf(held));
-    }
+    ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
   }
 }
 
 // The quick filters in their first, plain form: characters counted together,
 // each honour apart; the ready one passes six pairs met on the way through
 // the codes.
-bool plainCompleteFilter(const Held& held) {
-  if (totalOf(held) % 3 != 2) return false;
-  int counters[8] = {};
+std::array<int, 8> plainCounters(const Held& held) {
+  std::array<int, 8> counters{};
   for (int code = 1; code <= 9; ++code) counters[0] += held[code];
   for (int code = 10; code <= 16; ++code) counters[code - 9] = held[code];
+  return counters;
+}
+
+bool plainCompleteFilter(const Held& held) {
+  if (totalOf(held) % 3 != 2) return false;
+  const std::array<int, 8> counters = plainCounters(held);
   int twos = 0;
   for (int counter : counters) {
     if (counter % 3 == 1) return false;
@@ -285,9 +300,7 @@ bool plainReadyFilter(const Held& held) {
     if (held[code] == 4) pairs += 2;
     if (pairs == 6) return true;
   }
-  int counters[8] = {};
-  for (int code = 1; code <= 9; ++code) counters[0] += held[code];
-  for (int code = 10; code <= 16; ++code) counters[code - 9] = held[code];
+  const std::array<int, 8> counters = plainCounters(held);
   int ones = 0;
   int twos = 0;
   for (int counter : counters) {
@@ -336,7 +349,7 @@ TEST(HandShapeTest, TileArraysGiveThePlainSearchsCanWinWaitsAndReadyMap) {
   game_test::PoolDrain drain;
   Random random(99);
   for (int round = 0; round < 1500; ++round) {
-    const Held held = round % 2 == 0 ? nearlyWinningHeld(random) : randomHeld(random, 14);
+    const Held held = heldOfRound(random, round);
     engine::Array* hand = game_test::tiles(handOf(held));
     EXPECT_EQ(Group::CanWin(hand), plainCanWin(held));
     EXPECT_EQ(readyMapOf(Group::TingDictionary(hand)), plainReadyMap(held))
@@ -446,6 +459,6 @@ TEST(HandShapeTest, DecompositionsAreThoseOfTheUncutSearchInItsOrder) {
   });
   Random random(3);
   for (int round = 0; round < 3000; ++round) {
-    expectSameDecompositions(round % 2 == 0 ? nearlyWinningHeld(random) : randomHeld(random, 14));
+    expectSameDecompositions(heldOfRound(random, round));
   }
 }
