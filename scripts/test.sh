@@ -41,16 +41,20 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 # suites run and read (benchmarks and the JVM's tests are left out). The
 # asset build's tools run sanitized too; leaks are the test run's business.
 ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
-# The windowed screenshot's program is checked without its leak check at
-# exit: a window's libraries keep memory of their own (the desktop bus's
-# library among them) that the check would report, and its thread tracer
-# can fail to walk the thread-local storage they leave behind.
-windowed="WindowScreenshotTest"
+# These are checked without the leak check at exit. The windowed
+# screenshot's program: a window's libraries keep memory of their own (the
+# desktop bus's library among them) that the check would report, and its
+# thread tracer can fail to walk the thread-local storage they leave behind.
+# The shell test that deletes and makes again its GL context: on the CI
+# machines the tracer crashes at exit after it every time, reading a range
+# in the first pages of memory (never a leak report; the
+# test itself passes). Both still run under both sanitizers.
+no_leak_check="WindowScreenshotTest|ShellLauncherTest.LaterInitialisationsReloadAndComeToTheForeground"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 sanitized_suites() {
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
-    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -E "$windowed" "$@"
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0${LSAN_VERBOSE:+:verbosity=1:log_threads=1}" \
+    ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 -E "$no_leak_check" "$@"
 }
 # A test that passed but whose leak check at exit was cut short by a crash of
 # LeakSanitizer's own tracer has no verdict on leaks yet: those alone run
@@ -59,10 +63,10 @@ if ! sanitized_suites; then
   crashed=$(python3 scripts/leak-check-crashes.py build-asan) || exit 1
   echo "== the leak check's tracer crashed after these passed; once more:"
   echo "$crashed"
-  sanitized_suites --rerun-failed
+  LSAN_VERBOSE=1 sanitized_suites --rerun-failed
 fi
 ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" \
-  ctest --test-dir build-asan --output-on-failure --timeout 600 -R "$windowed"
+  ctest --test-dir build-asan --output-on-failure --timeout 600 -R "$no_leak_check"
 echo "sanitizer run took $(( $(date +%s) - asan_start )) s"
 
 echo "== fuzz targets"
