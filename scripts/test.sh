@@ -47,8 +47,8 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
 # thread tracer can fail to walk the thread-local storage they leave behind.
 # The shell test that deletes and makes again its GL context: on the CI
 # machines the tracer crashes at exit after it every time, reading a range
-# in the first pages of memory (never a leak report; the
-# test itself passes). Both still run under both sanitizers.
+# in the first pages of memory (never a leak report; the test itself
+# passes). Both still run under both sanitizers.
 no_leak_check="WindowScreenshotTest|ShellLauncherTest.LaterInitialisationsReloadAndComeToTheForeground"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 sanitized_suites() {
