@@ -213,8 +213,10 @@ class TableGenerator {
 // The record path: one full record per Group of the hand analysis, the
 // declared melds added, scored by CalculateFan::calculateFan; the first
 // record of the highest total is kept. The shared values come from the
-// record under test, which fills them the way every record is filled.
-SettlementData* referenceBest(SeatData* seat, const SettlementData* shared) {
+// record under test, which fills them the way every record is filled. The
+// number of Groups the hand splits into is given back through groupCount.
+SettlementData* referenceBest(SeatData* seat, const SettlementData* shared,
+                              std::size_t& groupCount) {
   PlayerTiles* winner = seat->getATiles();
   auto* hand = engine::Array::createWithArray(winner->getHandTiles());
   if (shared->getWinType() == kActionTypeChowWin) hand->addObject(shared->getWinTile());
@@ -226,7 +228,9 @@ SettlementData* referenceBest(SeatData* seat, const SettlementData* shared) {
     }
   }
   SettlementData* best = nullptr;
-  for (engine::Ref* object : *Group::groupArrayWithHandTiles(hand, false)) {
+  engine::Array* groups = Group::groupArrayWithHandTiles(hand, false);
+  groupCount = groups->count();
+  for (engine::Ref* object : *groups) {
     auto* group = engine::as<Group>(object);
     group->addMeldsWithArray(declared);
     auto* sequences = engine::Array::create();
@@ -331,15 +335,14 @@ TEST(ScorerEquivalenceTest, TheBestRecordIsTheRecordPathsBestOverSeededTables) {
       ADD_FAILURE() << "no record for " << describe(table);
       continue;
     }
-    SettlementData* reference = referenceBest(seat, fast);
+    std::size_t groups = 0;
+    SettlementData* reference = referenceBest(seat, fast, groups);
     ASSERT_NE(reference, nullptr) << describe(table);
     expectSameRecord(fast, reference, table);
     // The record the caller receives scores the same again on its own.
     EXPECT_EQ(CalculateFan::calculateFan(fast), reference->getAllPoint()) << describe(table);
     ++scored;
-    auto* hand = engine::Array::createWithArray(seat->getATiles()->getHandTiles());
-    if (table.winType == kActionTypeChowWin) hand->addObject(fast->getWinTile());
-    if (Group::groupArrayWithHandTiles(hand, false)->count() > 1) ++several;
+    if (groups > 1) ++several;
     if (testing::Test::HasFailure()) break;
   }
   EXPECT_EQ(scored, 3000);
