@@ -8,7 +8,6 @@
 #include "engine/platform/DesktopHost.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneStack.h"
 
 using namespace engine;
 
@@ -61,7 +60,6 @@ TEST(DesktopHostTest, RunsTheLoopUntilItsFramesAreDone) {
   options.frames = 3;
   ASSERT_TRUE(host.open(options));
   EXPECT_EQ(Director::getInstance()->getOpenGLView(), host.getView());
-  SceneStack::install();
   Director::getInstance()->runWithScene(Scene::create());
   EXPECT_EQ(host.run(), 0);
   EXPECT_EQ(Director::getInstance()->getTotalFrames(), 3u);

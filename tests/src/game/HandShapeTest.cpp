@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "GameTestSupport.h"
 #include "game/Group.h"
 #include "game/HandShape.h"
 #include "game/TileCounts.h"
+#include "tests/src/game/GameTestSupport.h"
 
 // The fast can-win and waits against a plain search written here: every
 // pattern of characters up to 14 tiles, honours beside them, seeded random
@@ -119,6 +119,13 @@ Held randomHeld(Random& random, int size, int most = 4) {
 
 // Four melds and a pair, then with one tile moved to another code now and
 // then, so that many hands are complete or one tile away.
+// A code the held tiles have at least one of, drawn at random.
+int randomHeldCode(Random& random, const Held& held) {
+  int code = 1 + random.below(16);
+  while (held[code] == 0) code = 1 + random.below(16);
+  return code;
+}
+
 Held nearlyWinningHeld(Random& random) {
   for (;;) {
     Held held{};
@@ -132,9 +139,7 @@ Held nearlyWinningHeld(Random& random) {
     }
     held[1 + random.below(16)] += 2;
     if (random.below(2) == 0) {
-      int from = 1 + random.below(16);
-      while (held[from] == 0) from = 1 + random.below(16);
-      --held[from];
+      --held[randomHeldCode(random, held)];
       ++held[1 + random.below(16)];
     }
     bool fits = true;
@@ -241,10 +246,6 @@ TEST(HandShapeTest, LargerCharacterPatternsAgreeWithThePlainSearch) {
     if (total <= 14 || total > 22) continue;
     Held withHonours = held;
     if (total % 3 == 0) withHonours[12] = 2;
-    if (total % 3 == 1) {
-      ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
-      continue;
-    }
     ASSERT_NO_FATAL_FAILURE(expectAgrees(withHonours));
   }
 }
@@ -255,9 +256,7 @@ TEST(HandShapeTest, SeededHandsOfTheSetAgreeWithThePlainSearch) {
     const Held held = heldOfRound(random, round);
     ASSERT_NO_FATAL_FAILURE(expectAgrees(held));
     Held thirteen = held;
-    int dropped = 1 + random.below(16);
-    while (thirteen[dropped] == 0) dropped = 1 + random.below(16);
-    --thirteen[dropped];
+    --thirteen[randomHeldCode(random, thirteen)];
     ASSERT_NO_FATAL_FAILURE(expectAgrees(thirteen));
   }
 }
@@ -388,10 +387,6 @@ TEST(HandShapeTest, ReadyMapKeysFollowTheHandsOrderAndNullMeansNoneReady) {
   EXPECT_EQ(Group::WinArray(game_test::tiles({1, 4, 7, 10})), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 using Melds = std::vector<MeldShape>;
 
 // The candidate search without any cut: each candidate tried from its own
@@ -447,8 +442,6 @@ void expectSameDecompositions(const Held& held) {
   }
 }
 
-}  // namespace
-
 // The search cuts its walk once the lowest tile left can no longer be
 // taken; it must find what the walk over every candidate finds, in order.
 TEST(HandShapeTest, DecompositionsAreThoseOfTheUncutSearchInItsOrder) {
@@ -462,3 +455,5 @@ TEST(HandShapeTest, DecompositionsAreThoseOfTheUncutSearchInItsOrder) {
     expectSameDecompositions(heldOfRound(random, round));
   }
 }
+
+}  // namespace
