@@ -1,7 +1,6 @@
 #include "game/AllChows.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 AllChows* AllChows::create() {
   auto* type = new AllChows();
@@ -10,11 +9,6 @@ AllChows* AllChows::create() {
 
 bool AllChows::init() {
   return initPointType("平胡", 2, 44, {}, occurrences);
-}
-
-bool AllChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int AllChows::occurrences(const FanHand& h) {

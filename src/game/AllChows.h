@@ -8,8 +8,6 @@ class FanHand;
 class AllChows : public PointTypeBase {
  public:
   static AllChows* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   AllChows() = default;

@@ -8,8 +8,6 @@ class FanHand;
 class AllHonors : public PointTypeBase {
  public:
   static AllHonors* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   AllHonors() = default;

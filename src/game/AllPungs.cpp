@@ -1,7 +1,6 @@
 #include "game/AllPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 AllPungs* AllPungs::create() {
   auto* type = new AllPungs();
@@ -10,11 +9,6 @@ AllPungs* AllPungs::create() {
 
 bool AllPungs::init() {
   return initPointType("碰碰胡", 6, 33, {}, occurrences);
-}
-
-bool AllPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int AllPungs::occurrences(const FanHand& h) {

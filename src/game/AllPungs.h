@@ -8,8 +8,6 @@ class FanHand;
 class AllPungs : public PointTypeBase {
  public:
   static AllPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   AllPungs() = default;

@@ -1,7 +1,6 @@
 #include "game/AllSimples.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 AllSimples* AllSimples::create() {
   auto* type = new AllSimples();
@@ -10,11 +9,6 @@ AllSimples* AllSimples::create() {
 
 bool AllSimples::init() {
   return initPointType("断幺九", 2, 48, {}, occurrences);
-}
-
-bool AllSimples::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int AllSimples::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class AllSimples : public PointTypeBase {
  public:
   static AllSimples* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   AllSimples() = default;

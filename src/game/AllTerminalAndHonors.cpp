@@ -1,7 +1,6 @@
 #include "game/AllTerminalAndHonors.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 AllTerminalAndHonors* AllTerminalAndHonors::create() {
   auto* type = new AllTerminalAndHonors();
@@ -10,11 +9,6 @@ AllTerminalAndHonors* AllTerminalAndHonors::create() {
 
 bool AllTerminalAndHonors::init() {
   return initPointType("混幺九", 32, 18, {33, 52, 38}, occurrences);
-}
-
-bool AllTerminalAndHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                     engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int AllTerminalAndHonors::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class AllTerminalAndHonors : public PointTypeBase {
  public:
   static AllTerminalAndHonors* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   AllTerminalAndHonors() = default;

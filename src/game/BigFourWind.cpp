@@ -1,7 +1,6 @@
 #include "game/BigFourWind.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 BigFourWind* BigFourWind::create() {
   auto* type = new BigFourWind();
@@ -10,11 +9,6 @@ BigFourWind* BigFourWind::create() {
 
 bool BigFourWind::init() {
   return initPointType("大四喜", 88, 1, {9, 27, 33, 52}, occurrences);
-}
-
-bool BigFourWind::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                            engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int BigFourWind::occurrences(const FanHand& h) {

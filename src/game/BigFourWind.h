@@ -8,8 +8,6 @@ class FanHand;
 class BigFourWind : public PointTypeBase {
  public:
   static BigFourWind* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   BigFourWind() = default;

@@ -1,7 +1,6 @@
 #include "game/BigThreeDragon.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 BigThreeDragon* BigThreeDragon::create() {
   auto* type = new BigThreeDragon();
@@ -10,11 +9,6 @@ BigThreeDragon* BigThreeDragon::create() {
 
 bool BigThreeDragon::init() {
   return initPointType("大三元", 88, 2, {10, 36, 42, 52}, occurrences);
-}
-
-bool BigThreeDragon::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                               engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int BigThreeDragon::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class BigThreeDragon : public PointTypeBase {
  public:
   static BigThreeDragon* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   BigThreeDragon() = default;

@@ -1,7 +1,6 @@
 #include "game/BigThreeWinds.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 BigThreeWinds* BigThreeWinds::create() {
   auto* type = new BigThreeWinds();
@@ -10,11 +9,6 @@ BigThreeWinds* BigThreeWinds::create() {
 
 bool BigThreeWinds::init() {
   return initPointType("三风刻", 12, 27, {52}, occurrences);
-}
-
-bool BigThreeWinds::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                              engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int BigThreeWinds::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class BigThreeWinds : public PointTypeBase {
  public:
   static BigThreeWinds* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   BigThreeWinds() = default;

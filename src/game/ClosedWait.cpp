@@ -1,7 +1,6 @@
 #include "game/ClosedWait.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 ClosedWait* ClosedWait::create() {
   auto* type = new ClosedWait();
@@ -10,11 +9,6 @@ ClosedWait* ClosedWait::create() {
 
 bool ClosedWait::init() {
   return initPointType("坎张", 1, 55, {}, occurrences);
-}
-
-bool ClosedWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int ClosedWait::occurrences(const FanHand& h) {

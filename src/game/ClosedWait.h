@@ -8,8 +8,6 @@ class FanHand;
 class ClosedWait : public PointTypeBase {
  public:
   static ClosedWait* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ClosedWait() = default;

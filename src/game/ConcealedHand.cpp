@@ -12,11 +12,6 @@ bool ConcealedHand::init() {
   return initPointType("门前清", 2, 43, {}, occurrences, kReadsTableOnly);
 }
 
-bool ConcealedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                              engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int ConcealedHand::occurrences(const FanHand& h) {
   return !h.hasExposedMeld() && h.winType == kActionTypeChowWin;
 }

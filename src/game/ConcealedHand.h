@@ -8,8 +8,6 @@ class FanHand;
 class ConcealedHand : public PointTypeBase {
  public:
   static ConcealedHand* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ConcealedHand() = default;

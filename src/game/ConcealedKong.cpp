@@ -1,7 +1,6 @@
 #include "game/ConcealedKong.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 ConcealedKong* ConcealedKong::create() {
   auto* type = new ConcealedKong();
@@ -10,11 +9,6 @@ ConcealedKong* ConcealedKong::create() {
 
 bool ConcealedKong::init() {
   return initPointType("暗杠", 2, 47, {}, occurrences, kReadsTableOnly);
-}
-
-bool ConcealedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                              engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int ConcealedKong::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class ConcealedKong : public PointTypeBase {
  public:
   static ConcealedKong* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ConcealedKong() = default;

@@ -12,11 +12,6 @@ bool DiHu::init() {
   return initPointType("地胡", 88, 7, {56, 54, 55}, occurrences, kReadsTableOnly);
 }
 
-bool DiHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                     engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int DiHu::occurrences(const FanHand& h) {
   return h.bankerDiscards == 1 && h.playerDiscards == 0 && h.winType == kActionTypeDrawWin &&
          64 - h.excess == 28;

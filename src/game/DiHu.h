@@ -8,8 +8,6 @@ class FanHand;
 class DiHu : public PointTypeBase {
  public:
   static DiHu* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   DiHu() = default;

@@ -1,7 +1,6 @@
 #include "game/DragonPung.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 DragonPung* DragonPung::create() {
   auto* type = new DragonPung();
@@ -10,11 +9,6 @@ DragonPung* DragonPung::create() {
 
 bool DragonPung::init() {
   return initPointType("箭刻", 2, 42, {}, occurrences);
-}
-
-bool DragonPung::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int DragonPung::occurrences(const FanHand& h) {

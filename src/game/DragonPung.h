@@ -8,8 +8,6 @@ class FanHand;
 class DragonPung : public PointTypeBase {
  public:
   static DragonPung* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   DragonPung() = default;

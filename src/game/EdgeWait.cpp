@@ -1,7 +1,6 @@
 #include "game/EdgeWait.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 EdgeWait* EdgeWait::create() {
   auto* type = new EdgeWait();
@@ -10,11 +9,6 @@ EdgeWait* EdgeWait::create() {
 
 bool EdgeWait::init() {
   return initPointType("边张", 1, 54, {}, occurrences);
-}
-
-bool EdgeWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int EdgeWait::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class EdgeWait : public PointTypeBase {
  public:
   static EdgeWait* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   EdgeWait() = default;

@@ -1,7 +1,6 @@
 #include "game/FourConcealedPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 FourConcealedPungs* FourConcealedPungs::create() {
   auto* type = new FourConcealedPungs();
@@ -10,11 +9,6 @@ FourConcealedPungs* FourConcealedPungs::create() {
 
 bool FourConcealedPungs::init() {
   return initPointType("四暗刻", 64, 12, {43, 33, 25, 46}, occurrences);
-}
-
-bool FourConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                   engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int FourConcealedPungs::occurrences(const FanHand& h) {

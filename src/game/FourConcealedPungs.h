@@ -8,8 +8,6 @@ class FanHand;
 class FourConcealedPungs : public PointTypeBase {
  public:
   static FourConcealedPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FourConcealedPungs() = default;

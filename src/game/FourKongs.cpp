@@ -1,7 +1,6 @@
 #include "game/FourKongs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 FourKongs* FourKongs::create() {
   auto* type = new FourKongs();
@@ -10,11 +9,6 @@ FourKongs* FourKongs::create() {
 
 bool FourKongs::init() {
   return initPointType("四杠子", 88, 5, {40, 53, 56}, occurrences, kReadsTableOnly);
-}
-
-bool FourKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                          engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int FourKongs::occurrences(const FanHand& h) {

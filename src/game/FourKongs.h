@@ -8,8 +8,6 @@ class FanHand;
 class FourKongs : public PointTypeBase {
  public:
   static FourKongs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FourKongs() = default;

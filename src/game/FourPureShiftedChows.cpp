@@ -1,7 +1,6 @@
 #include "game/FourPureShiftedChows.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 FourPureShiftedChows* FourPureShiftedChows::create() {
   auto* type = new FourPureShiftedChows();
@@ -10,11 +9,6 @@ FourPureShiftedChows* FourPureShiftedChows::create() {
 
 bool FourPureShiftedChows::init() {
   return initPointType("一色四步高", 32, 16, {23, 52, 50}, occurrences);
-}
-
-bool FourPureShiftedChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                     engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int FourPureShiftedChows::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class FourPureShiftedChows : public PointTypeBase {
  public:
   static FourPureShiftedChows* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FourPureShiftedChows() = default;

@@ -1,7 +1,6 @@
 #include "game/FourPureShiftedPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 FourPureShiftedPungs* FourPureShiftedPungs::create() {
   auto* type = new FourPureShiftedPungs();
@@ -10,11 +9,6 @@ FourPureShiftedPungs* FourPureShiftedPungs::create() {
 
 bool FourPureShiftedPungs::init() {
   return initPointType("一色四节高", 48, 15, {19, 20, 33}, occurrences);
-}
-
-bool FourPureShiftedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                     engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int FourPureShiftedPungs::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class FourPureShiftedPungs : public PointTypeBase {
  public:
   static FourPureShiftedPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FourPureShiftedPungs() = default;

@@ -1,7 +1,6 @@
 #include "game/FullFlush.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 FullFlush* FullFlush::create() {
   auto* type = new FullFlush();
@@ -10,11 +9,6 @@ FullFlush* FullFlush::create() {
 
 bool FullFlush::init() {
   return initPointType("清一色", 24, 21, {}, occurrences);
-}
-
-bool FullFlush::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                          engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int FullFlush::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class FullFlush : public PointTypeBase {
  public:
   static FullFlush* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FullFlush() = default;

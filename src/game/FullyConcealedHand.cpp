@@ -12,11 +12,6 @@ bool FullyConcealedHand::init() {
   return initPointType("不求人", 4, 39, {43, 57}, occurrences, kReadsTableOnly);
 }
 
-bool FullyConcealedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                   engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int FullyConcealedHand::occurrences(const FanHand& h) {
   return !h.hasExposedMeld() && h.winType == kActionTypeDrawWin;
 }

@@ -8,8 +8,6 @@ class FanHand;
 class FullyConcealedHand : public PointTypeBase {
  public:
   static FullyConcealedHand* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   FullyConcealedHand() = default;

@@ -1,7 +1,6 @@
 #include "game/HalfFlush.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 HalfFlush* HalfFlush::create() {
   auto* type = new HalfFlush();
@@ -10,11 +9,6 @@ HalfFlush* HalfFlush::create() {
 
 bool HalfFlush::init() {
   return initPointType("混一色", 6, 34, {}, occurrences);
-}
-
-bool HalfFlush::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                          engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int HalfFlush::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class HalfFlush : public PointTypeBase {
  public:
   static HalfFlush* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   HalfFlush() = default;

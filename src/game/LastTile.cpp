@@ -12,11 +12,6 @@ bool LastTile::init() {
   return initPointType("胡绝张", 4, 41, {}, occurrences, kReadsTableOnly);
 }
 
-bool LastTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int LastTile::occurrences(const FanHand& h) {
   const int seen = h.openCount(h.winTile);
   return (seen == 4 && h.winType == kActionTypeChowWin) ||

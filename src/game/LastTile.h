@@ -8,8 +8,6 @@ class FanHand;
 class LastTile : public PointTypeBase {
  public:
   static LastTile* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   LastTile() = default;

@@ -1,7 +1,6 @@
 #include "game/LittleFourWinds.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 LittleFourWinds* LittleFourWinds::create() {
   auto* type = new LittleFourWinds();
@@ -10,11 +9,6 @@ LittleFourWinds* LittleFourWinds::create() {
 
 bool LittleFourWinds::init() {
   return initPointType("小四喜", 64, 9, {27, 52}, occurrences);
-}
-
-bool LittleFourWinds::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int LittleFourWinds::occurrences(const FanHand& h) {

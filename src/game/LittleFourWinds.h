@@ -8,8 +8,6 @@ class FanHand;
 class LittleFourWinds : public PointTypeBase {
  public:
   static LittleFourWinds* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   LittleFourWinds() = default;

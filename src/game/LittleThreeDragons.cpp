@@ -1,7 +1,6 @@
 #include "game/LittleThreeDragons.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 LittleThreeDragons* LittleThreeDragons::create() {
   auto* type = new LittleThreeDragons();
@@ -10,11 +9,6 @@ LittleThreeDragons* LittleThreeDragons::create() {
 
 bool LittleThreeDragons::init() {
   return initPointType("小三元", 64, 10, {36, 42, 52}, occurrences);
-}
-
-bool LittleThreeDragons::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                   engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int LittleThreeDragons::occurrences(const FanHand& h) {

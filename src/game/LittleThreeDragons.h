@@ -8,8 +8,6 @@ class FanHand;
 class LittleThreeDragons : public PointTypeBase {
  public:
   static LittleThreeDragons* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   LittleThreeDragons() = default;

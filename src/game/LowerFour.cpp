@@ -1,7 +1,6 @@
 #include "game/LowerFour.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 LowerFour* LowerFour::create() {
   auto* type = new LowerFour();
@@ -10,11 +9,6 @@ LowerFour* LowerFour::create() {
 
 bool LowerFour::init() {
   return initPointType("小于五", 12, 29, {}, occurrences);
-}
-
-bool LowerFour::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                          engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int LowerFour::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class LowerFour : public PointTypeBase {
  public:
   static LowerFour* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   LowerFour() = default;

@@ -12,11 +12,6 @@ bool MeldedHand::init() {
   return initPointType("全求人", 6, 35, {56}, occurrences, kReadsTableOnly);
 }
 
-bool MeldedHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int MeldedHand::occurrences(const FanHand& h) {
   return h.concealedKongs.empty() && h.hand.size() == 1 && h.winType == kActionTypeChowWin;
 }

@@ -8,8 +8,6 @@ class FanHand;
 class MeldedHand : public PointTypeBase {
  public:
   static MeldedHand* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   MeldedHand() = default;

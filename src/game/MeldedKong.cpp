@@ -1,7 +1,6 @@
 #include "game/MeldedKong.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 MeldedKong* MeldedKong::create() {
   auto* type = new MeldedKong();
@@ -10,11 +9,6 @@ MeldedKong* MeldedKong::create() {
 
 bool MeldedKong::init() {
   return initPointType("明杠", 1, 53, {}, occurrences, kReadsTableOnly);
-}
-
-bool MeldedKong::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int MeldedKong::occurrences(const FanHand& h) {

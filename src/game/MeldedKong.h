@@ -8,8 +8,6 @@ class FanHand;
 class MeldedKong : public PointTypeBase {
  public:
   static MeldedKong* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   MeldedKong() = default;

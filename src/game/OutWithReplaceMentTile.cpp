@@ -12,11 +12,6 @@ bool OutWithReplaceMentTile::init() {
   return initPointType("杠上开花", 8, 32, {57}, occurrences, kReadsTableOnly);
 }
 
-bool OutWithReplaceMentTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                       engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int OutWithReplaceMentTile::occurrences(const FanHand& h) {
   return h.winType == kActionTypeKongDrawWin;
 }

@@ -8,8 +8,6 @@ class FanHand;
 class OutWithReplaceMentTile : public PointTypeBase {
  public:
   static OutWithReplaceMentTile* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   OutWithReplaceMentTile() = default;

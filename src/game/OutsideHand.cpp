@@ -13,11 +13,6 @@ bool OutsideHand::init() {
   return initPointType("全带幺", 4, 38, {}, occurrences);
 }
 
-bool OutsideHand::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                            engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int OutsideHand::occurrences(const FanHand& h) {
   int passing = 0;
   for (std::size_t i = 0; i < h.meldCount(); ++i) {

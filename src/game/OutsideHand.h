@@ -8,8 +8,6 @@ class FanHand;
 class OutsideHand : public PointTypeBase {
  public:
   static OutsideHand* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   OutsideHand() = default;

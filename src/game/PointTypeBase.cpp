@@ -83,9 +83,10 @@ PointTypeBase::~PointTypeBase() {
   setMutex(nullptr);
 }
 
-bool PointTypeBase::isSatisfy(SettlementData* /*settlement*/, engine::Array* /*candidates*/,
-                              engine::Array* /*matched*/) {
-  return false;
+bool PointTypeBase::isSatisfy(SettlementData* settlement, engine::Array* candidates,
+                              engine::Array* matched) {
+  if (!settlement || !candidates || !occurrences_) return false;
+  return recordMatch(candidates, matched, occurrencesIn(*settlement, occurrences_));
 }
 
 void PointTypeBase::setMutex(engine::Array* mutex) {
@@ -147,12 +148,6 @@ bool PointTypeBase::recordMatch(engine::Array* candidates, engine::Array* matche
 int PointTypeBase::occurrencesIn(const SettlementData& settlement, Occurrences occurrences) {
   if (const FanHand* scoped = FanHand::scopedFor(settlement)) return occurrences(*scoped);
   return occurrences(FanHand(settlement));
-}
-
-bool PointTypeBase::satisfyWith(SettlementData* settlement, engine::Array* candidates,
-                                engine::Array* matched, Occurrences occurrences) {
-  if (!settlement || !candidates) return false;
-  return recordMatch(candidates, matched, occurrencesIn(*settlement, occurrences));
 }
 
 void PointTypeBase::removeMutexArray(engine::Array* candidates) {

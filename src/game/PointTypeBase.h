@@ -31,6 +31,8 @@ class PointTypeBase : public engine::Ref {
   virtual void setMutex(engine::Array* mutex);
   // On a match: appends the type to `matched` (once, or once per occurrence
   // for the repeating types), removes the excluded candidates, returns true.
+  // The test every type but nine gates keeps: false for a null record or
+  // candidates list, otherwise the occurrences of the type's own condition.
   virtual bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
                          engine::Array* matched);
 
@@ -73,10 +75,6 @@ class PointTypeBase : public engine::Ref {
   // The count in the scorer's shared reading of the record, or in a reading
   // of its own outside the scorer.
   static int occurrencesIn(const SettlementData& settlement, Occurrences occurrences);
-  // The test every type but nine gates makes: false for a null record or
-  // candidates list, otherwise the occurrences recorded.
-  bool satisfyWith(SettlementData* settlement, engine::Array* candidates, engine::Array* matched,
-                   Occurrences occurrences);
 
  private:
   engine::String* title_ = nullptr;

@@ -1,7 +1,6 @@
 #include "game/PungOfTerminalsOrHonors.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PungOfTerminalsOrHonors* PungOfTerminalsOrHonors::create() {
   auto* type = new PungOfTerminalsOrHonors();
@@ -10,11 +9,6 @@ PungOfTerminalsOrHonors* PungOfTerminalsOrHonors::create() {
 
 bool PungOfTerminalsOrHonors::init() {
   return initPointType("幺九刻", 1, 52, {}, occurrences);
-}
-
-bool PungOfTerminalsOrHonors::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                        engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PungOfTerminalsOrHonors::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class PungOfTerminalsOrHonors : public PointTypeBase {
  public:
   static PungOfTerminalsOrHonors* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PungOfTerminalsOrHonors() = default;

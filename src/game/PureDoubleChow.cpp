@@ -1,7 +1,6 @@
 #include "game/PureDoubleChow.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureDoubleChow* PureDoubleChow::create() {
   auto* type = new PureDoubleChow();
@@ -10,11 +9,6 @@ PureDoubleChow* PureDoubleChow::create() {
 
 bool PureDoubleChow::init() {
   return initPointType("一般高", 1, 49, {}, occurrences);
-}
-
-bool PureDoubleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                               engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureDoubleChow::occurrences(const FanHand& h) {

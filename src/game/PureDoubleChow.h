@@ -8,8 +8,6 @@ class FanHand;
 class PureDoubleChow : public PointTypeBase {
  public:
   static PureDoubleChow* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureDoubleChow() = default;

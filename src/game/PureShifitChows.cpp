@@ -1,7 +1,6 @@
 #include "game/PureShifitChows.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureShifitChows* PureShifitChows::create() {
   auto* type = new PureShifitChows();
@@ -10,11 +9,6 @@ PureShifitChows* PureShifitChows::create() {
 
 bool PureShifitChows::init() {
   return initPointType("一色三步高", 16, 23, {}, occurrences);
-}
-
-bool PureShifitChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureShifitChows::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class PureShifitChows : public PointTypeBase {
  public:
   static PureShifitChows* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureShifitChows() = default;

@@ -1,7 +1,6 @@
 #include "game/PureShiftedPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureShiftedPungs* PureShiftedPungs::create() {
   auto* type = new PureShiftedPungs();
@@ -10,11 +9,6 @@ PureShiftedPungs* PureShiftedPungs::create() {
 
 bool PureShiftedPungs::init() {
   return initPointType("一色三节高", 24, 20, {}, occurrences);
-}
-
-bool PureShiftedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                 engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureShiftedPungs::occurrences(const FanHand& h) {

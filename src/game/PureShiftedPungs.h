@@ -8,8 +8,6 @@ class FanHand;
 class PureShiftedPungs : public PointTypeBase {
  public:
   static PureShiftedPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureShiftedPungs() = default;

@@ -1,7 +1,6 @@
 #include "game/PureStraight.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureStraight* PureStraight::create() {
   auto* type = new PureStraight();
@@ -10,11 +9,6 @@ PureStraight* PureStraight::create() {
 
 bool PureStraight::init() {
   return initPointType("清龙", 16, 24, {50, 51}, occurrences);
-}
-
-bool PureStraight::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                             engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureStraight::occurrences(const FanHand& h) {

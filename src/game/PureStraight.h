@@ -8,8 +8,6 @@ class FanHand;
 class PureStraight : public PointTypeBase {
  public:
   static PureStraight* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureStraight() = default;

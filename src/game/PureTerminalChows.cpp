@@ -1,7 +1,6 @@
 #include "game/PureTerminalChows.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureTerminalChows* PureTerminalChows::create() {
   auto* type = new PureTerminalChows();
@@ -10,11 +9,6 @@ PureTerminalChows* PureTerminalChows::create() {
 
 bool PureTerminalChows::init() {
   return initPointType("一色双龙会", 64, 13, {22, 21, 44, 49, 51}, occurrences);
-}
-
-bool PureTerminalChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                  engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureTerminalChows::occurrences(const FanHand& h) {

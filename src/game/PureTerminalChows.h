@@ -8,8 +8,6 @@ class FanHand;
 class PureTerminalChows : public PointTypeBase {
  public:
   static PureTerminalChows* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureTerminalChows() = default;

@@ -1,7 +1,6 @@
 #include "game/PureTripleChow.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 PureTripleChow* PureTripleChow::create() {
   auto* type = new PureTripleChow();
@@ -10,11 +9,6 @@ PureTripleChow* PureTripleChow::create() {
 
 bool PureTripleChow::init() {
   return initPointType("一色三同顺", 24, 19, {20, 49}, occurrences);
-}
-
-bool PureTripleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                               engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int PureTripleChow::occurrences(const FanHand& h) {

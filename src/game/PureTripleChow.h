@@ -8,8 +8,6 @@ class FanHand;
 class PureTripleChow : public PointTypeBase {
  public:
   static PureTripleChow* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   PureTripleChow() = default;

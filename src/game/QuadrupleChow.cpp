@@ -1,7 +1,6 @@
 #include "game/QuadrupleChow.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 QuadrupleChow* QuadrupleChow::create() {
   auto* type = new QuadrupleChow();
@@ -10,11 +9,6 @@ QuadrupleChow* QuadrupleChow::create() {
 
 bool QuadrupleChow::init() {
   return initPointType("一色四同顺", 48, 14, {20, 19, 45, 49}, occurrences);
-}
-
-bool QuadrupleChow::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                              engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int QuadrupleChow::occurrences(const FanHand& h) {

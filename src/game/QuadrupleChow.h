@@ -8,8 +8,6 @@ class FanHand;
 class QuadrupleChow : public PointTypeBase {
  public:
   static QuadrupleChow* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   QuadrupleChow() = default;

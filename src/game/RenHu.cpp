@@ -12,11 +12,6 @@ bool RenHu::init() {
   return initPointType("人胡", 88, 8, {}, occurrences, kReadsTableOnly);
 }
 
-bool RenHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                      engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int RenHu::occurrences(const FanHand& h) {
   return h.bankerDiscards == 1 && h.playerDiscards == 0 && h.winType == kActionTypeChowWin &&
          64 - h.excess == 27;

@@ -8,8 +8,6 @@ class FanHand;
 class RenHu : public PointTypeBase {
  public:
   static RenHu* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   RenHu() = default;

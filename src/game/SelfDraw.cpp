@@ -12,11 +12,6 @@ bool SelfDraw::init() {
   return initPointType("自摸", 1, 57, {}, occurrences, kReadsTableOnly);
 }
 
-bool SelfDraw::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int SelfDraw::occurrences(const FanHand& h) {
   return h.winType == kActionTypeDrawWin;
 }

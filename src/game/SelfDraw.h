@@ -8,8 +8,6 @@ class FanHand;
 class SelfDraw : public PointTypeBase {
  public:
   static SelfDraw* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SelfDraw() = default;

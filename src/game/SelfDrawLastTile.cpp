@@ -12,11 +12,6 @@ bool SelfDrawLastTile::init() {
   return initPointType("妙手回春", 8, 30, {57}, occurrences, kReadsTableOnly);
 }
 
-bool SelfDrawLastTile::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                 engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int SelfDrawLastTile::occurrences(const FanHand& h) {
   return h.winType == kActionTypeDrawWin && h.excess == 0;
 }

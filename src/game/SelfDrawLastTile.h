@@ -8,8 +8,6 @@ class FanHand;
 class SelfDrawLastTile : public PointTypeBase {
  public:
   static SelfDrawLastTile* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SelfDrawLastTile() = default;

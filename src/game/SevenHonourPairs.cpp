@@ -1,7 +1,6 @@
 #include "game/SevenHonourPairs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 SpecialSevenPairs* SpecialSevenPairs::create() {
   auto* type = new SpecialSevenPairs();
@@ -10,11 +9,6 @@ SpecialSevenPairs* SpecialSevenPairs::create() {
 
 bool SpecialSevenPairs::init() {
   return initPointType("七星参北斗", 168, 0, {3, 11, 22}, occurrences);
-}
-
-bool SpecialSevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                  engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int SpecialSevenPairs::occurrences(const FanHand& h) {

@@ -9,8 +9,6 @@ class FanHand;
 class SpecialSevenPairs : public PointTypeBase {
  public:
   static SpecialSevenPairs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SpecialSevenPairs() = default;

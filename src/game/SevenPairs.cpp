@@ -1,7 +1,6 @@
 #include "game/SevenPairs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 SevenPairs* SevenPairs::create() {
   auto* type = new SevenPairs();
@@ -10,11 +9,6 @@ SevenPairs* SevenPairs::create() {
 
 bool SevenPairs::init() {
   return initPointType("七对", 24, 22, {43, 39, 56}, occurrences);
-}
-
-bool SevenPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int SevenPairs::occurrences(const FanHand& h) {

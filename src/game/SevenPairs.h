@@ -8,8 +8,6 @@ class FanHand;
 class SevenPairs : public PointTypeBase {
  public:
   static SevenPairs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SevenPairs() = default;

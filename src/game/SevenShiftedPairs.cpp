@@ -1,7 +1,6 @@
 #include "game/SevenShiftedPairs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 SevenShiftedPairs* SevenShiftedPairs::create() {
   auto* type = new SevenShiftedPairs();
@@ -10,11 +9,6 @@ SevenShiftedPairs* SevenShiftedPairs::create() {
 
 bool SevenShiftedPairs::init() {
   return initPointType("七连对", 88, 3, {21, 39, 56, 43, 22}, occurrences);
-}
-
-bool SevenShiftedPairs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                  engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int SevenShiftedPairs::occurrences(const FanHand& h) {

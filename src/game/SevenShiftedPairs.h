@@ -8,8 +8,6 @@ class FanHand;
 class SevenShiftedPairs : public PointTypeBase {
  public:
   static SevenShiftedPairs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SevenShiftedPairs() = default;

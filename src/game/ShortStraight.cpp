@@ -1,7 +1,6 @@
 #include "game/ShortStraight.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 ShortStraight* ShortStraight::create() {
   auto* type = new ShortStraight();
@@ -10,11 +9,6 @@ ShortStraight* ShortStraight::create() {
 
 bool ShortStraight::init() {
   return initPointType("连六", 1, 50, {}, occurrences);
-}
-
-bool ShortStraight::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                              engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int ShortStraight::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class ShortStraight : public PointTypeBase {
  public:
   static ShortStraight* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ShortStraight() = default;

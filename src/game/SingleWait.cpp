@@ -1,7 +1,6 @@
 #include "game/SingleWait.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 SingleWait* SingleWait::create() {
   auto* type = new SingleWait();
@@ -10,11 +9,6 @@ SingleWait* SingleWait::create() {
 
 bool SingleWait::init() {
   return initPointType("单调将", 1, 56, {}, occurrences);
-}
-
-bool SingleWait::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int SingleWait::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class SingleWait : public PointTypeBase {
  public:
   static SingleWait* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   SingleWait() = default;

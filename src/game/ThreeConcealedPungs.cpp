@@ -1,7 +1,6 @@
 #include "game/ThreeConcealedPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 ThreeConcealedPungs* ThreeConcealedPungs::create() {
   auto* type = new ThreeConcealedPungs();
@@ -10,11 +9,6 @@ ThreeConcealedPungs* ThreeConcealedPungs::create() {
 
 bool ThreeConcealedPungs::init() {
   return initPointType("三暗刻", 16, 25, {46}, occurrences);
-}
-
-bool ThreeConcealedPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                    engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int ThreeConcealedPungs::occurrences(const FanHand& h) {

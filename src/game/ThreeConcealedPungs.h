@@ -8,8 +8,6 @@ class FanHand;
 class ThreeConcealedPungs : public PointTypeBase {
  public:
   static ThreeConcealedPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ThreeConcealedPungs() = default;

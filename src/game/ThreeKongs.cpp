@@ -1,7 +1,6 @@
 #include "game/ThreeKongs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 ThreeKongs* ThreeKongs::create() {
   auto* type = new ThreeKongs();
@@ -10,11 +9,6 @@ ThreeKongs* ThreeKongs::create() {
 
 bool ThreeKongs::init() {
   return initPointType("三杠子", 32, 17, {40, 53}, occurrences, kReadsTableOnly);
-}
-
-bool ThreeKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                           engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int ThreeKongs::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class ThreeKongs : public PointTypeBase {
  public:
   static ThreeKongs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   ThreeKongs() = default;

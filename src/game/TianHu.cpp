@@ -12,11 +12,6 @@ bool TianHu::init() {
   return initPointType("天胡", 88, 6, {56, 54, 55}, occurrences, kReadsTableOnly);
 }
 
-bool TianHu::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                       engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int TianHu::occurrences(const FanHand& h) {
   return 64 - h.excess == 27 && h.winType == kActionTypeDrawWin && h.bankerDiscards == 0;
 }

@@ -8,8 +8,6 @@ class FanHand;
 class TianHu : public PointTypeBase {
  public:
   static TianHu* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TianHu() = default;

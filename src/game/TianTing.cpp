@@ -1,7 +1,6 @@
 #include "game/TianTing.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 TianTing* TianTing::create() {
   auto* type = new TianTing();
@@ -10,11 +9,6 @@ TianTing* TianTing::create() {
 
 bool TianTing::init() {
   return initPointType("天听", 16, 26, {}, occurrences, kReadsTableOnly);
-}
-
-bool TianTing::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                         engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int TianTing::occurrences(const FanHand& h) {

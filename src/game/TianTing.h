@@ -8,8 +8,6 @@ class FanHand;
 class TianTing : public PointTypeBase {
  public:
   static TianTing* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TianTing() = default;

@@ -12,11 +12,6 @@ bool TileClaim::init() {
   return initPointType("海底捞月", 8, 31, {}, occurrences, kReadsTableOnly);
 }
 
-bool TileClaim::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                          engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
-}
-
 int TileClaim::occurrences(const FanHand& h) {
   return h.winType == kActionTypeChowWin && h.excess == 0;
 }

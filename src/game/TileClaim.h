@@ -8,8 +8,6 @@ class FanHand;
 class TileClaim : public PointTypeBase {
  public:
   static TileClaim* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TileClaim() = default;

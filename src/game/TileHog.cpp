@@ -1,7 +1,6 @@
 #include "game/TileHog.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 TileHog* TileHog::create() {
   auto* type = new TileHog();
@@ -10,11 +9,6 @@ TileHog* TileHog::create() {
 
 bool TileHog::init() {
   return initPointType("四归一", 2, 45, {}, occurrences, kReadsTableOnly);
-}
-
-bool TileHog::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                        engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int TileHog::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class TileHog : public PointTypeBase {
  public:
   static TileHog* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TileHog() = default;

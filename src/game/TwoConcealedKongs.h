@@ -8,8 +8,6 @@ class FanHand;
 class TwoConcealedKongs : public PointTypeBase {
  public:
   static TwoConcealedKongs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TwoConcealedKongs() = default;

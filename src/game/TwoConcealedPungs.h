@@ -8,8 +8,6 @@ class FanHand;
 class TwoConcealedPungs : public PointTypeBase {
  public:
   static TwoConcealedPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TwoConcealedPungs() = default;

@@ -1,7 +1,6 @@
 #include "game/TwoDragonPungs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 TwoDragonPungs* TwoDragonPungs::create() {
   auto* type = new TwoDragonPungs();
@@ -10,11 +9,6 @@ TwoDragonPungs* TwoDragonPungs::create() {
 
 bool TwoDragonPungs::init() {
   return initPointType("双箭刻", 6, 36, {42}, occurrences);
-}
-
-bool TwoDragonPungs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                               engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int TwoDragonPungs::occurrences(const FanHand& h) {

@@ -8,8 +8,6 @@ class FanHand;
 class TwoDragonPungs : public PointTypeBase {
  public:
   static TwoDragonPungs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TwoDragonPungs() = default;

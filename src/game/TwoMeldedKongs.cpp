@@ -1,7 +1,6 @@
 #include "game/TwoMeldedKongs.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 TwoMeldedKongs* TwoMeldedKongs::create() {
   auto* type = new TwoMeldedKongs();
@@ -10,11 +9,6 @@ TwoMeldedKongs* TwoMeldedKongs::create() {
 
 bool TwoMeldedKongs::init() {
   return initPointType("双明杠", 4, 40, {53}, occurrences, kReadsTableOnly);
-}
-
-bool TwoMeldedKongs::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                               engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int TwoMeldedKongs::occurrences(const FanHand& h) {

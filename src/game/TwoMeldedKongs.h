@@ -8,8 +8,6 @@ class FanHand;
 class TwoMeldedKongs : public PointTypeBase {
  public:
   static TwoMeldedKongs* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TwoMeldedKongs() = default;

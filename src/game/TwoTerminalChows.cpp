@@ -1,7 +1,6 @@
 #include "game/TwoTerminalChows.h"
 
 #include "game/FanHand.h"
-#include "game/SettlementData.h"
 
 TwoTerminalChows* TwoTerminalChows::create() {
   auto* type = new TwoTerminalChows();
@@ -10,11 +9,6 @@ TwoTerminalChows* TwoTerminalChows::create() {
 
 bool TwoTerminalChows::init() {
   return initPointType("老少副", 1, 51, {}, occurrences);
-}
-
-bool TwoTerminalChows::isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                                 engine::Array* matched) {
-  return satisfyWith(settlement, candidates, matched, occurrences);
 }
 
 int TwoTerminalChows::occurrences(const FanHand& h) {

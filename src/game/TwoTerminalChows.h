@@ -8,8 +8,6 @@ class FanHand;
 class TwoTerminalChows : public PointTypeBase {
  public:
   static TwoTerminalChows* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   TwoTerminalChows() = default;

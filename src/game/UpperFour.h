@@ -8,8 +8,6 @@ class FanHand;
 class UpperFour : public PointTypeBase {
  public:
   static UpperFour* create();
-  bool isSatisfy(SettlementData* settlement, engine::Array* candidates,
-                 engine::Array* matched) override;
 
  protected:
   UpperFour() = default;
