@@ -8,6 +8,7 @@
 
 #include "data/HallData.h"
 #include "game/FanHand.h"
+#include "game/Group.h"
 #include "game/HandShape.h"
 #include "game/Meld.h"
 #include "game/PointTypeBase.h"
@@ -181,12 +182,7 @@ class PlacedMelds {
 
  private:
   static bool before(const PlacedMeld& a, const PlacedMeld& b) {
-    const bool aPair = a.type == kMeldTypePair;
-    const bool bPair = b.type == kMeldTypePair;
-    if (aPair && bPair) return a.key < b.key;
-    if (aPair != bPair) return aPair;
-    if (a.key != b.key) return a.key < b.key;
-    return a.type < b.type;
+    return Group::meldOrderBefore(a.type, a.key, b.type, b.key);
   }
 
   std::vector<PlacedMeld> declared_;

@@ -113,12 +113,16 @@ void Group::sortMeld(engine::Array* melds) {
 }
 
 bool Group::sortMeldAsc(const Meld* a, const Meld* b) {
-  const bool aPair = a->getType() == kMeldTypePair;
-  const bool bPair = b->getType() == kMeldTypePair;
-  if (aPair && bPair) return a->keyCode() < b->keyCode();
+  return meldOrderBefore(a->getType(), a->keyCode(), b->getType(), b->keyCode());
+}
+
+bool Group::meldOrderBefore(int aType, int aKey, int bType, int bKey) {
+  const bool aPair = aType == kMeldTypePair;
+  const bool bPair = bType == kMeldTypePair;
+  if (aPair && bPair) return aKey < bKey;
   if (aPair != bPair) return aPair;
-  if (a->keyCode() != b->keyCode()) return a->keyCode() < b->keyCode();
-  return a->getType() < b->getType();
+  if (aKey != bKey) return aKey < bKey;
+  return aType < bType;
 }
 
 void Group::sortTile(engine::Array* tiles) {

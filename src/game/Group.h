@@ -32,6 +32,8 @@ class Group : public engine::Ref {
   // key. Melds without a key tile stay after the others in their order.
   static void sortMeld(engine::Array* melds);
   static bool sortMeldAsc(const Meld* a, const Meld* b);
+  // The same order on a meld's type and key code alone.
+  static bool meldOrderBefore(int aType, int aKey, int bType, int bKey);
   // Ascending by code; tiles of one code are interchangeable.
   static void sortTile(engine::Array* tiles);
   static bool sortTileAsc(const MahjongTile* a, const MahjongTile* b);
