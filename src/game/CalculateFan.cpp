@@ -410,25 +410,24 @@ SettlementData* CalculateFan::calculateWithSeatData(SeatData* seat) {
   if (decompositions.empty()) return nullptr;
   const std::vector<ScoringType>& order = ScoringOrder::current();
   const HandShape::Melds* best = nullptr;
-  std::array<Matches, 2> matches;
-  std::size_t bestSlot = 0;
+  Matches bestMatches;
+  Matches scored;
   PlacedMelds melds(context.exposedMelds);
   TableOnlyCounts tableOnly;
   for (const HandShape::Melds& decomposition : decompositions) {
     melds.place(decomposition);
     if (melds.empty()) continue;
     readMelds(melds, reading);
-    Matches& scored = matches[best ? 1 - bestSlot : bestSlot];
     scoreReading(reading, order, tableOnly, scored);
     // The first decomposition of the highest total wins.
-    if (!best || scored.total > matches[bestSlot].total) {
+    if (!best || scored.total > bestMatches.total) {
       best = &decomposition;
-      bestSlot = static_cast<std::size_t>(&scored - matches.data());
+      bestMatches = scored;
     }
   }
   if (!best) return nullptr;
   melds.place(*best);
-  fillBest(record, melds, matches[bestSlot], order);
+  fillBest(record, melds, bestMatches, order);
   return record;
 }
 
