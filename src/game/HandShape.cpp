@@ -301,23 +301,28 @@ bool splitsIntoPairAndMelds(CharacterPart part) {
   return false;
 }
 
-// Honours make only triplets and the pair, so each honour count is a
-// multiple of 3 but for the one holding the pair. A negative count (never
-// made by counting tiles) fits nothing, as it never empties.
-struct HonourRemainders {
+// How many counts leave 1 and how many leave 2 over a multiple of 3. It
+// counts without branches: the ready filters count on every discard.
+struct Remainders {
   int ones = 0;
   int twos = 0;
 
+  void count(int remainder, int times) {
+    ones += times * (remainder == 1);
+    twos += times * (remainder == 2);
+  }
+};
+
+// Honours make only triplets and the pair, so each honour count is a
+// multiple of 3 but for the one holding the pair. A negative count (never
+// made by counting tiles) fits nothing, as it never empties.
+struct HonourRemainders : Remainders {
   explicit HonourRemainders(const TileCounts& counts) {
     for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
       count(remainderOf(counts.ofCode[static_cast<std::size_t>(code)]), 1);
     }
   }
   static int remainderOf(int held) { return held < 0 ? 1 : held % 3; }
-  void count(int remainder, int times) {
-    if (remainder == 1) ones += times;
-    if (remainder == 2) twos += times;
-  }
   // Whether the honours fit one decomposition; `pairAmongHonours` then says
   // whether the characters must do without the pair.
   bool fit() const { return ones == 0 && twos <= 1; }
@@ -450,42 +455,22 @@ std::uint32_t normalWaits(const Part& part, const std::uint32_t* sameCharacterWa
   return codes | (sameCharacterWaits ? *sameCharacterWaits : characterWaits(part, possible));
 }
 
-}  // namespace
-
-// The filters count the characters together and each honour apart. They
-// run on every discard of the ready map, so they count without branches.
-namespace {
-
-struct Remainders {
-  int ones = 0;
-  int twos = 0;
-};
-
+// The filters count the characters together and each honour apart.
 Remainders suitRemainders(const TileCounts& counts) {
   int characters = 0;
   for (int code = 1; code <= kLastCharacter; ++code) {
     characters += counts.ofCode[static_cast<std::size_t>(code)];
   }
   Remainders found;
-  const int r = characters % 3;
-  found.ones += r == 1;
-  found.twos += r == 2;
+  found.count(characters % 3, 1);
   for (int code = kLastCharacter + 1; code <= MahjongTile::kMaxCode; ++code) {
-    const int remainder = counts.ofCode[static_cast<std::size_t>(code)] % 3;
-    found.ones += remainder == 1;
-    found.twos += remainder == 2;
+    found.count(counts.ofCode[static_cast<std::size_t>(code)] % 3, 1);
   }
   return found;
 }
 
 int pairsOf(int held) {
   return (held == 2) + (held == 3) + 2 * (held == 4);
-}
-
-void countRemainder(Remainders& found, int counter, int times) {
-  const int remainder = counter % 3;
-  if (remainder == 1) found.ones += times;
-  if (remainder == 2) found.twos += times;
 }
 
 // passesReadyFilter of the counts less one tile of a code, for every code
@@ -524,8 +509,8 @@ class ReadyFilterByDiscard {
     }
     Remainders found = remainders_;
     const int counter = code <= kLastCharacter ? characters_ : held;
-    countRemainder(found, counter, -1);
-    countRemainder(found, counter - 1, 1);
+    found.count(counter % 3, -1);
+    found.count((counter - 1) % 3, 1);
     return found.ones <= 1 && found.twos <= 2;
   }
 
@@ -599,13 +584,6 @@ bool HandShape::canWin(const TileCounts& counts) {
   if (isOneEye(counts)) return true;
   if (sevenPairs(counts, nullptr)) return true;
   return hasNormalDecomposition(counts);
-}
-
-bool HandShape::completesWith(const TileCounts& counts, int code) {
-  TileCounts completed = counts;
-  ++completed.ofCode[static_cast<std::size_t>(code)];
-  ++completed.total;
-  return canWin(completed);
 }
 
 std::uint32_t HandShape::waits(const TileCounts& counts) {

@@ -30,8 +30,6 @@ class HandShape {
   // seven pairs.
   static bool sevenPairs(const TileCounts& counts, std::vector<int>* pairCodes);
   static bool canWin(const TileCounts& counts);
-  // Whether one more tile of the code makes the counts a winning hand.
-  static bool completesWith(const TileCounts& counts, int code);
   // The codes that complete the counts, bit `code` set for each.
   static std::uint32_t waits(const TileCounts& counts);
   // The ready map on counts: entry `code` holds waits() of the counts less
