@@ -5,7 +5,11 @@
 #include "game/Meld.h"
 #include "game/SettlementData.h"
 
-CodeList FanHand::codesOf(const engine::Array* tiles) {
+namespace {
+
+// The codes of the tiles in the list, in its order; anything that is no tile
+// is left out.
+CodeList codesOf(const engine::Array* tiles) {
   CodeList codes;
   if (!tiles) return codes;
   for (engine::Ref* object : *tiles) {
@@ -13,8 +17,6 @@ CodeList FanHand::codesOf(const engine::Array* tiles) {
   }
   return codes;
 }
-
-namespace {
 
 int countOf(const engine::Array* list) {
   return list ? static_cast<int>(list->count()) : 0;

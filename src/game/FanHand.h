@@ -3,9 +3,6 @@
 #include "game/CodeList.h"
 
 class SettlementData;
-namespace engine {
-class Array;
-}
 
 // What the fan tests read of one settlement record, as plain codes: keyed
 // melds in record order with their types, triple and sequence keys, the
@@ -20,10 +17,6 @@ class FanHand {
   class Scope;
   // The scoped reading of the record, or null outside its scope.
   static const FanHand* scopedFor(const SettlementData& settlement);
-
-  // The codes of the tiles in the list, in its order; anything that is no
-  // tile is left out.
-  static CodeList codesOf(const engine::Array* tiles);
 
   static bool isCharacter(int code) { return code >= 1 && code <= 9; }
   static bool isWind(int code) { return code >= 10 && code <= 13; }
