@@ -33,6 +33,7 @@
 #include "game/MahjongTile.h"
 #include "game/SeatData.h"
 #include "tests/src/game/GameTestSupport.h"
+#include "tests/src/game/TableBuilder.h"
 
 namespace bench_game {
 
@@ -48,12 +49,6 @@ inline std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vecto
   arrays.reserve(hands.size());
   for (const Codes& codes : hands) arrays.emplace_back(game_test::tiles(codes));
   return arrays;
-}
-
-inline engine::Array* texts(const Codes& codes) {
-  auto* array = engine::Array::create();
-  for (int code : codes) array->addObject(game_test::str(std::to_string(code)));
-  return array;
 }
 
 // Hands drawn from the 64 tiles (no code more than four times in one hand),
@@ -191,8 +186,8 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   Codes held = win.concealed;
   auto* melds = engine::Array::create();
   for (const auto& [type, cards] : win.melds) {
-    melds->addObject(
-        game_test::dict({{"type", game_test::str(std::to_string(type))}, {"cards", texts(cards)}}));
+    melds->addObject(game_test::dict({{"type", game_test::str(std::to_string(type))},
+                                      {"cards", TableBuilder::codeStrings(cards)}}));
     held.insert(held.end(), cards.begin(), cards.end());
     if (type == 8) held.insert(held.end(), 3, cards.front());  // a concealed kong shows one code
   }
@@ -202,10 +197,11 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   const Codes pool(rest.begin() + 13, rest.end());
   engine::Dictionary* mine = game_test::dict({{"id", game_test::str("0")}, {"paired", melds}});
   if (win.selfDrawn) {
-    mine->setObject(texts(HandMaker::with(win.concealed, win.tile)), "handCards");
+    mine->setObject(TableBuilder::codeStrings(HandMaker::with(win.concealed, win.tile)),
+                    "handCards");
     mine->setObject(game_test::str(std::to_string(win.tile)), "pushCard");
   } else {
-    mine->setObject(texts(win.concealed), "handCards");
+    mine->setObject(TableBuilder::codeStrings(win.concealed), "handCards");
   }
   engine::Dictionary* seat = game_test::dict(
       {{"base", game_test::str("10")},
@@ -214,13 +210,15 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
                                                            {"gold", game_test::str("100000")}})},
                                     {"1", game_test::dict({{"uid", game_test::str("1")},
                                                            {"gold", game_test::str("100000")}})}})},
-       {"playerCards", game_test::dict({{"0", mine},
-                                        {"1", game_test::dict({{"id", game_test::str("1")},
-                                                               {"handCards", texts(theirs)}})}})},
+       {"playerCards",
+        game_test::dict(
+            {{"0", mine},
+             {"1", game_test::dict({{"id", game_test::str("1")},
+                                    {"handCards", TableBuilder::codeStrings(theirs)}})}})},
        {"lastAction", game_test::dict({{"uid", game_test::str("0")},
                                        {"type", game_test::str(win.selfDrawn ? "10" : "9")},
-                                       {"cards", texts({win.tile})}})},
-       {"cardPool", texts(pool)}});
+                                       {"cards", TableBuilder::codeStrings({win.tile})}})},
+       {"cardPool", TableBuilder::codeStrings(pool)}});
   SeatData* table = SeatData::create(seat);
   if (PlayerTiles* winner = table ? table->getLastActionPlayerTiles() : nullptr) {
     winner->setCanWinList(Group::WinArray(game_test::tiles(win.concealed)));
