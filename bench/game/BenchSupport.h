@@ -1,20 +1,15 @@
 #pragma once
 
-// What the game benchmarks share: tile arrays from codes, a fixed set of
-// varied hands drawn from the 64 tiles with a seed of their own, a private
-// writable folder for the single-player managers, and the statistics of a
-// set of timed decisions. Everything here goes through the game model's
-// public surface only, so that the same sources measure any commit.
+// What the game benchmarks share: a fixed set of varied hands drawn from the
+// 64 tiles with a seed of their own, and the tables of wins to score built
+// from them and timed. Everything here goes through the game model's public
+// surface only, so that the same sources measure any commit.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -26,8 +21,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/MahjongTile.h"
@@ -42,14 +35,6 @@ using Codes = std::vector<int>;
 constexpr int kCodes = 16;         // characters 1 to 9, honours 10 to 16
 constexpr int kFirstHonour = 10;   // honours form triplets only
 constexpr int kCopiesOfACode = 4;  // 16 codes of 4 copies: the 64 tiles
-
-// Retained tile arrays, one a hand, made once before any timing.
-inline std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vector<Codes>& hands) {
-  std::vector<engine::RefPtr<engine::Array>> arrays;
-  arrays.reserve(hands.size());
-  for (const Codes& codes : hands) arrays.emplace_back(game_test::tiles(codes));
-  return arrays;
-}
 
 // Hands drawn from the 64 tiles (no code more than four times in one hand),
 // always in the same order for one seed. Its own generator, a standard
@@ -254,67 +239,6 @@ inline void timeScoring(benchmark::State& state, const std::vector<Win>& wins, H
     engine::AutoreleasePool::shared().drain();
   }
   reportHands(state, seats.size());
-}
-
-// A writable folder of the benchmark's own, removed at exit, with settings
-// that allow best mode, so that the deal reads a configuration instead of
-// warning. In memory where the system has such a folder: the players'
-// records are written and synced after every hand, and a disk's sync time
-// would drown the hand's own. Made once; a benchmark that moved the
-// writable path elsewhere in between has it put back.
-inline void prepareFolder() {
-  static const std::string folder = [] {
-    std::error_code error;
-    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
-    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) return std::string();
-    std::string made = pattern + "/";
-    std::filesystem::create_directories(made + "config_normal", error);
-    std::ofstream(made + "config_normal/config.json")
-        << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
-    std::ofstream(made + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
-    return made;
-  }();
-  static const bool removedAtExit = [] {
-    if (!folder.empty()) {
-      std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-      });
-    }
-    return true;
-  }();
-  (void)removedAtExit;
-  if (folder.empty() || engine::FileUtils::getInstance()->getWritablePath() == folder) return;
-  engine::FileUtils::getInstance()->setWritablePath(folder);
-  engine::UserDefault::destroyInstance();
-}
-
-// The spread of one figure per position, in microseconds.
-struct Spread {
-  double median = 0;
-  double p99 = 0;
-  double worst = 0;
-  double mean = 0;
-};
-
-inline double quantile(const std::vector<double>& sortedValues, double q) {
-  if (sortedValues.empty()) return 0;
-  const auto last = static_cast<double>(sortedValues.size() - 1);
-  return sortedValues[static_cast<std::size_t>(q * last + 0.5)];
-}
-
-inline Spread spreadOf(std::vector<double> values) {
-  Spread spread;
-  if (values.empty()) return spread;
-  std::sort(values.begin(), values.end());
-  spread.median = quantile(values, 0.5);
-  spread.p99 = quantile(values, 0.99);
-  spread.worst = values.back();
-  double sum = 0;
-  for (double value : values) sum += value;
-  spread.mean = sum / static_cast<double>(values.size());
-  return spread;
 }
 
 }  // namespace bench_game
