@@ -21,9 +21,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
+#include "game/ActionData.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/MahjongTile.h"
+#include "game/Meld.h"
 #include "game/SeatData.h"
 #include "tests/src/game/GameTestSupport.h"
 #include "tests/src/game/TableBuilder.h"
@@ -174,7 +176,8 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
     melds->addObject(game_test::dict({{"type", game_test::str(std::to_string(type))},
                                       {"cards", TableBuilder::codeStrings(cards)}}));
     held.insert(held.end(), cards.begin(), cards.end());
-    if (type == 8) held.insert(held.end(), 3, cards.front());  // a concealed kong shows one code
+    // A concealed kong shows one code of its four.
+    if (type == kMeldTypeConcealedKong) held.insert(held.end(), 3, cards.front());
   }
   held.push_back(win.tile);
   Codes rest = maker.wallWithout(held);
@@ -200,9 +203,11 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
             {{"0", mine},
              {"1", game_test::dict({{"id", game_test::str("1")},
                                     {"handCards", TableBuilder::codeStrings(theirs)}})}})},
-       {"lastAction", game_test::dict({{"uid", game_test::str("0")},
-                                       {"type", game_test::str(win.selfDrawn ? "10" : "9")},
-                                       {"cards", TableBuilder::codeStrings({win.tile})}})},
+       {"lastAction",
+        game_test::dict({{"uid", game_test::str("0")},
+                         {"type", game_test::str(std::to_string(
+                                      win.selfDrawn ? kActionTypeDrawWin : kActionTypeChowWin))},
+                         {"cards", TableBuilder::codeStrings({win.tile})}})},
        {"cardPool", TableBuilder::codeStrings(pool)}});
   SeatData* table = SeatData::create(seat);
   if (PlayerTiles* winner = table ? table->getLastActionPlayerTiles() : nullptr) {
