@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -125,7 +126,6 @@ SeatData* dealtTable(long seed, MJAILevel level) {
 struct Pass {
   std::vector<double> micros;  // one a decision, in the order met
   std::vector<bool> byTable;   // whether it was the table's (nextAIAction)
-  double seconds = 0;
   const char* fault = nullptr;
 };
 
@@ -155,7 +155,6 @@ Pass playLevel(MJAILevel level) {
         pass.fault = "no move proposed";
         break;
       }
-      pass.seconds += spent.count();
       pass.micros.push_back(spent.count() * 1e6);
       pass.byTable.push_back(byTable);
       if (!manager->requestWithAction(move.get())) {
@@ -191,7 +190,8 @@ void BM_ComputerDecision(benchmark::State& state) {
     }
     for (std::size_t i = 0; i < pass.micros.size(); ++i) byPosition[i].push_back(pass.micros[i]);
     // The time column is then the mean decision.
-    state.SetIterationTime(pass.seconds /
+    const double seconds = std::accumulate(pass.micros.begin(), pass.micros.end(), 0.0) * 1e-6;
+    state.SetIterationTime(seconds /
                            static_cast<double>(std::max<std::size_t>(1, pass.micros.size())));
   }
   std::vector<double> medians;
