@@ -12,26 +12,31 @@
 # resident size (the largest VmRSS of the run's last second, so that the
 # program's own teardown does not count) of every run, in MB of 2^20 bytes.
 #
-# Each BUILD is a build folder holding shell/mahjong and its built assets;
-# several folders are run in turn, R times over (A B A B ...), so that builds
-# of two commits compare in one run. Without one the script configures
+# Each BUILD is a build folder holding shell/mahjong and its built assets, a
+# relative path taken from the current folder; several folders are run in
+# turn, R times over (A B A B ...), so that builds of two commits compare in
+# one run. Without one the script configures
 # build-rel/ as a Release build (with ccache when there is one), builds the
 # program and its assets there and measures it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 frames=600
 runs=1
+# Each BUILD as given, for the table, and as an absolute path resolved
+# before the script moves to the repository root, so that a relative one
+# names a folder below the one the script was started in.
+labels=()
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --frames) frames="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
-    *) builds+=("$1"); shift ;;
+    *) labels+=("$1"); builds+=("$(realpath -m -- "$1")"); shift ;;
   esac
 done
 target_kb=$((150 * 1024))
+cd "$(dirname "$0")/.."
 
 if [ ${#builds[@]} -eq 0 ]; then
   launcher=()
@@ -42,11 +47,12 @@ if [ ${#builds[@]} -eq 0 ]; then
     cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
   fi
   cmake --build build-rel -j "${JOBS:-4}" --target mahjong assets >/dev/null
-  builds=(build-rel)
+  labels=(build-rel)
+  builds=("$PWD/build-rel")
 fi
-for build in "${builds[@]}"; do
-  if [ ! -x "$build/shell/mahjong" ]; then
-    echo "memory.sh: $build/shell/mahjong is not built" >&2
+for i in "${!builds[@]}"; do
+  if [ ! -x "${builds[i]}/shell/mahjong" ]; then
+    echo "memory.sh: ${labels[i]}/shell/mahjong is not built" >&2
     exit 2
   fi
 done
@@ -108,12 +114,12 @@ measure() {
 
 printf '%-30s %4s %10s %10s %8s  %s\n' build run "peak MB" "final MB" target driver
 for run in $(seq 1 "$runs"); do
-  for build in "${builds[@]}"; do
-    result="$(measure "$build")" || exit 1
+  for i in "${!builds[@]}"; do
+    result="$(measure "${builds[i]}")" || exit 1
     read -r peak final driver <<<"$result"
     verdict=under
     [ "$peak" -ge "$target_kb" ] && verdict=OVER
-    printf '%-30s %4d %10s %10s %8s  %s\n' "$build" "$run" "$(mb "$peak")" "$(mb "$final")" \
+    printf '%-30s %4d %10s %10s %8s  %s\n' "${labels[i]}" "$run" "$(mb "$peak")" "$(mb "$final")" \
       "$verdict" "$driver"
   done
 done

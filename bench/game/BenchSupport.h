@@ -1,20 +1,15 @@
 #pragma once
 
-// What the game benchmarks share: tile arrays from codes, a fixed set of
-// varied hands drawn from the 64 tiles with a seed of their own, a private
-// writable folder for the single-player managers, and the statistics of a
-// set of timed decisions. Everything here goes through the game model's
-// public surface only, so that the same sources measure any commit.
+// What the game benchmarks share: a fixed set of varied hands drawn from the
+// 64 tiles with a seed of their own, and the tables of wins to score built
+// from them and timed. Everything here goes through the game model's public
+// surface only, so that the same sources measure any commit.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -26,13 +21,14 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/UserDefault.h"
+#include "game/ActionData.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/MahjongTile.h"
+#include "game/Meld.h"
 #include "game/SeatData.h"
 #include "tests/src/game/GameTestSupport.h"
+#include "tests/src/game/TableBuilder.h"
 
 namespace bench_game {
 
@@ -41,20 +37,6 @@ using Codes = std::vector<int>;
 constexpr int kCodes = 16;         // characters 1 to 9, honours 10 to 16
 constexpr int kFirstHonour = 10;   // honours form triplets only
 constexpr int kCopiesOfACode = 4;  // 16 codes of 4 copies: the 64 tiles
-
-// Retained tile arrays, one a hand, made once before any timing.
-inline std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vector<Codes>& hands) {
-  std::vector<engine::RefPtr<engine::Array>> arrays;
-  arrays.reserve(hands.size());
-  for (const Codes& codes : hands) arrays.emplace_back(game_test::tiles(codes));
-  return arrays;
-}
-
-inline engine::Array* texts(const Codes& codes) {
-  auto* array = engine::Array::create();
-  for (int code : codes) array->addObject(game_test::str(std::to_string(code)));
-  return array;
-}
 
 // Hands drawn from the 64 tiles (no code more than four times in one hand),
 // always in the same order for one seed. Its own generator, a standard
@@ -191,10 +173,11 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   Codes held = win.concealed;
   auto* melds = engine::Array::create();
   for (const auto& [type, cards] : win.melds) {
-    melds->addObject(
-        game_test::dict({{"type", game_test::str(std::to_string(type))}, {"cards", texts(cards)}}));
+    melds->addObject(game_test::dict({{"type", game_test::str(std::to_string(type))},
+                                      {"cards", TableBuilder::codeStrings(cards)}}));
     held.insert(held.end(), cards.begin(), cards.end());
-    if (type == 8) held.insert(held.end(), 3, cards.front());  // a concealed kong shows one code
+    // A concealed kong shows one code of its four.
+    if (type == kMeldTypeConcealedKong) held.insert(held.end(), 3, cards.front());
   }
   held.push_back(win.tile);
   Codes rest = maker.wallWithout(held);
@@ -202,10 +185,11 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
   const Codes pool(rest.begin() + 13, rest.end());
   engine::Dictionary* mine = game_test::dict({{"id", game_test::str("0")}, {"paired", melds}});
   if (win.selfDrawn) {
-    mine->setObject(texts(HandMaker::with(win.concealed, win.tile)), "handCards");
+    mine->setObject(TableBuilder::codeStrings(HandMaker::with(win.concealed, win.tile)),
+                    "handCards");
     mine->setObject(game_test::str(std::to_string(win.tile)), "pushCard");
   } else {
-    mine->setObject(texts(win.concealed), "handCards");
+    mine->setObject(TableBuilder::codeStrings(win.concealed), "handCards");
   }
   engine::Dictionary* seat = game_test::dict(
       {{"base", game_test::str("10")},
@@ -214,13 +198,17 @@ inline SeatData* seatOf(const Win& win, HandMaker& maker) {
                                                            {"gold", game_test::str("100000")}})},
                                     {"1", game_test::dict({{"uid", game_test::str("1")},
                                                            {"gold", game_test::str("100000")}})}})},
-       {"playerCards", game_test::dict({{"0", mine},
-                                        {"1", game_test::dict({{"id", game_test::str("1")},
-                                                               {"handCards", texts(theirs)}})}})},
-       {"lastAction", game_test::dict({{"uid", game_test::str("0")},
-                                       {"type", game_test::str(win.selfDrawn ? "10" : "9")},
-                                       {"cards", texts({win.tile})}})},
-       {"cardPool", texts(pool)}});
+       {"playerCards",
+        game_test::dict(
+            {{"0", mine},
+             {"1", game_test::dict({{"id", game_test::str("1")},
+                                    {"handCards", TableBuilder::codeStrings(theirs)}})}})},
+       {"lastAction",
+        game_test::dict({{"uid", game_test::str("0")},
+                         {"type", game_test::str(std::to_string(
+                                      win.selfDrawn ? kActionTypeDrawWin : kActionTypeChowWin))},
+                         {"cards", TableBuilder::codeStrings({win.tile})}})},
+       {"cardPool", TableBuilder::codeStrings(pool)}});
   SeatData* table = SeatData::create(seat);
   if (PlayerTiles* winner = table ? table->getLastActionPlayerTiles() : nullptr) {
     winner->setCanWinList(Group::WinArray(game_test::tiles(win.concealed)));
@@ -256,67 +244,6 @@ inline void timeScoring(benchmark::State& state, const std::vector<Win>& wins, H
     engine::AutoreleasePool::shared().drain();
   }
   reportHands(state, seats.size());
-}
-
-// A writable folder of the benchmark's own, removed at exit, with settings
-// that allow best mode, so that the deal reads a configuration instead of
-// warning. In memory where the system has such a folder: the players'
-// records are written and synced after every hand, and a disk's sync time
-// would drown the hand's own. Made once; a benchmark that moved the
-// writable path elsewhere in between has it put back.
-inline void prepareFolder() {
-  static const std::string folder = [] {
-    std::error_code error;
-    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
-    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) return std::string();
-    std::string made = pattern + "/";
-    std::filesystem::create_directories(made + "config_normal", error);
-    std::ofstream(made + "config_normal/config.json")
-        << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
-    std::ofstream(made + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
-    return made;
-  }();
-  static const bool removedAtExit = [] {
-    if (!folder.empty()) {
-      std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-      });
-    }
-    return true;
-  }();
-  (void)removedAtExit;
-  if (folder.empty() || engine::FileUtils::getInstance()->getWritablePath() == folder) return;
-  engine::FileUtils::getInstance()->setWritablePath(folder);
-  engine::UserDefault::destroyInstance();
-}
-
-// The spread of one figure per position, in microseconds.
-struct Spread {
-  double median = 0;
-  double p99 = 0;
-  double worst = 0;
-  double mean = 0;
-};
-
-inline double quantile(const std::vector<double>& sortedValues, double q) {
-  if (sortedValues.empty()) return 0;
-  const auto last = static_cast<double>(sortedValues.size() - 1);
-  return sortedValues[static_cast<std::size_t>(q * last + 0.5)];
-}
-
-inline Spread spreadOf(std::vector<double> values) {
-  Spread spread;
-  if (values.empty()) return spread;
-  std::sort(values.begin(), values.end());
-  spread.median = quantile(values, 0.5);
-  spread.p99 = quantile(values, 0.99);
-  spread.worst = values.back();
-  double sum = 0;
-  for (double value : values) sum += value;
-  spread.mean = sum / static_cast<double>(values.size());
-  return spread;
 }
 
 }  // namespace bench_game

@@ -12,22 +12,92 @@
 // `local_p99_us`); the time column is the mean of all decisions timed.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/game/BenchSupport.h"
 #include "data/AloneDataManager.h"
 #include "data/RoomData.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/FileUtils.h"
+#include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/game/HandDriver.h"
 
 namespace {
+
+// A writable folder of the benchmark's own, removed at exit, with settings
+// that allow best mode, so that the deal reads a configuration instead of
+// warning. In memory where the system has such a folder: the players'
+// records are written and synced after every hand, and a disk's sync time
+// would drown the hand's own. Made once; a benchmark that moved the
+// writable path elsewhere in between has it put back.
+void prepareFolder() {
+  static const std::string folder = [] {
+    std::error_code error;
+    const bool inMemory = std::filesystem::is_directory("/dev/shm", error);
+    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/mahjong-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) return std::string();
+    std::string made = pattern + "/";
+    std::filesystem::create_directories(made + "config_normal", error);
+    std::ofstream(made + "config_normal/config.json")
+        << R"({"alone_line": "150000", "alone_best_min": "0.2", "alone_best_max": "0.6"})";
+    std::ofstream(made + "config_normal/alone_name_config.json") << R"(["甲", "乙"])";
+    return made;
+  }();
+  static const bool removedAtExit = [] {
+    if (!folder.empty()) {
+      std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+      });
+    }
+    return true;
+  }();
+  (void)removedAtExit;
+  if (folder.empty() || engine::FileUtils::getInstance()->getWritablePath() == folder) return;
+  engine::FileUtils::getInstance()->setWritablePath(folder);
+  engine::UserDefault::destroyInstance();
+}
+
+// The spread of one figure per position, in microseconds.
+struct Spread {
+  double median = 0;
+  double p99 = 0;
+  double worst = 0;
+  double mean = 0;
+};
+
+double quantile(const std::vector<double>& sortedValues, double q) {
+  if (sortedValues.empty()) return 0;
+  const auto last = static_cast<double>(sortedValues.size() - 1);
+  return sortedValues[static_cast<std::size_t>(q * last + 0.5)];
+}
+
+Spread spreadOf(std::vector<double> values) {
+  Spread spread;
+  if (values.empty()) return spread;
+  std::sort(values.begin(), values.end());
+  spread.median = quantile(values, 0.5);
+  spread.p99 = quantile(values, 0.99);
+  spread.worst = values.back();
+  double sum = 0;
+  for (double value : values) sum += value;
+  spread.mean = sum / static_cast<double>(values.size());
+  return spread;
+}
 
 constexpr int kMoveLimit = 400;
 constexpr int kHandsPerLevel = 20;
@@ -56,7 +126,6 @@ SeatData* dealtTable(long seed, MJAILevel level) {
 struct Pass {
   std::vector<double> micros;  // one a decision, in the order met
   std::vector<bool> byTable;   // whether it was the table's (nextAIAction)
-  double seconds = 0;
   const char* fault = nullptr;
 };
 
@@ -86,7 +155,6 @@ Pass playLevel(MJAILevel level) {
         pass.fault = "no move proposed";
         break;
       }
-      pass.seconds += spent.count();
       pass.micros.push_back(spent.count() * 1e6);
       pass.byTable.push_back(byTable);
       if (!manager->requestWithAction(move.get())) {
@@ -104,7 +172,7 @@ Pass playLevel(MJAILevel level) {
 // costs far more than the decisions, and both sides of a comparison then
 // time the same positions as often.
 void BM_ComputerDecision(benchmark::State& state) {
-  bench_game::prepareFolder();
+  prepareFolder();
   const auto level = static_cast<MJAILevel>(state.range(0));
   std::vector<std::vector<double>> byPosition;
   std::vector<bool> byTable;
@@ -122,26 +190,27 @@ void BM_ComputerDecision(benchmark::State& state) {
     }
     for (std::size_t i = 0; i < pass.micros.size(); ++i) byPosition[i].push_back(pass.micros[i]);
     // The time column is then the mean decision.
-    state.SetIterationTime(pass.seconds /
+    const double seconds = std::accumulate(pass.micros.begin(), pass.micros.end(), 0.0) * 1e-6;
+    state.SetIterationTime(seconds /
                            static_cast<double>(std::max<std::size_t>(1, pass.micros.size())));
   }
   std::vector<double> medians;
   std::vector<double> tableMedians;
   std::vector<double> localMedians;
   for (std::size_t i = 0; i < byPosition.size(); ++i) {
-    const double median = bench_game::spreadOf(byPosition[i]).median;
+    const double median = spreadOf(byPosition[i]).median;
     medians.push_back(median);
     (byTable[i] ? tableMedians : localMedians).push_back(median);
   }
-  const bench_game::Spread spread = bench_game::spreadOf(medians);
+  const Spread spread = spreadOf(medians);
   state.counters["positions"] = static_cast<double>(medians.size());
   state.counters["p50_us"] = spread.median;
   state.counters["p99_us"] = spread.p99;
   state.counters["max_us"] = spread.worst;
   state.counters["mean_us"] = spread.mean;
   // The same percentile for each decider alone.
-  state.counters["table_p99_us"] = bench_game::spreadOf(tableMedians).p99;
-  state.counters["local_p99_us"] = bench_game::spreadOf(localMedians).p99;
+  state.counters["table_p99_us"] = spreadOf(tableMedians).p99;
+  state.counters["local_p99_us"] = spreadOf(localMedians).p99;
 }
 BENCHMARK(BM_ComputerDecision)
     ->ArgName("level")
@@ -151,7 +220,7 @@ BENCHMARK(BM_ComputerDecision)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WholeComputerHand(benchmark::State& state) {
-  bench_game::prepareFolder();
+  prepareFolder();
   SeatDataManager* manager = SeatDataManager::sharedManager();
   AloneDataManager* alone = AloneDataManager::sharedManager();
   long seed = 0;

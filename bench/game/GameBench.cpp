@@ -10,6 +10,7 @@
 #include "bench/game/BenchSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/CalculateFan.h"
+#include "game/Meld.h"
 #include "game/SeatData.h"
 #include "tests/src/game/GameTestSupport.h"
 
@@ -49,9 +50,12 @@ std::vector<Win> severalDecompositions() {
       {{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7}, {}, 7, true},
       {{1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 6, 7, 7}, {}, 3, false},
       {{2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7}, {}, 8, true},
-      {{4, 4, 5, 5, 6, 6, 7}, {{3, {2, 1, 3}}, {4, {10, 10, 10}}}, 7, true},
-      {{1, 1, 1, 2, 2, 2, 3, 3, 3, 5}, {{8, {9}}}, 5, false},
-      {{3, 3, 4, 4, 5, 5, 6}, {{5, {15, 15, 15, 15}}, {4, {16, 16, 16}}}, 6, false},
+      {{4, 4, 5, 5, 6, 6, 7}, {{kMeldTypeChow, {2, 1, 3}}, {kMeldTypePong, {10, 10, 10}}}, 7, true},
+      {{1, 1, 1, 2, 2, 2, 3, 3, 3, 5}, {{kMeldTypeConcealedKong, {9}}}, 5, false},
+      {{3, 3, 4, 4, 5, 5, 6},
+       {{kMeldTypeExposedKong, {15, 15, 15, 15}}, {kMeldTypePong, {16, 16, 16}}},
+       6,
+       false},
   };
 }
 

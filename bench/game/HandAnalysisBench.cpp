@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "bench/game/BenchSupport.h"
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
+#include "tests/src/game/GameTestSupport.h"
 
 namespace {
 
@@ -57,14 +60,22 @@ const HandSets& handSets() {
 
 using HandArrays = std::vector<engine::RefPtr<engine::Array>>;
 
+// Retained tile arrays, one a hand, made once before any timing.
+std::vector<engine::RefPtr<engine::Array>> retainedHands(const std::vector<Codes>& hands) {
+  std::vector<engine::RefPtr<engine::Array>> arrays;
+  arrays.reserve(hands.size());
+  for (const Codes& codes : hands) arrays.emplace_back(game_test::tiles(codes));
+  return arrays;
+}
+
 // The sets' tile arrays, made once before any benchmark runs: made after
 // another benchmark's churn, the tiles of a set would lie wherever that
 // churn left free memory, and a benchmark's figure would depend on which
 // ran before it.
 struct HandArraySets {
-  HandArrays fourteen = bench_game::retainedHands(handSets().fourteen);
-  HandArrays thirteen = bench_game::retainedHands(handSets().thirteen);
-  HandArrays winning = bench_game::retainedHands(handSets().winning);
+  HandArrays fourteen = retainedHands(handSets().fourteen);
+  HandArrays thirteen = retainedHands(handSets().thirteen);
+  HandArrays winning = retainedHands(handSets().winning);
 };
 const HandArraySets kHandArrays;
 
