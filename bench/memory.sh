@@ -15,9 +15,9 @@
 # Each BUILD is a build folder holding shell/mahjong and its built assets, a
 # relative path taken from the current folder; several folders are run in
 # turn, R times over (A B A B ...), so that builds of two commits compare in
-# one run. Without one the script configures
-# build-rel/ as a Release build (with ccache when there is one), builds the
-# program and its assets there and measures it.
+# one run. Without one the script configures build-rel/ as a Release build
+# (with ccache when there is one), builds the program and its assets there
+# and measures it.
 set -euo pipefail
 
 frames=600
