@@ -32,8 +32,10 @@ void AutoreleasePool::drain() {
   // A rare burst's list is let go rather than kept for every later frame.
   constexpr std::size_t kLargestKept = 1 << 16;
   if (draining.capacity() > kLargestKept) return;
+  // The spare gave its capacity to objects_ under the first lock and nothing
+  // else drains meanwhile (no release drains), so this list is the bigger one.
   std::lock_guard lock(mutex_);
-  if (draining.capacity() > spare_.capacity()) spare_.swap(draining);
+  spare_.swap(draining);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -69,17 +69,16 @@ thread_local ThreadListsCloser closer;
 
 void* take(std::size_t sizeClass) {
   FreeBlock* block = lists.heads[sizeClass];
-  if (!block) {
-    (void)&closer;  // registers the closer with the thread's first block
-    return ::operator new(blockSizeOf(sizeClass));
-  }
+  if (!block) return ::operator new(blockSizeOf(sizeClass));
   lists.heads[sizeClass] = block->next;
   --lists.counts[sizeClass];
   return block;
 }
 
 void give(void* memory, std::size_t sizeClass) {
-  (void)&closer;  // a thread that only frees gives its blocks back too
+  // Blocks reach a thread's lists only here, so the closer is registered
+  // before the thread's first block is cached.
+  (void)&closer;
   if (lists.closed || lists.counts[sizeClass] >= kMostKeptPerClass) {
     ::operator delete(memory);
     return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 
@@ -103,13 +104,7 @@ void SeatTaskLayer::resetData(SeatTaskData* task) {
   if (const char* frame = titleFrameFor(int(task->getAction())); frame && title_) {
     title_->setImage(engine::Sprite::createWithSpriteFrameName(frame));
   }
-  if (award_) {
-    // Appended rather than concatenated: gcc 12 at -O3 misreads the
-    // temporary's copy as an overlapping one.
-    std::string times = "x";
-    times += std::to_string(task->getRedoubleAward());
-    award_->setString(times);
-  }
+  if (award_) award_->setString(engine::String::format("x%d", task->getRedoubleAward()));
   switch (int(task->getType())) {
     case 1:
       if (detail_) detail_->setVisible(false);

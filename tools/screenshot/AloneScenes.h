@@ -7,7 +7,6 @@
 // judgement through the table's own requests:
 //   "alone-hand"    stops after six own discards: a hand in the middle
 //   "alone-result"  plays on to the result screen, whose countdown is held
-// Null for another name.
 class AloneScenes {
  public:
   static const SceneMenu& menu();

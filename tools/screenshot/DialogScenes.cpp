@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
 
 #include "data/DailyAttendanceData.h"
 #include "data/GiftPackage.h"
@@ -295,8 +293,10 @@ Scene* password(bool firstTime) {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& DialogScenes::menu() {
+  static const SceneMenu scenes({
       {"message-centre", [] { return messageCentre(false); }},
       {"message-centre-loading", [] { return messageCentre(true); }},
       {"sign-in", [] { return signIn(0); }},
@@ -311,13 +311,6 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
       {"network-bad", [] { return network(3); }},
       {"password", [] { return password(true); }},
       {"password-change", [] { return password(false); }},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& DialogScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }

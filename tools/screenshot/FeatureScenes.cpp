@@ -1,8 +1,5 @@
 #include "FeatureScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/ActivityData.h"
 #include "data/ActivityDataManager.h"
 #include "data/HelpDataManager.h"
@@ -137,10 +134,10 @@ Scene* activities() {
   return scene;
 }
 
-using Maker = std::function<Scene*()>;
+}  // namespace
 
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = {
+const SceneMenu& FeatureScenes::menu() {
+  static const SceneMenu scenes({
       {"feature-ranking", ranking},
       {"feature-help", help},
       {"feature-settings", [] { return static_cast<Scene*>(SettingScene::create()); }},
@@ -153,13 +150,6 @@ const std::map<std::string, Maker>& makers() {
       {"feature-privilege", [] { return userInfo(2, 1); }},
       {"feature-goods", [] { return userInfo(3, 1); }},
       {"feature-activity", activities},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& FeatureScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }

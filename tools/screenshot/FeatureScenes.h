@@ -11,7 +11,6 @@
 //   "feature-privilege"  the user centre's privileges of a VIP 1 player
 //   "feature-goods"      the user centre's props, one owned
 //   "feature-activity"   the activities screen, one row expanded
-// Null for another name.
 class FeatureScenes {
  public:
   static const SceneMenu& menu();

@@ -1,8 +1,5 @@
 #include "LobbyScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/PlayerData.h"
 #include "data/StoreDataManager.h"
 #include "data/TaskDataManager.h"
@@ -56,8 +53,10 @@ HallScene* lobby(int attendanceStatus, bool dailyPopupShown) {
   return hall;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& LobbyScenes::menu() {
+  static const SceneMenu scenes({
       {"lobby", [] { return lobby(1, true); }},
       {"lobby-sign-in", [] { return lobby(0, false); }},
       {"lobby-tasks",
@@ -72,13 +71,6 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
          if (hall) hall->showAD();
          return hall;
        }},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& LobbyScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }

@@ -1,8 +1,5 @@
 #include "PlayScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/ItemData.h"
 #include "data/PlayerData.h"
 #include "engine/base/Dictionary.h"
@@ -131,19 +128,14 @@ Scene* draw() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& factories() {
-  static const std::map<std::string, std::function<Scene*()>> kFactories = {
+}  // namespace
+
+const SceneMenu& PlayScenes::menu() {
+  static const SceneMenu scenes({
       {"play-table", [] { return table(kOpponentDiscard, false); }},
       {"play-win", [] { return table(kOpponentDiscard, true); }},
       {"play-result", result},
       {"play-draw", draw},
-  };
-  return kFactories;
-}
-
-}  // namespace
-
-const SceneMenu& PlayScenes::menu() {
-  static const SceneMenu scenes(factories());
+  });
   return scenes;
 }

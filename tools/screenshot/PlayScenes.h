@@ -13,7 +13,6 @@
 //                  slide-in takes 0.2 s)
 //   "play-draw"    the treasure draw with four prizes (shuffled after 3.2 s,
 //                  tappable from 4 s, the first box taken at 10 s)
-// Null for another name.
 class PlayScenes {
  public:
   static const SceneMenu& menu();

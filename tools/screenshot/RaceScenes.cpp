@@ -1,8 +1,5 @@
 #include "RaceScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/AchievementData.h"
 #include "data/AchievementDataManager.h"
 #include "data/ConditionRewardData.h"
@@ -164,8 +161,10 @@ Scene* achievements() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& RaceScenes::menu() {
+  static const SceneMenu scenes({
       {"race-list", list},
       {"race-info", listWithInfo},
       {"race-wait", [] { return waitingRoom(kRaceStatusWaitCount); }},
@@ -173,13 +172,6 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
       {"race-result", result},
       {"race-ranking", ranking},
       {"achievements", achievements},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& RaceScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }

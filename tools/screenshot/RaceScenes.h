@@ -11,7 +11,6 @@
 //   "race-result"    the waiting room's result panel (third place, an award)
 //   "race-ranking"   the waiting room with the standings popup
 //   "achievements"   the achievements screen with cards of each kind
-// Null for another name.
 class RaceScenes {
  public:
   static const SceneMenu& menu();

@@ -1,8 +1,5 @@
 #include "RoomScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/AloneDataManager.h"
 #include "data/PlayerData.h"
 #include "data/UserDataManager.h"
@@ -121,8 +118,10 @@ Scene* onlineTable(bool inHand) {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& RoomScenes::menu() {
+  static const SceneMenu scenes({
       {"room-online",
        [] {
          signIn();
@@ -136,13 +135,6 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
        }},
       {"seat-online", [] { return onlineTable(false); }},
       {"seat-online-hand", [] { return onlineTable(true); }},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& RoomScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }

@@ -11,8 +11,7 @@
 //                      ready and change-table buttons
 //   "seat-online-hand" the online table in a hand with the task card, the
 //                      own task stamp and the network-delay banner
-// Null for another name. Step a second before the first shot: the table
-// lays itself out on its first frames.
+// Step a second before the first shot: the table lays itself out on its first frames.
 class RoomScenes {
  public:
   static const SceneMenu& menu();

@@ -1,8 +1,5 @@
 #include "SeatScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "data/ChatDataManager.h"
 #include "data/ChatTypeData.h"
 #include "data/CommonData.h"
@@ -179,7 +176,7 @@ Scene* strips() {
   return scene;
 }
 
-Scene* detail() {
+Scene* playerDetail() {
   Scene* scene = backdrop();
   addStrips(scene, kHallTypeOnline, 35);
   if (SeatPlayerDetailLayer* card = SeatPlayerDetailLayer::create()) {
@@ -241,18 +238,17 @@ Scene* host() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> scenes = {
-      {"seat-play", play},         {"seat-strips", strips}, {"seat-detail", detail},
-      {"seat-settings", settings}, {"seat-chat", chat},     {"seat-dice", dice},
-      {"seat-host", host},
-  };
-  return scenes;
-}
-
 }  // namespace
 
 const SceneMenu& SeatScenes::menu() {
-  static const SceneMenu scenes(makers());
+  static const SceneMenu scenes({
+      {"seat-play", play},
+      {"seat-strips", strips},
+      {"seat-detail", playerDetail},
+      {"seat-settings", settings},
+      {"seat-chat", chat},
+      {"seat-dice", dice},
+      {"seat-host", host},
+  });
   return scenes;
 }

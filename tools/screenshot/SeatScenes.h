@@ -16,7 +16,6 @@
 //                   each seat
 //   "seat-dice"     the dice in their roll (about 0.4 s in)
 //   "seat-host"     the hosting overlay
-// Null for another name.
 class SeatScenes {
  public:
   static const SceneMenu& menu();

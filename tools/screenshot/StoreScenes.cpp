@@ -2,9 +2,6 @@
 
 #include <jansson.h>
 
-#include <functional>
-#include <map>
-
 #include "data/PlayerData.h"
 #include "data/StoreDataManager.h"
 #include "data/TaskDataManager.h"
@@ -122,8 +119,10 @@ Scene* dailyTask() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& builders() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& StoreScenes::menu() {
+  static const SceneMenu scenes({
       {"store-gold", [] { return store(kItemTypeGold); }},
       {"store-vip", [] { return store(kItemTypeVIP); }},
       {"store-props", [] { return store(kItemTypeProp); }},
@@ -131,13 +130,6 @@ const std::map<std::string, std::function<Scene*()>>& builders() {
       {"exchange", [] { return store(kItemTypeExchange); }},
       {"tasks", tasks},
       {"daily-task", dailyTask},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& StoreScenes::menu() {
-  static const SceneMenu scenes(builders());
+  });
   return scenes;
 }

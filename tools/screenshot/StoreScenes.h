@@ -12,7 +12,6 @@
 //   "exchange"      the exchange screen
 //   "tasks"         the tasks screen with a running, a done and a new task
 //   "daily-task"    the daily task popup over a plain lobby backdrop
-// Null for another name.
 class StoreScenes {
  public:
   static const SceneMenu& menu();

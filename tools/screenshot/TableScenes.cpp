@@ -1,8 +1,6 @@
 #include "TableScenes.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "data/PlayerData.h"
@@ -207,41 +205,38 @@ Scene* pong() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
-      {"table-hand", hand},
-      {"table-discards", discards},
-      {"table-actions", actions},
-      {"table-chooser", chooser},
-      {"table-ting", ting},
-      {"table-win",
-       [] {
-         SeatDataManager::sharedManager()->setType(1);
-         return prompt(WinAlertLayer::create(String::create("0"), MahjongTile::creat(5),
-                                             kActionTypeChowWin, 24, 500, 8, 1, 3),
-                       20);
-       }},
-      {"table-minimum",
-       [] {
-         SeatDataManager::sharedManager()->setType(3);
-         return prompt(WinAlertLayer::create(String::create("0"), MahjongTile::creat(5),
-                                             kActionTypeDrawWin, 4, 500, 8, 0, 3),
-                       20);
-       }},
-      {"table-flow", [] { return prompt(FlowLayer::create(), 5); }},
-      {"table-leave",
-       [] {
-         SeatDataManager::sharedManager()->setType(3);
-         return prompt(ForcedLeaveLayer::create(), 20);
-       }},
-      {"table-pong", pong},
-  };
-  return table;
-}
-
 }  // namespace
 
 const SceneMenu& TableScenes::menu() {
-  static const SceneMenu scenes(makers(), loadSheets);
+  static const SceneMenu scenes(
+      {
+          {"table-hand", hand},
+          {"table-discards", discards},
+          {"table-actions", actions},
+          {"table-chooser", chooser},
+          {"table-ting", ting},
+          {"table-win",
+           [] {
+             SeatDataManager::sharedManager()->setType(1);
+             return prompt(WinAlertLayer::create(String::create("0"), MahjongTile::creat(5),
+                                                 kActionTypeChowWin, 24, 500, 8, 1, 3),
+                           20);
+           }},
+          {"table-minimum",
+           [] {
+             SeatDataManager::sharedManager()->setType(3);
+             return prompt(WinAlertLayer::create(String::create("0"), MahjongTile::creat(5),
+                                                 kActionTypeDrawWin, 4, 500, 8, 0, 3),
+                           20);
+           }},
+          {"table-flow", [] { return prompt(FlowLayer::create(), 5); }},
+          {"table-leave",
+           [] {
+             SeatDataManager::sharedManager()->setType(3);
+             return prompt(ForcedLeaveLayer::create(), 20);
+           }},
+          {"table-pong", pong},
+      },
+      loadSheets);
   return scenes;
 }

@@ -18,7 +18,6 @@
 //   "table-flow"     the drawn-game banner (its slide-in takes 0.2 s)
 //   "table-leave"    the forced-leave confirmation
 //   "table-pong"     a pong animation in flight (its word holds 0.2 to 1 s)
-// Null for another name.
 class TableScenes {
  public:
   static const SceneMenu& menu();

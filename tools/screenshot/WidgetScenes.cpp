@@ -1,8 +1,5 @@
 #include "WidgetScenes.h"
 
-#include <functional>
-#include <map>
-
 #include "app/AppMiddleLayer.h"
 #include "app/GameApplication.h"
 #include "data/GoodsData.h"
@@ -227,8 +224,10 @@ Scene* payConfirm() {
   return scene;
 }
 
-const std::map<std::string, std::function<Scene*()>>& makers() {
-  static const std::map<std::string, std::function<Scene*()>> table = {
+}  // namespace
+
+const SceneMenu& WidgetScenes::menu() {
+  static const SceneMenu scenes({
       {"buttons", buttons},
       {"alert", alert},
       {"offer", offer},
@@ -241,13 +240,6 @@ const std::map<std::string, std::function<Scene*()>>& makers() {
       {"pay-picker", payPicker},
       {"buy-confirm", buyConfirm},
       {"pay-confirm", payConfirm},
-  };
-  return table;
-}
-
-}  // namespace
-
-const SceneMenu& WidgetScenes::menu() {
-  static const SceneMenu scenes(makers());
+  });
   return scenes;
 }
