@@ -126,11 +126,27 @@ void Menu::onTouchEnded(Touch* touch) {
 }
 
 void Menu::onTouchCancelled(Touch*) {
+  cancelTouch();
+}
+
+void Menu::cancelTouch() {
   if (!tracking_) return;
   RefPtr<MenuItem> item(selectedItem_);
   bool wasOver = overItem_;
   releaseTouch();
   if (item && wasOver) item->unselected();
+}
+
+// A handler that leaves the dispatcher hears nothing more of the touch it
+// holds: left to follow it, the menu would refuse every later touch.
+void Menu::setEnabled(bool enabled) {
+  if (!enabled) cancelTouch();
+  enabled_ = enabled;
+}
+
+void Menu::setTouchEnabled(bool enabled) {
+  if (!enabled) cancelTouch();
+  Layer::setTouchEnabled(enabled);
 }
 
 void Menu::releaseTouch() {
@@ -139,8 +155,7 @@ void Menu::releaseTouch() {
 }
 
 void Menu::onExit() {
-  if (tracking_ && selectedItem_ && overItem_) selectedItem_->unselected();
-  releaseTouch();
+  cancelTouch();
   Layer::onExit();
 }
 

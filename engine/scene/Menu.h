@@ -23,6 +23,11 @@ class MenuItem;
 //   it and selected again when it comes back; when the finger lifts over
 //   that same item the item is unselected and activated. Lifting elsewhere,
 //   or a cancellation, only unselects it.
+// - A menu disabled (`setEnabled(false)`), turned off for touches
+//   (`setTouchEnabled(false)`) or taken off the screen while a finger rests
+//   on an item ends that touch as a cancellation at once: the item is
+//   unselected, never activated, the rest of that finger's touch reaches
+//   nothing, and the next touch is taken as usual.
 // - Made like a layer (design size, anchor ignored) and placed at the centre
 //   of the design area, so items at (0, 0) sit in the middle of the screen.
 // - alignItems... line the items up around the menu's origin with padding
@@ -46,7 +51,7 @@ class Menu : public Layer {
   bool init() override;
   virtual bool initWithItems(const std::vector<MenuItem*>& items);
 
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
   // The menu's touch priority; the same as setTouchPriority.
   void setHandlerPriority(int priority) { setTouchPriority(priority); }
@@ -66,6 +71,7 @@ class Menu : public Layer {
   void onTouchMoved(Touch* touch) override;
   void onTouchEnded(Touch* touch) override;
   void onTouchCancelled(Touch* touch) override;
+  void setTouchEnabled(bool enabled) override;
   void onExit() override;
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildren(bool cleanup = true) override;
@@ -75,6 +81,8 @@ class Menu : public Layer {
 
  private:
   void releaseTouch();
+  // Ends a followed touch without activating its item.
+  void cancelTouch();
   void forgetSelectedItem();
 
   bool enabled_ = true;

@@ -189,6 +189,37 @@ TEST_F(MenuTest, ItemsRemovedUnderTheFingerAreUnselectedAndHearNothingMore) {
   }
 }
 
+// Turned off for touches (which takes it out of the dispatcher), disabled or
+// taken off the screen under a resting finger: the touch ends as a
+// cancellation, so the next touch is taken.
+TEST_F(MenuTest, AMenuTurnedOffUnderTheFingerEndsTheTouchAndTakesTheNext) {
+  struct Case {
+    const char* name;
+    void (*turnOff)(Menu*);
+    void (*turnOn)(Menu*);
+  } cases[] = {
+      {"touch off", [](Menu* m) { m->setTouchEnabled(false); },
+       [](Menu* m) { m->setTouchEnabled(true); }},
+      {"disabled", [](Menu* m) { m->setEnabled(false); }, [](Menu* m) { m->setEnabled(true); }},
+      {"off the screen", [](Menu* m) { m->onExit(); }, [](Menu* m) { m->onEnter(); }},
+  };
+  TouchDispatcher& d = TouchDispatcher::getInstance();
+  for (const Case& c : cases) {
+    journal.clear();
+    d.touchBegan(1, {100, 100});
+    c.turnOff(menu);
+    EXPECT_EQ(menu->getSelectedItem(), nullptr) << c.name;
+    d.touchMoved(1, {101, 101});
+    d.touchEnded(1, {100, 100});
+    c.turnOn(menu);
+    EXPECT_EQ(journal, (Journal{"a.selected", "a.unselected"})) << c.name;
+    touch({{200, 100}});
+    EXPECT_EQ(journal,
+              (Journal{"a.selected", "a.unselected", "b.selected", "b.unselected", "b.activate"}))
+        << c.name;
+  }
+}
+
 TEST_F(MenuTest, AlignsItemsAroundTheOriginWithPadding) {
   other->setScale(2);  // 80 x 40
   menu->alignItemsHorizontallyWithPadding(10);

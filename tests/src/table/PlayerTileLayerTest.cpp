@@ -246,6 +246,26 @@ TEST_F(PlayerTileLayerTest, TouchesComeBackWhenTheDrawnTileHasArcedIntoItsSlot) 
   EXPECT_NEAR(item(layer->getHandTiles(), 0)->getPositionX(), -369, 0.01);
 }
 
+// A discard made for the player (time-out or hosting) while a finger rests
+// on a hand tile: the re-sort turns the row's touches off under the finger,
+// and once they are back the next tap is taken.
+TEST_F(PlayerTileLayerTest, ADiscardMadeForThePlayerUnderARestingFingerLeavesTheRowTappable) {
+  PlayerTileLayer* layer = layerFor(true, playerTiles("0", kThirteen, 16));
+  TileMenuItem* pressed = item(layer->getHandTiles(), 2);
+  driver->touchDown(driver->centreOf(pressed));
+  layer->getData()->setDiscardTiles(tiles({16}));
+  layer->discard(MahjongTile::creat(16));
+  driver->touchUp(driver->centreOf(pressed));
+  EXPECT_EQ(delegate.tileQuestions, 0) << "the lifted finger taps nothing";
+  driver->stepSeconds(1.0f);
+  ASSERT_TRUE(layer->getHandMenu()->isTouchEnabled());
+  EXPECT_NEAR(pressed->getPositionY(), 0, 0.01) << "the tile is back in its row";
+  TileMenuItem* next = item(layer->getHandTiles(), 5);
+  driver->touchDown(driver->centreOf(next));
+  EXPECT_EQ(layer->getHandMenu()->getSelectedItem(), next);
+  driver->touchUp(driver->centreOf(next));
+}
+
 TEST_F(PlayerTileLayerTest, AFaceDownRowReSortsAtOnce) {
   PlayerTileLayer* layer = layerFor(false, playerTiles("1", kThirteen, 16));
   layer->getData()->setDiscardTiles(tiles({1}));  // the model has recorded the discard
