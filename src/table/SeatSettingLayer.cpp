@@ -334,7 +334,8 @@ void SeatSettingLayer::choosePack(ItemData* pack) {
         "需要到商城购买[color=ffff6600]" + text(pack->getName()) + "[/color]方言包，才能设置！";
     if (KyAlertView* alert = KyAlertView::create("提   示", notice.c_str(), false, kNoticeButton,
                                                  "match_bt_05.png", nullptr, nullptr, {0, 0})) {
-      alert->setPosition(0, 0);
+      // Laid out around its origin: centred, its button closes it.
+      alert->setPosition(visibleSize().width / 2, visibleSize().height / 2);
       addChild(alert, 10);
     }
     return;

@@ -204,4 +204,31 @@ TEST_F(SeatSettingLayerTest, APackNotOwnedAsksThePlayerToBuyIt) {
   EXPECT_TRUE(cellOf(layer, 0)->getIcon()->isGrey());
 }
 
+TEST_F(SeatSettingLayerTest, TheBuyNoticeIsCentredAndItsButtonClosesIt) {
+  own({});
+  SeatSettingLayer* layer = menu({pack(34, "东北话", "dongbei")});
+  layer->show();
+  driver->step();
+  driver->tapNode(cellOf(layer, 0)->getIcon());
+  KyAlertView* alert = nullptr;
+  for (engine::Node* child : layer->getChildren()) {
+    if (auto* found = engine::as<KyAlertView>(child)) alert = found;
+  }
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->getZOrder(), 10);
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  EXPECT_EQ(alert->getPosition(), engine::Vec2(visible.width / 2, visible.height / 2));
+  driver->stepSeconds(0.3f);  // the pop-in
+  engine::Node* button = driver->findByText("确   定");
+  ASSERT_NE(button, nullptr);
+  const engine::Vec2 at = driver->centreOf(button);
+  EXPECT_TRUE(at.x > 0 && at.x < visible.width && at.y > 0 && at.y < visible.height)
+      << "on screen at " << at.x << ", " << at.y;
+  engine::RefPtr<KyAlertView> held(alert);
+  driver->tapNode(button);
+  driver->step();
+  EXPECT_EQ(alert->getParent(), nullptr);
+  EXPECT_FALSE(alert->isRunning()) << "its touch blocker went with it";
+}
+
 }  // namespace
