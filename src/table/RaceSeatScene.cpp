@@ -199,6 +199,16 @@ TablePosition* RaceSeatScene::positionOfA() const {
   return position;
 }
 
+// The tournament room of the table, the first time it is known.
+void RaceSeatScene::lookUpRoom() {
+  SeatData* model = getData();
+  if (room_ || !model) return;
+  engine::String* hall = model->getHallID();
+  engine::String* room = model->getRoomID();
+  setRoom(RoomDataManager::sharedManager()->roomDataWithID(hall ? hall->getCString() : "",
+                                                           room ? room->getCString() : ""));
+}
+
 void RaceSeatScene::reloadData(float dt) {
   SeatScene::reloadData(dt);
   SeatData* model = getData();
@@ -209,12 +219,7 @@ void RaceSeatScene::reloadData(float dt) {
   }
   PlayerData* a = model->getA();
   if (!a) return;
-  if (!room_) {
-    engine::String* hall = model->getHallID();
-    engine::String* room = model->getRoomID();
-    setRoom(RoomDataManager::sharedManager()->roomDataWithID(hall ? hall->getCString() : "",
-                                                             room ? room->getCString() : ""));
-  }
+  lookUpRoom();
   if (!room_) return;
   if (isDuel()) {
     if (model->getIsPlaying() && !package_) {
@@ -252,6 +257,9 @@ void RaceSeatScene::handleStartGame(engine::Ref*) {
   unschedule(&SeatScene::didStartGame);
   unschedule(&SeatScene::reloadData);
   paused = true;
+  // The first hand starts before any reload has found the room: without
+  // it the duel's package would miss its opening before the dice.
+  lookUpRoom();
   if (isDuel() && !package_) {
     showGoldPackage(duelPackageGold(room_->getGoldCondision()), true);
     if (package_) return;

@@ -94,6 +94,7 @@ class RaceSeatScene : public SeatScene, public RaceGoldPackageDelegate {
  private:
   void buildStrips();
   void buildDelayBanner();
+  void lookUpRoom();
   bool isDuel() const;
   TablePosition* positionOfA() const;
   void showRefusal();
