@@ -135,7 +135,8 @@ class SettlementLayer : public engine::Layer {
   // The week record on the day of `now` (seconds since the epoch); the
   // weekday is that of the local date.
   static bool isWeekBestAt(int total, std::time_t now);
-  // The 17 fan types that earn the special badge.
+  // The 17 fan types that earn the special badge, after an online win of
+  // the local player only, as the records.
   static bool isSpecialType(int typeId);
 
   int getCountdown() const { return countdown_; }

@@ -69,6 +69,7 @@ bool SettlementLayer::isWeekBestAt(int total, std::time_t now) {
 }
 
 bool SettlementLayer::isSpecialType(int typeId) {
+  if (!recordsCount()) return false;
   const short id = short(typeId);
   for (short special : kSpecialTypes) {
     if (special == id) return true;

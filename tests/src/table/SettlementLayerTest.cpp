@@ -464,6 +464,8 @@ TEST_F(SettlementRecordsTest, NothingCountsButAnOnlineWinOfTheLocalPlayer) {
     SettlementLayer::mIsWin = win;
     EXPECT_FALSE(SettlementLayer::isHistoryBest(50));
     EXPECT_FALSE(SettlementLayer::isWeekBestAt(50, day(1)));
+    EXPECT_FALSE(SettlementLayer::isSpecialType(0)) << online << win;
+    EXPECT_FALSE(SettlementLayer::isSpecialType(32)) << online << win;
   }
   EXPECT_FALSE(store()->hasKey("kHistoryBest"));
   EXPECT_FALSE(store()->hasKey("kWeekBest"));
