@@ -128,9 +128,7 @@ void EverydayTaskLayer::addNotice() {
                                       engine::TextHAlignment::kCenter,
                                       engine::TextVAlignment::kCenter));
   notice_->setFillColor(kNoticeColor);
-  // Its lower-left corner at the content's origin, so that the offset below
-  // brings its first line to the top of the box.
-  notice_->setAnchorPoint({0, 0});
+  notice_->setAnchorPoint({0, 0.5f});
   notice_->setPosition(0, 0);
 
   if (auto* box = engine::Scale9Sprite::createWithSpriteFrameName("xuecao_jiesuan_fanshu.png",

@@ -159,6 +159,9 @@ TEST_P(EverydayTaskLayerTest, AnAnnouncementThereAtOnceIsShownWithoutAPoll) {
   EXPECT_FALSE(popup->isScheduled(&EverydayTaskLayer::updateTip));
   const float height = popup->getNotice()->getContentSize().height;
   EXPECT_EQ(popup->getScrollView()->getContentOffset(), engine::Vec2(0, 80 - height));
+  // Its left middle at the content's origin.
+  EXPECT_EQ(popup->getNotice()->getAnchorPoint(), engine::Vec2(0, 0.5f));
+  EXPECT_EQ(popup->getNotice()->getPosition(), engine::Vec2(0, 0));
 }
 
 TEST_P(EverydayTaskLayerTest, TheNoticeWaitsForTheShellAndStopsAskingOnceItHasIt) {
