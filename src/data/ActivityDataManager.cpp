@@ -84,22 +84,22 @@ void ActivityDataManager::setUnreadCount(int count) {
 }
 
 bool ActivityDataManager::requestActivityList() {
-  WebApiQuery::send(kFeature, "get_activity_list", {}, this,
-                    [this](engine::HttpResponse* response) { handleActivityList(response); });
-  return true;
+  return WebApiQuery::send(
+      kFeature, "get_activity_list", {}, this,
+      [this](engine::HttpResponse* response) { handleActivityList(response); });
 }
 
 bool ActivityDataManager::requestSeatActivityList() {
-  WebApiQuery::send(kFeature, "get_seat_activity_list", {}, this,
-                    [this](engine::HttpResponse* response) { handleSeatActivityList(response); });
-  return true;
+  return WebApiQuery::send(
+      kFeature, "get_seat_activity_list", {}, this,
+      [this](engine::HttpResponse* response) { handleSeatActivityList(response); });
 }
 
 bool ActivityDataManager::requestReceiveActivity(const char* id) {
   if (!id) return false;
-  WebApiQuery::send(kFeature, "get_activity_award", {{"id", id}}, this,
-                    [this](engine::HttpResponse* response) { handleReceiveActivity(response); });
-  return true;
+  return WebApiQuery::send(
+      kFeature, "get_activity_award", {{"id", id}}, this,
+      [this](engine::HttpResponse* response) { handleReceiveActivity(response); });
 }
 
 int ActivityDataManager::storedStatus(const ActivityData* activity) const {

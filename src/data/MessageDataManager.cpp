@@ -78,16 +78,15 @@ engine::String* MessageDataManager::lastReadID() {
 }
 
 bool MessageDataManager::requestMessageList() {
-  WebApiQuery::send(kFeature, "get_message_list", {}, this,
-                    [this](engine::HttpResponse* response) { handleMessageList(response); });
-  return true;
+  return WebApiQuery::send(kFeature, "get_message_list", {}, this,
+                           [this](engine::HttpResponse* response) { handleMessageList(response); });
 }
 
 bool MessageDataManager::requestReceiveMessage(const char* id) {
   if (!id) return false;
-  WebApiQuery::send(kFeature, "get_message_award", {{"mid", id}}, this,
-                    [this](engine::HttpResponse* response) { handleReceiveMessage(response); });
-  return true;
+  return WebApiQuery::send(
+      kFeature, "get_message_award", {{"mid", id}}, this,
+      [this](engine::HttpResponse* response) { handleReceiveMessage(response); });
 }
 
 void MessageDataManager::handleMessageList(engine::HttpResponse* response) {

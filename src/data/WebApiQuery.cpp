@@ -8,6 +8,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameApplication.h"
 #include "data/UserDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -45,14 +46,18 @@ std::string WebApiQuery::address(const std::string& base, const std::string& fea
   return base + "/" + feature + "/" + method + "?" + engine::HttpRequest::formEncode(parameters);
 }
 
-void WebApiQuery::send(const std::string& feature, const std::string& method,
+bool WebApiQuery::send(const std::string& feature, const std::string& method,
                        const Parameters& extra, engine::Ref* target, Handler handler) {
+  const std::string& uid = UserDataManager::sharedManager()->getUid();
+  if (uid.empty()) {
+    engine::log("Warning: WebApiQuery::send: no own player for %s", method.c_str());
+    return false;
+  }
   const DeploymentSettings& settings = DeploymentSettings::shared();
   AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
   int channel = bridge ? bridge->getChannelID() : 0;
   engine::HttpRequest* request = engine::HttpRequest::create();
-  request->setUrl(address(settings.webApiAddress(), feature, method,
-                          UserDataManager::sharedManager()->getUid(), channel, extra,
+  request->setUrl(address(settings.webApiAddress(), feature, method, uid, channel, extra,
                           settings.productIdentifier));
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setBody("");
@@ -61,4 +66,5 @@ void WebApiQuery::send(const std::string& feature, const std::string& method,
         if (response) handler(response);
       });
   engine::HttpClient::getInstance()->send(request);
+  return true;
 }

@@ -38,7 +38,8 @@ class WebApiQuery {
                              const std::string& method, const std::string& uid, int channel,
                              const Parameters& extra, const std::string& productIdentifier);
 
-  // Sends the method for the own player with the deployment's settings.
-  static void send(const std::string& feature, const std::string& method, const Parameters& extra,
+  // Sends the method for the own player with the deployment's settings;
+  // false, sending nothing, without an own player id to sign for.
+  static bool send(const std::string& feature, const std::string& method, const Parameters& extra,
                    engine::Ref* target, Handler handler);
 };

@@ -9,6 +9,7 @@
 #include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "engine/base/Integer.h"
+#include "engine/net/HttpClient.h"
 #include "tests/src/data/WebApiPeripherySession.h"
 
 namespace {
@@ -170,6 +171,20 @@ TEST_F(ActivityDataManagerTest, ClaimAnnouncesVouchersGoldAndItemsAgainstTheFake
   ASSERT_TRUE(webApi->waitFor("done", std::chrono::seconds(5)));
   ASSERT_TRUE(manager->requestReceiveActivity("8"));
   ASSERT_TRUE(waitFor("kRequestFailed"));
+}
+
+TEST_F(ActivityDataManagerTest, WithoutAnOwnPlayerNothingIsSentAndTheRequestsSaySo) {
+  startWebApi(R"({"activities": [{"id": "7"}]})");
+  UserDataManager::sharedManager()->setUid("");
+  EXPECT_FALSE(manager->requestActivityList());
+  EXPECT_FALSE(manager->requestSeatActivityList());
+  EXPECT_FALSE(manager->requestReceiveActivity("7"));
+  EXPECT_EQ(engine::HttpClient::getInstance()->pendingCount(), 0u);
+
+  UserDataManager::sharedManager()->setUid(kUid);
+  ASSERT_TRUE(manager->requestActivityList());
+  ASSERT_TRUE(waitFor(ActivityDataManager::kDidGetActivityList));
+  EXPECT_EQ(listedIDs(), (std::vector<std::string>{"7"}));
 }
 
 TEST_F(ActivityDataManagerTest, FinishPushPromptsAndCounts) {

@@ -69,6 +69,14 @@ TEST_F(ActivitySceneTest, NotLoggedInEnteringAsksNothing) {
   EXPECT_FALSE(scene->getTipsLabel()->isVisible());
 }
 
+TEST_F(ActivitySceneTest, AListThatCannotBeAskedForShowsTheFailureGuide) {
+  UserDataManager::sharedManager()->setIsLogin(true);  // but no own player id to sign for
+  ActivityScene* scene = show(ActivityScene::create());
+  EXPECT_FALSE(scene->isLoadingShown());
+  EXPECT_EQ(guidesOn(scene), 1);
+  EXPECT_NE(driver->findByText("主人，您获取活动列表失败了！"), nullptr);
+}
+
 TEST_F(ActivitySceneTest, ButtonsByType) {
   show(ActivityScene::create());  // the shared sheets
   ActivityTableCell* cell = ActivityTableCell::create(600, 96);
