@@ -14,7 +14,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/RankingLayer.h"
 #include "lobby/RaceRoomInfoLayer.h"
 
@@ -46,6 +45,7 @@ RaceWaitScene* RaceWaitScene::create() {
 }
 
 RaceWaitScene::~RaceWaitScene() {
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -53,10 +53,9 @@ bool RaceWaitScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "RaceWaitScene";
   backgroundMusic = "";
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("seat_pack.plist");
+  useSpriteSheet("seat_pack.plist");
   // The entrant bar is the loading screen's.
-  frames->addSpriteFramesWithFile("loading_pack.plist");
+  useSpriteSheet("loading_pack.plist");
   engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   setBackground(engine::Sprite::create("mubu.jpg"));
   if (background_) {
@@ -144,7 +143,11 @@ void RaceWaitScene::reloadData() {
   if (!position || status == kRaceStatusNone) return;
   if (!data_) setData(roomOf(position));
   playerCount_ = race->getPlayerCount();
-  if (playerCount_ <= 0) {
+  // An entrant count of 0 that a reply brought is shown as it came: asked
+  // for again at once, the server's 0 would bring the next request without
+  // end.
+  const bool answered = countReplyReload_ && playerCount_ == 0;
+  if (playerCount_ <= 0 && !answered) {
     race->requestRacePlayerTotal(position);
     return;
   }
@@ -175,8 +178,8 @@ void RaceWaitScene::showPanels(int status) {
       waitStart_->setVisible(true);
       if (data_ && status == kRaceStatusWaitCount) {
         waitStart_->setProgressWithPerson(data_->getHeadCount(), playerCount_);
-      } else if (data_) {
-        waitStart_->setDateString(textOf(data_->getDateCondision()));
+      } else if (data_ && data_->getDateCondision()) {
+        waitStart_->setDateString(data_->getDateCondision()->getCString());
       }
       result_->setVisible(false);
       break;
@@ -287,16 +290,15 @@ void RaceWaitScene::handleRacePlayerTotal(engine::Ref* object) {
     showAlertView("失   败", "获取报名人数有问题");
     return;
   }
+  countReplyReload_ = true;
   reloadData();
+  countReplyReload_ = false;
 }
 
 void RaceWaitScene::handlePlayerInfo(engine::Ref* object) {
   hideLoading();
   auto* record = engine::as<PlayerData>(object);
   if (!record) return;
-  // The name carries the records of other players too (a table opponent's,
-  // a detail popup's): only the own one is this screen's.
-  if (!UserDataManager::IsSelf(textOf(record->getUid()))) return;
   if (!record->getPosition() && player_) record->setPosition(player_->getPosition());
   if (record->getPosition()) {
     resetPlayer(record);

@@ -111,4 +111,6 @@ class RaceWaitScene : public KyScene,
   int playerCount_ = -1;
   bool entering_ = false;
   bool playerInfoRequested_ = false;
+  // Set while a count reply reloads, which never asks for the count again.
+  bool countReplyReload_ = false;
 };

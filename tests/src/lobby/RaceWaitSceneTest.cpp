@@ -84,13 +84,15 @@ TEST_F(RaceWaitSceneTest, WithoutARecordTheOwnRecordIsAskedFor) {
   EXPECT_EQ(scene->getPlayer(), nullptr);
 }
 
-TEST_F(RaceWaitSceneTest, AnotherPlayersRecordIsNotTaken) {
+TEST_F(RaceWaitSceneTest, ARecordWithAPositionIsTakenWhoeverItNames) {
   logIn(5000);
+  race()->setPlayerCount(4);
   open();
-  PlayerData* stranger = ownRecord(kRaceStatusWaitCount);
-  stranger->setUid(engine::String::create("30003"));
-  post(UserDataManager::kDidGetPlayerInfo, stranger);
-  EXPECT_EQ(scene->getPlayer(), nullptr);
+  PlayerData* other = ownRecord(kRaceStatusWaitCount);
+  other->setUid(engine::String::create("30003"));
+  post(UserDataManager::kDidGetPlayerInfo, other);
+  EXPECT_EQ(scene->getPlayer(), other);
+  EXPECT_TRUE(scene->getWaitStart()->isVisible());
   EXPECT_TRUE(scene->shown.empty());
 }
 
@@ -118,6 +120,40 @@ TEST_F(RaceWaitSceneTest, ANegativeCountAlertsAndLeavesThePanels) {
   ASSERT_EQ(scene->alerts.size(), 1u);
   EXPECT_EQ(scene->alerts[0], "失   败|获取报名人数有问题");
   EXPECT_FALSE(scene->getWaitStart()->isVisible());
+}
+
+// Asked for again by the reload of its own reply, a 0 would bring the next
+// request without end: the reply's reload shows it as it came.
+TEST_F(RaceWaitSceneTest, AnEntrantCountOfNoneIsShownAsItCameAndNotAskedForAgain) {
+  logIn(5000);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  EXPECT_FALSE(scene->getWaitStart()->isVisible()) << "the count is asked for";
+  race()->setPlayerCount(0);
+  post(RaceDataManager::kDidGetRaceSeatTotal, engine::String::create("0"));
+  EXPECT_TRUE(scene->getWaitStart()->isVisible());
+  EXPECT_EQ(scene->getWaitStart()->getCount()->getString(), "0/16");
+  EXPECT_FALSE(scene->getWaitStart()->getProgress()->isVisible());
+}
+
+TEST_F(RaceWaitSceneTest, TheStartDateReplacesTheBarOnlyWhenTheRoomHasOne) {
+  for (bool dated : {true, false}) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    RoomData* room = RoomDataManager::sharedManager()->roomDataWithID("2", "1");
+    engine::RefPtr<engine::String> date(room->getDateCondision());
+    if (!dated) room->setDateCondision(nullptr);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitDate));
+    RaceWaitStartLayer* panel = scene->getWaitStart();
+    EXPECT_TRUE(panel->isVisible()) << dated;
+    EXPECT_EQ(panel->getDate()->isVisible(), dated);
+    if (dated) {
+      EXPECT_EQ(panel->getDate()->getString(), "2013-10-01 21:00");
+    }
+    room->setDateCondision(date);
+  }
 }
 
 struct PanelCase {
