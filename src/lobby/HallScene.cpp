@@ -42,7 +42,6 @@
 
 bool HallScene::s_isFirstHallEnter = true;
 bool HallScene::s_didShowFirstCharge = false;
-int HallScene::s_sheetUsers = 0;
 
 namespace {
 
@@ -117,11 +116,7 @@ HallScene* HallScene::create() {
 
 HallScene::~HallScene() {
   clearProperties();
-  // A lobby rebuilt from the lobby is made before the old one goes: the
-  // sheet stays while a lobby still uses it.
-  if (holdsSheet_ && --s_sheetUsers == 0) {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kPackSheet);
-  }
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -151,9 +146,7 @@ bool HallScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "HallScene";
   backgroundMusic = "hall_bg.mp3";
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPackSheet);
-  holdsSheet_ = true;
-  ++s_sheetUsers;
+  useSpriteSheet(kPackSheet);
   const engine::Size visible = visibleSize();
   const engine::Vec2 origin = visibleOrigin();
 
@@ -336,7 +329,6 @@ void HallScene::handleDailyAttendanceInfo(engine::Ref*) {
 
 void HallScene::handleGetDailyAttendanceReward(engine::Ref*) {
   hideLoading();
-  attendanceClaimPending_ = false;
   if (attendanceLayer_) {
     StoreDataManager* store = StoreDataManager::sharedManager();
     if (SettingDataManager::sharedManager()->adMode() != 0) {
@@ -381,64 +373,6 @@ void HallScene::handleOrderSuccess(engine::Ref* object) {
   showGift();
 }
 
-// ------------------------------------------------------------ refused claims
-
-void HallScene::giveBackAttendanceClaim() {
-  if (!attendanceClaimPending_) return;
-  attendanceClaimPending_ = false;
-  if (attendanceLayer_) attendanceLayer_->didFailAttendance();
-}
-
-void HallScene::handleTaskHasBeenAttendance(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskHasBeenAttendance(object);
-}
-
-void HallScene::handleTaskNotExists(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskNotExists(object);
-}
-
-void HallScene::handleTaskHasBeenDone(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskHasBeenDone(object);
-}
-
-void HallScene::handleTaskInvalid(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskInvalid(object);
-}
-
-void HallScene::handleTaskIDInvalid(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskIDInvalid(object);
-}
-
-void HallScene::handleTaskUndone(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskUndone(object);
-}
-
-void HallScene::handleTaskTypeError(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleTaskTypeError(object);
-}
-
-void HallScene::handleRequestFailed(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleRequestFailed(object);
-}
-
-void HallScene::handleRequestError(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleRequestError(object);
-}
-
-void HallScene::handleDisconnect(engine::Ref* object) {
-  giveBackAttendanceClaim();
-  KyScene::handleDisconnect(object);
-}
-
 // ------------------------------------------------------------ daily popups
 
 void HallScene::showAttendanceLayer() {
@@ -466,7 +400,6 @@ void HallScene::showAttendanceLayer() {
 }
 
 void HallScene::closeAttendanceLayer() {
-  attendanceClaimPending_ = false;
   if (!attendanceLayer_) return;
   attendanceLayer_->removeFromParent();
   setDailyAttendanceLayer(nullptr);
@@ -501,12 +434,11 @@ void HallScene::showEverydayTaskLayer() {
   addChild(popup, kTaskPopupZOrder);
 }
 
-void HallScene::dailyAttendanceLayerDidClickAttendance(KyDailyAttendanceLayer* layer) {
-  attendanceClaimPending_ = true;
+// A claim that fails leaves the dialog's claim button disabled; the scene
+// base tells the player why, and the dialog stays until a login replaces it.
+void HallScene::dailyAttendanceLayerDidClickAttendance(KyDailyAttendanceLayer*) {
   if (!TaskDataManager::sharedManager()->requestGetDailyAttendanceReward()) {
     engine::log("Warning: HallScene::dailyAttendanceLayerDidClickAttendance: claim not sent");
-    attendanceClaimPending_ = false;
-    if (layer) layer->didFailAttendance();
   }
 }
 

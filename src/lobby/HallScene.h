@@ -154,19 +154,6 @@ class HallScene : public KyScene,
   void guideCancelOnClick(KyGuideLayer* guide) override;
   void guideButtonOnClicked(KyGuideLayer* guide, engine::Ref* sender) override;
 
-  // Refusals of a sign-in claim: each gives the dialog its claim button back
-  // when a claim is on its way, then does what the scene base does.
-  void handleTaskHasBeenAttendance(engine::Ref* object) override;
-  void handleTaskNotExists(engine::Ref* object) override;
-  void handleTaskHasBeenDone(engine::Ref* object) override;
-  void handleTaskInvalid(engine::Ref* object) override;
-  void handleTaskIDInvalid(engine::Ref* object) override;
-  void handleTaskUndone(engine::Ref* object) override;
-  void handleTaskTypeError(engine::Ref* object) override;
-  void handleRequestFailed(engine::Ref* object) override;
-  void handleRequestError(engine::Ref* object) override;
-  void handleDisconnect(engine::Ref* object) override;
-
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
@@ -174,7 +161,6 @@ class HallScene : public KyScene,
   int getCenterIndex() const { return centerIndex; }
   bool getIsShowRegisterGuide() const { return isShowRegisterGuide; }
   KyCoverFlowTableView* getCoverFlow() const { return coverFlow_; }
-  bool isAttendanceClaimPending() const { return attendanceClaimPending_; }
 
  protected:
   HallScene() = default;
@@ -190,18 +176,12 @@ class HallScene : public KyScene,
   // Opens an offer popup of this tag for the goods; null goods open nothing.
   KyADLayer* showOffer(int tag, GiftPackage* goods, bool twoButtons, const engine::Size& size);
   void countDecline(engine::Ref* goods);
-  void giveBackAttendanceClaim();
   void closeAttendanceLayer();
   void removeGiftButton();
   std::string modeLabel(const char* mode) const;
 
-  // Lobbies alive that added the sprite sheet.
-  static int s_sheetUsers;
-
   int centerIndex = 2;
   bool isShowRegisterGuide = false;
-  bool holdsSheet_ = false;
-  bool attendanceClaimPending_ = false;
   HallBackgroundLayer* background_ = nullptr;
   HallProfileLayer* profileLayer_ = nullptr;
   HallMenuLayer* btnMenu_ = nullptr;

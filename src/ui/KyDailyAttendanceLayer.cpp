@@ -153,10 +153,6 @@ void KyDailyAttendanceLayer::didGetAttendance() {
       {engine::DelayTime::create(kCloseDelay), engine::RemoveSelf::create()}));
 }
 
-void KyDailyAttendanceLayer::didFailAttendance() {
-  if (button_ && button_->isVisible()) button_->setEnabled(true);
-}
-
 KyControlButton* KyDailyAttendanceLayer::addOfferButton(
     const char* title, const engine::Vec2& at,
     void (KyDailyAttendanceLayer::*action)(engine::Ref*, engine::ControlEvent)) {

@@ -14,10 +14,10 @@
 // to today in colour, and one button that claims today's gold. The dialog
 // knows nothing of the server: the claim button disables itself and asks the
 // delegate, which sends the claim and then calls `didGetAttendance` (the
-// next day shows "明天" and the dialog closes after 1.2 s), `showAD` (the
-// dialog turns into an offer of a gift package) or, when the claim was
-// refused or could not be sent, `didFailAttendance`, which gives the claim
-// button back: the dialog has no close button and blocks the whole screen.
+// next day shows "明天" and the dialog closes after 1.2 s) or `showAD` (the
+// dialog turns into an offer of a gift package). A failed claim never
+// reaches the dialog: its claim button stays disabled until the owner
+// removes or replaces it.
 //
 // Laid out around its own origin, which the owner places at the screen's
 // centre. A full-screen blocker at touch priority -136 swallows the touches
@@ -78,9 +78,6 @@ class KyDailyAttendanceLayer : public engine::Node, public KyDailyAttendanceCell
   // `didGetAttendance`. With `quickCharge` set the offer has a cancel and a
   // buy button, otherwise a close button and a confirm button.
   void showAD(GiftPackage* package, bool quickCharge);
-  // The claim was refused or could not be sent: the claim button is enabled
-  // again, so that the player can try once more.
-  void didFailAttendance();
 
   static int rowWithCount(int count);
   static int columnWithRow(int count, int row);

@@ -266,11 +266,9 @@ TEST_F(HallSceneOffersTest, AGrantedClaimClosesTheDialogAndOffersTheAdAfterwards
   ASSERT_NE(dialog, nullptr);
   engine::RefPtr<KyDailyAttendanceLayer> keep(dialog);
   press(dialog->getBTN());
-  EXPECT_TRUE(hall->isAttendanceClaimPending());
   settle();
   driver->step();
   EXPECT_EQ(requestsOf(kAttendanceRewardRoute), 1);
-  EXPECT_FALSE(hall->isAttendanceClaimPending());
   EXPECT_EQ(hall->getDailyAttendanceLayer(), nullptr) << "the dialog closes itself";
   EXPECT_EQ(offerOn(hall, HallScene::kADTag), nullptr) << "not yet";
   driver->stepSeconds(1.3f);
@@ -327,7 +325,7 @@ TEST_F(HallSceneOffersTest, InAdModeWithoutAPackageTheClosedDialogBlocksAnother)
   EXPECT_EQ(dialog->getParent(), nullptr) << "no further dialog in this lobby";
 }
 
-TEST_F(HallSceneOffersTest, ARefusedClaimGivesTheClaimButtonBack) {
+TEST_F(HallSceneOffersTest, ARefusedClaimLeavesTheClaimButtonDisabled) {
   offerGoods();
   connect(R"({"progress": {"attendance": {"status": "1"}}})");
   signIn();
@@ -340,25 +338,21 @@ TEST_F(HallSceneOffersTest, ARefusedClaimGivesTheClaimButtonBack) {
   settle();
   driver->step();
   EXPECT_EQ(requestsOf(kAttendanceRewardRoute), 1);
-  EXPECT_TRUE(dialog->getBTN()->isEnabled());
-  EXPECT_FALSE(hall->isAttendanceClaimPending());
+  EXPECT_FALSE(dialog->getBTN()->isEnabled()) << "the dialog's owner replaces it";
+  EXPECT_TRUE(dialog->getBTN()->isVisible());
   EXPECT_EQ(hall->getDailyAttendanceLayer(), dialog);
   EXPECT_NE(guideOn(hall, 121), nullptr) << "the scene base says why";
 }
 
-TEST_F(HallSceneOffersTest, AClaimThatCannotBeSentGivesTheClaimButtonBackAtOnce) {
+TEST_F(HallSceneOffersTest, AClaimThatCannotBeSentLeavesTheClaimButtonDisabled) {
   signIn();
   attendanceKnown(0);
   RecordingHall* hall = openLobby();  // no connection
   KyDailyAttendanceLayer* dialog = hall->getDailyAttendanceLayer();
   ASSERT_NE(dialog, nullptr);
   press(dialog->getBTN());
-  EXPECT_TRUE(dialog->getBTN()->isEnabled());
-  EXPECT_FALSE(hall->isAttendanceClaimPending());
-  // A refusal that comes with no claim on its way leaves the dialog alone.
-  dialog->getBTN()->setEnabled(false);
-  post(PomeloManager::kRequestHasBeenAttendance);
   EXPECT_FALSE(dialog->getBTN()->isEnabled());
+  EXPECT_EQ(hall->getDailyAttendanceLayer(), dialog);
 }
 
 // ------------------------------------------------------------ welcome

@@ -182,17 +182,6 @@ TEST_F(KyDailyAttendanceLayerTest, TheClaimDisablesItselfAsksTheOwnerAndASuccess
   EXPECT_EQ(dialog_->getParent(), nullptr);
 }
 
-TEST_F(KyDailyAttendanceLayerTest, ARefusedOrUnsentClaimGivesTheButtonBack) {
-  show(week(), 3);
-  press(dialog_->getBTN());
-  ASSERT_FALSE(dialog_->getBTN()->isEnabled());
-  dialog_->didFailAttendance();
-  EXPECT_TRUE(dialog_->getBTN()->isEnabled());
-  EXPECT_TRUE(cell(2)->isSelected());  // nothing else changed
-  press(dialog_->getBTN());
-  EXPECT_EQ(owner_.events, (std::vector<std::string>{"claim", "claim"}));
-}
-
 TEST_F(KyDailyAttendanceLayerTest, WithoutAnOwnerTheClaimCountsAsGranted) {
   show(week(), 3);
   engine::RefPtr<KyDailyAttendanceLayer> held(dialog_);
