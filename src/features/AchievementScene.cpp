@@ -16,7 +16,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/AchievementTableCell.h"
 #include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
@@ -35,6 +34,7 @@ AchievementScene* AchievementScene::create() {
 }
 
 AchievementScene::~AchievementScene() {
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -44,9 +44,8 @@ bool AchievementScene::init() {
   backgroundMusic = "";
   // The strip's amount boxes and icons are the table's, the bars the
   // loading screen's.
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("seat_pack.plist");
-  frames->addSpriteFramesWithFile("loading_pack.plist");
+  useSpriteSheet("seat_pack.plist");
+  useSpriteSheet("loading_pack.plist");
   buildFrame();
   return true;
 }

@@ -4,7 +4,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 
@@ -17,7 +16,7 @@ HelpScene::~HelpScene() {
   setBackground(nullptr);
   setTab(nullptr);
   setBackBTN(nullptr);
-  engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kTileSheet);
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -25,7 +24,7 @@ bool HelpScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "HelpScene";
   backgroundMusic = "";
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kTileSheet);
+  useSpriteSheet(kTileSheet);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
 
   setBackground(HelpBackgroundLayer::create());

@@ -6,7 +6,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 #include "ui/KyControlButton.h"
@@ -18,6 +17,7 @@ SettingScene* SettingScene::create() {
 
 SettingScene::~SettingScene() {
   setScrollView(nullptr);
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -31,7 +31,7 @@ bool SettingScene::init() {
   sceneName = "SettingScene";
   backgroundMusic = "";
   // The switch thumb and the slider thumb are the table settings' frames.
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kControlSheet);
+  useSpriteSheet(kControlSheet);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
   const int width = int(std::floor(visible.width));
   const int height = int(std::floor(visible.height));

@@ -18,16 +18,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/FeatureScreen.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
 
-// The progress bars' frames; the launch screen drops this sheet when it
-// leaves, so the tasks screen adds it while one is alive.
+// The progress bars' frames, the launch screen's sheet.
 constexpr const char* kBarSheet = "loading_pack.plist";
-int liveScenes = 0;
 
 engine::Size visibleSize() {
   return engine::Director::getInstance()->getVisibleSize();
@@ -46,9 +43,7 @@ TaskScene::~TaskScene() {
   setBackBTN(nullptr);
   setTableView(nullptr);
   setDataSource(nullptr);
-  if (counted_ && --liveScenes == 0) {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kBarSheet);
-  }
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -56,9 +51,7 @@ bool TaskScene::init() {
   if (!KyScene::init()) return false;
   sceneName = "TaskScene";
   backgroundMusic = "";
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kBarSheet);
-  counted_ = true;
-  ++liveScenes;
+  useSpriteSheet(kBarSheet);
   buildFrame();
   return true;
 }

@@ -64,5 +64,4 @@ class TaskScene : public KyScene, public TaskTableCellDelegate {
   KyControlButton* backBTN_ = nullptr;
   TaskTableView* tableView_ = nullptr;
   engine::Array* dataSource_ = nullptr;
-  bool counted_ = false;
 };

@@ -13,7 +13,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ControlButton.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/FeatureScreen.h"
 #include "features/PersonalInfoView.h"
 #include "ui/ButtonHelper.h"
@@ -43,6 +42,7 @@ UserInfoScene* UserInfoScene::create() {
 UserInfoScene::~UserInfoScene() {
   setTabView(nullptr);
   setData(nullptr);
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -51,7 +51,7 @@ bool UserInfoScene::init() {
   sceneName = "UserInfoScene";
   backgroundMusic = "";
   // The switch thumb and the slider thumb are the table settings' frames.
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kControlSheet);
+  useSpriteSheet(kControlSheet);
   const engine::Size visible = visibleSize();
 
   if (UserInfoBgLayer* backdrop = UserInfoBgLayer::create()) {

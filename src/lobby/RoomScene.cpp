@@ -13,7 +13,6 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "ui/ButtonHelper.h"
 
 namespace {
@@ -34,11 +33,12 @@ RoomScene::~RoomScene() {
   setInfoBTN(nullptr);
   setTableView(nullptr);
   setDataSource(nullptr);
+  releaseSpriteSheets();
 }
 
 bool RoomScene::init() {
   if (!KyScene::init()) return false;
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("room_pack.plist");
+  useSpriteSheet("room_pack.plist");
   sceneName = "RoomScene";
   backgroundMusic = "";
   const engine::Size visible = visibleSize();

@@ -12,7 +12,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/PlayerTiles.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
@@ -142,9 +141,8 @@ bool SeatScene::init() {
   sceneName = "SeatScene";
   backgroundMusic = "seat_bg.mp3";
   musicOn = !SettingDataManager::sharedManager()->getMuteStatus();
-  auto* frames = engine::SpriteFrameCache::getInstance();
-  frames->addSpriteFramesWithFile("seat_pack.plist");
-  frames->addSpriteFramesWithFile("mahjong_pack.plist");
+  useSpriteSheet("seat_pack.plist");
+  useSpriteSheet("mahjong_pack.plist");
   buildChildren();
   isShowBloodFull_ =
       engine::UserDefault::getInstance()->getBoolForKey("kIsShowBloodFullGuide", true);

@@ -30,6 +30,7 @@
 #include "ui/KyLoginLayer.h"
 #include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
+#include "ui/SharedSpriteSheets.h"
 #include "ui/SimpleLoadingLayer.h"
 
 namespace {
@@ -57,7 +58,21 @@ bool KyScene::init() {
 KyScene::KyScene() = default;
 
 // The popup holders release their objects as they go.
-KyScene::~KyScene() = default;
+KyScene::~KyScene() {
+  releaseSpriteSheets();
+}
+
+bool KyScene::useSpriteSheet(const char* plist) {
+  if (!SharedSpriteSheets::add(plist)) return false;
+  sheets_.push_back(plist);
+  return true;
+}
+
+void KyScene::releaseSpriteSheets() {
+  std::vector<std::string> sheets;
+  sheets.swap(sheets_);
+  for (const std::string& sheet : sheets) SharedSpriteSheets::remove(sheet);
+}
 
 void KyScene::setSystemNotify(KySystemNotifyLayer* layer) {
   systemNotify_ = layer;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/GuideData.h"
 #include "data/ItemData.h"
@@ -287,6 +288,13 @@ class KyScene : public engine::Scene,
   // Out of line: the popup holders need their complete classes.
   KyScene();
 
+  // Adds a sprite sheet for the life of this screen, counted with the other
+  // screens that use it (`SharedSpriteSheets`); false when it cannot be read.
+  bool useSpriteSheet(const char* plist);
+  // Lets the screen's sheets go; the destructor does it too. A screen that
+  // drops the unused textures on its way out lets them go first.
+  void releaseSpriteSheets();
+
   // Registers one observer per shared name with its virtual handler.
   void addSharedObservers();
   void replayLaunchRecord();
@@ -335,6 +343,7 @@ class KyScene : public engine::Scene,
   void guideSwitchAccount(KyGuideLayer* guide);
   void guideOtherPayment(KyGuideLayer* guide);
 
+  std::vector<std::string> sheets_;
   engine::RefPtr<KySystemNotifyLayer> systemNotify_;
   engine::RefPtr<SimpleLoadingLayer> loadingLayer_;
   engine::RefPtr<KyGuideLayer> waitingLayer_;

@@ -18,7 +18,6 @@
 #include "engine/scene/RotateTo.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Spawn.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "lobby/HallScene.h"
 #include "net/PomeloManager.h"
 #include "ui/KyTransitionOpenSceneT.h"
@@ -57,7 +56,7 @@ bool LoadingScene::init() {
   loaded = false;
   splashDone = false;
   loadConfig();
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+  useSpriteSheet(kSheet);
   return true;
 }
 
@@ -72,7 +71,7 @@ LoadingScene::~LoadingScene() {
   setTipLabel(nullptr);
   setProgressTimer(nullptr);
   setLoadingSceneLayer(nullptr);
-  engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+  releaseSpriteSheets();
   engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -5,8 +5,11 @@
 
 #include "data/RaceDataManager.h"
 #include "data/RoomDataManager.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "table/RaceSeatScene.h"
+#include "table/SeatDiceLayer.h"
 #include "tests/src/table/SeatSceneTestSupport.h"
+#include "ui/SharedSpriteSheets.h"
 
 namespace {
 
@@ -40,12 +43,12 @@ class RaceSeatSceneTest : public SeatSceneTest {
 
   // A playing table of the packaged gold tournament (hall 2, room 1, 16
   // entrants, 5000 gold to enter), the own place given.
-  RecordingRaceSeatScene* open(int place, int headCount = 16) {
+  RecordingRaceSeatScene* open(int place, int headCount = 16, bool playing = true) {
     RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(headCount);
     SeatData* seat = seatAt(model(Seat{}), kHallTypeRace);
     seat->setHallID(engine::String::create("2"));
     seat->setRoomID(engine::String::create("1"));
-    seat->setIsPlaying(true);
+    seat->setIsPlaying(playing);
     seat->getA()->setRaceRanking(place);
     scene = RecordingRaceSeatScene::create();
     driver->run(scene);
@@ -55,6 +58,12 @@ class RaceSeatSceneTest : public SeatSceneTest {
 
   static PlayerData* getA() { return SeatDataManager::sharedManager()->getData()->getA(); }
   std::string place() const { return scene->getRanking()->getLabel()->getString(); }
+  bool diceRoll() const {
+    for (engine::Node* child : scene->getChildren()) {
+      if (engine::as<SeatDiceLayer>(child)) return true;
+    }
+    return false;
+  }
 
   RecordingRaceSeatScene* scene = nullptr;
 };
@@ -124,6 +133,34 @@ TEST_F(RaceSeatSceneTest, TheDuelsPackageIsBothEntryFeesAndNeverNegative) {
   EXPECT_FALSE(scene->getRanking()->isVisible());
   EXPECT_TRUE(scene->isPackageShown());
   ASSERT_NE(scene->getPackage(), nullptr);
+}
+
+// The table is idle when it opens: its reload asks to start and stops
+// before it looks for the room, so the first hand's start must find it.
+TEST_F(RaceSeatSceneTest, TheFirstHandOfADuelOpensThePackageBeforeTheDice) {
+  open(1, 2, false);
+  EXPECT_EQ(scene->getPackage(), nullptr);
+  SeatDataManager::sharedManager()->getData()->setIsPlaying(true);
+  post(SeatDataManager::kDidStartGame);
+  ASSERT_NE(scene->getPackage(), nullptr);
+  EXPECT_TRUE(scene->isPackageShown());
+  driver->stepSeconds(2.4f);
+  EXPECT_FALSE(diceRoll()) << "the dice wait for the opening (2 s, then 0.5 s to its rest)";
+  driver->stepSeconds(0.2f);
+  EXPECT_TRUE(diceRoll());
+}
+
+TEST_F(RaceSeatSceneTest, TheTableTakesTheSheetsItAddedWithItWhenItGoes) {
+  open(1);
+  EXPECT_EQ(SharedSpriteSheets::users("seat_pack.plist"), 1);
+  EXPECT_EQ(SharedSpriteSheets::users("mahjong_pack.plist"), 1);
+  driver->run(engine::Scene::create());
+  driver->step(2);
+  EXPECT_EQ(SharedSpriteSheets::users("seat_pack.plist"), 0);
+  EXPECT_EQ(SharedSpriteSheets::users("mahjong_pack.plist"), 0);
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  EXPECT_FALSE(frames->hasSpriteFrame("menu.png"));
+  EXPECT_FALSE(frames->hasSpriteFrame("1w.png"));
 }
 
 TEST_F(RaceSeatSceneTest, EveryWayOutIsRefused) {
