@@ -12,3 +12,6 @@ for scene in seat-play seat-strips seat-detail seat-settings seat-chat seat-host
 done
 "$build/tools/screenshot" --scene seat-dice --size 854x480 --out "$out" \
   --do "step 24; shot seat-dice.png"
+# The settings with the notice that the third dialect pack must be bought.
+"$build/tools/screenshot" --scene seat-settings --size 854x480 --out "$out" \
+  --do "step 90; tap 455 368; step 30; shot seat-settings-dialect.png"
