@@ -191,29 +191,25 @@ TEST_F(SeatSettingLayerTest, APackWithoutAPlainNameIsNeverUsed) {
   EXPECT_EQ(SeatSettingLayer::packFolder("sichuan"), "sound/sichuan/");
 }
 
-TEST_F(SeatSettingLayerTest, APackNotOwnedAsksThePlayerToBuyIt) {
-  own({});
-  SeatSettingLayer* layer = menu({pack(34, "东北话", "dongbei")});
-  layer->show();
-  driver->step();
-  driver->tapNode(cellOf(layer, 0)->getIcon());
-  int alerts = 0;
-  for (engine::Node* child : layer->getChildren()) alerts += engine::as<KyAlertView>(child) ? 1 : 0;
-  EXPECT_EQ(alerts, 1);
-  EXPECT_NE(SettingDataManager::sharedManager()->getCurLanguageID(), 34);
-  EXPECT_TRUE(cellOf(layer, 0)->getIcon()->isGrey());
-}
-
-TEST_F(SeatSettingLayerTest, TheBuyNoticeIsCentredAndItsButtonClosesIt) {
+// The notice is centred on the screen, where its only button closes it.
+TEST_F(SeatSettingLayerTest, APackNotOwnedAsksThePlayerToBuyItInANoticeItsButtonCloses) {
   own({});
   SeatSettingLayer* layer = menu({pack(34, "东北话", "dongbei")});
   layer->show();
   driver->step();
   driver->tapNode(cellOf(layer, 0)->getIcon());
   KyAlertView* alert = nullptr;
+  int alerts = 0;
   for (engine::Node* child : layer->getChildren()) {
-    if (auto* found = engine::as<KyAlertView>(child)) alert = found;
+    if (auto* found = engine::as<KyAlertView>(child)) {
+      alert = found;
+      ++alerts;
+    }
   }
+  EXPECT_EQ(alerts, 1);
+  EXPECT_NE(SettingDataManager::sharedManager()->getCurLanguageID(), 34);
+  EXPECT_TRUE(cellOf(layer, 0)->getIcon()->isGrey());
+
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->getZOrder(), 10);
   const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
