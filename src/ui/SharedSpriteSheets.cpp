@@ -6,9 +6,11 @@
 
 namespace {
 
+// Never destroyed: screens released during the process's exit still count
+// their sheets off.
 std::map<std::string, int>& counts() {
-  static std::map<std::string, int> users;
-  return users;
+  static auto* users = new std::map<std::string, int>();
+  return *users;
 }
 
 }  // namespace
