@@ -57,7 +57,8 @@ bool KyScene::init() {
 
 KyScene::KyScene() = default;
 
-// The popup holders release their objects as they go.
+// The popup holders release their objects as they go; the sheets are
+// counted off here.
 KyScene::~KyScene() {
   releaseSpriteSheets();
 }
