@@ -385,6 +385,15 @@ std::uint8_t expand(std::uint32_t value, int bits) {
   return std::uint8_t((value * 255 + top / 2) / top);
 }
 
+// A channel's value into the RGBA colour: luminance into the three
+// colours, intensity into them and alpha.
+void assign(char name, std::uint8_t value, std::uint8_t (&colour)[4]) {
+  static constexpr char kOrder[] = "rgba";
+  if (name == 'l' || name == 'i') colour[0] = colour[1] = colour[2] = value;
+  if (name == 'i') colour[3] = value;
+  if (const char* at = std::strchr(kOrder, name); at && name) colour[at - kOrder] = value;
+}
+
 void decodePixels(const Layout& layout, const std::uint8_t* source, std::size_t count,
                   std::vector<std::uint8_t>& rgba) {
   const int bytes = layout.bits / 8;
@@ -402,26 +411,7 @@ void decodePixels(const Layout& layout, const std::uint8_t* source, std::size_t 
       shift -= channel.bits;
       const std::uint8_t value =
           allBytes ? pixel[k] : expand((word >> shift) & ((1u << channel.bits) - 1), channel.bits);
-      switch (channel.name) {
-        case 'r':
-          colour[0] = value;
-          break;
-        case 'g':
-          colour[1] = value;
-          break;
-        case 'b':
-          colour[2] = value;
-          break;
-        case 'a':
-          colour[3] = value;
-          break;
-        case 'i':
-          colour[3] = value;
-          [[fallthrough]];
-        case 'l':
-          colour[0] = colour[1] = colour[2] = value;
-          break;
-      }
+      assign(channel.name, value, colour);
     }
     std::memcpy(rgba.data() + p * 4, colour, 4);
   }
