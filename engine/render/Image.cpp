@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/render/PVRDecoder.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -161,7 +163,21 @@ std::optional<PixelSize> Image::readSizeFromData(const std::uint8_t* data, std::
   if (!data) return std::nullopt;
   if (isPng(data, length)) return pngSize(data, length);
   if (isJpeg(data, length)) return jpegSize(data, length);
+  if (PVRDecoder::recognises(data, length)) return PVRDecoder::readSize(data, length);
   return std::nullopt;
+}
+
+bool Image::isPVRFile(const std::string& path) {
+  std::uint8_t head[48] = {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::size_t got = std::fread(head, 1, sizeof head, file);
+  std::fclose(file);
+  return PVRDecoder::recognises(head, got);
+}
+
+bool Image::isAcceptableSize(std::uint32_t width, std::uint32_t height) {
+  return plausible(width, height);
 }
 
 std::optional<PixelSize> Image::readSize(const std::string& path) {
@@ -181,16 +197,24 @@ bool Image::initWithFile(const std::string& path) {
     return false;
   }
   if (!initWithData(bytes.data(), bytes.size())) {
-    log("Warning: Image::initWithFile: cannot decode %s", path.c_str());
+    if (problem_.empty()) {
+      log("Warning: Image::initWithFile: cannot decode %s", path.c_str());
+    } else {
+      log("Warning: Image::initWithFile: refused the texture %s: %s", path.c_str(),
+          problem_.c_str());
+    }
     return false;
   }
   return true;
 }
 
 bool Image::initWithData(const std::uint8_t* data, std::size_t length) {
+  premultiplied_ = false;
+  problem_.clear();
   if (!data) return false;
   if (isPng(data, length)) return decodePng(data, length);
   if (isJpeg(data, length)) return decodeJpeg(data, length);
+  if (PVRDecoder::recognises(data, length)) return decodePVR(data, length);
   return false;
 }
 
@@ -226,8 +250,23 @@ bool Image::decodeJpeg(const std::uint8_t* data, std::size_t length) {
   return true;
 }
 
+bool Image::decodePVR(const std::uint8_t* data, std::size_t length) {
+  PVRDecoder::Picture picture;
+  if (!PVRDecoder::decode(data, length, Texture2D::getPVRImagesHavePremultipliedAlpha(), picture,
+                          problem_)) {
+    return false;
+  }
+  width_ = picture.width;
+  height_ = picture.height;
+  pixels_ = std::move(picture.rgba);
+  premultiplied_ = picture.premultiplied;
+  return true;
+}
+
 void Image::premultiply() {
+  if (premultiplied_) return;
   premultiply(pixels_);
+  premultiplied_ = true;
 }
 
 void Image::premultiply(std::vector<std::uint8_t>& rgba) {

@@ -36,6 +36,7 @@ Texture2D* Texture2D::createEmpty(int width, int height) {
 
 bool Texture2D::initWithImageFile(std::string_view path) {
   path_ = std::string(path);
+  if (Image::isPVRFile(path_)) return initWithPVRFile();
   auto size = Image::readSize(path_);
   if (!size) {
     log("Warning: Texture2D::createWithImageFile: cannot read %s", path_.c_str());
@@ -43,6 +44,19 @@ bool Texture2D::initWithImageFile(std::string_view path) {
   }
   width_ = size->width;
   height_ = size->height;
+  return true;
+}
+
+bool Texture2D::initWithPVRFile() {
+  // Decoded at once: a wrapped texture's damage shows only once it is
+  // inflated, and a refused one must be a missing texture to the caller.
+  Image image;
+  if (!image.initWithFile(path_)) return false;
+  image.premultiply();
+  width_ = image.getWidth();
+  height_ = image.getHeight();
+  pixels_ = image.takePixels();
+  decoded_ = true;
   return true;
 }
 

@@ -21,7 +21,10 @@ namespace engine {
 // handle; the texture never interprets it.
 class Texture2D : public Ref {
  public:
-  // Null (with a warning) when the file is missing or not a PNG or JPEG.
+  // Null (with a warning) when the file is missing or not a PNG, JPEG or
+  // PVR texture (Image). A PVR texture is decoded at once, so that one of a
+  // pixel format this engine does not decode, or a damaged one, is refused
+  // here; the others are read when their pixels are first asked for.
   static Texture2D* createWithImageFile(std::string_view path);
   // `rgba` is premultiplied, `width * height * 4` bytes; null when it is not.
   static Texture2D* createWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
@@ -52,12 +55,12 @@ class Texture2D : public Ref {
   void setRendererHandle(unsigned handle) { rendererHandle_ = handle; }
   unsigned getRendererHandle() const { return rendererHandle_; }
 
-  // Compressed (PVR) pictures of a package: whether their colours come
-  // premultiplied, and the 128-bit key their files are enciphered with, in
-  // four 32-bit parts (index 0 to 3). The launch sets both before the first
-  // picture is read. This engine decodes PNG and JPEG only, so no picture it
-  // reads uses them; they are kept for a loader of compressed files. Main
-  // thread. An index outside 0 to 3 is ignored (and reads 0).
+  // PVR textures of a package: whether their colours come premultiplied
+  // (a version 3 header may also say so itself), and the 128-bit key their
+  // enciphered wrappers use, in four 32-bit parts (index 0 to 3). The launch
+  // sets both before the first picture is read. Enciphered wrappers are
+  // refused, so the key is kept without a reader. Main thread. An index
+  // outside 0 to 3 is ignored (and reads 0).
   static void setPVRImagesHavePremultipliedAlpha(bool premultiplied);
   static bool getPVRImagesHavePremultipliedAlpha();
   static void setPVREncryptionKeyPart(int index, std::uint32_t value);
@@ -68,6 +71,7 @@ class Texture2D : public Ref {
 
  private:
   bool initWithImageFile(std::string_view path);
+  bool initWithPVRFile();
   bool initWithPixels(int width, int height, std::vector<std::uint8_t> rgba);
   bool initEmpty(int width, int height);
 

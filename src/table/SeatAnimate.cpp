@@ -172,7 +172,9 @@ bool SeatAnimate::loadPack(const char* plist, const char* texture, bool& loaded)
   engine::String* plistPath = KyUtil::getSeatAnimatePathWithName(plist);
   engine::String* texturePath = KyUtil::getSeatAnimatePathWithName(texture);
   if (!plistPath || !texturePath) return false;
+  if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath->getString())) {
+    return false;
+  }
   loaded = true;
-  engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath->getString());
   return true;
 }

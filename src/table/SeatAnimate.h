@@ -46,7 +46,10 @@ class SeatAnimate : public engine::Node {
   const std::string& getSoundName() const { return soundName_; }
 
   // Looks the pack's two files up through the effect lookup; when both are
-  // there, adds the sprite list's frames to the cache and sets the flag.
+  // there and the sprite list loads with its texture, adds its frames to the
+  // cache and sets the flag. A texture the engine refuses (a pixel format it
+  // does not decode, a damaged file) leaves the flag clear, so the word
+  // animation plays.
   static bool loadPack(const char* plist, const char* texture, bool& loaded);
 
  protected:

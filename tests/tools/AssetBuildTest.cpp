@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class AssetBuildTest : public ::testing::Test {
 
 struct Ink {
   int dark = 0;   // navy strokes of numerals and winds
-  int red = 0;    // 万 and the red dragon
+  int red = 0;    // 萬 and the red dragon
   int green = 0;  // the green dragon
   int blue = 0;   // the white dragon's frame
 };
@@ -72,7 +73,8 @@ Ink inkOf(engine::SpriteFrame* tile) {
 
 TEST_F(AssetBuildTest, SheetsLoadWithFramesInsideTheirTextureWithoutOverlap) {
   for (const char* sheet :
-       {"public_pack.plist", "store_pack.plist", "loading_pack.plist", "mahjong_pack.plist"}) {
+       {"public_pack.plist", "store_pack.plist", "loading_pack.plist", "mahjong_pack.plist",
+        "ting_animate.plist", "win_animate.plist", "redouble_animate.plist"}) {
     SCOPED_TRACE(sheet);
     engine::SpriteFrameCache::destroyInstance();
     auto* cache = engine::SpriteFrameCache::getInstance();
@@ -158,7 +160,7 @@ TEST_F(AssetBuildTest, EveryTileCodeHasA55By74FaceDrawnInItsColours) {
 }
 
 TEST_F(AssetBuildTest, CharacterTilesDifferInTheirNumerals) {
-  // Nine character tiles share 万: the numerals above it must differ.
+  // Nine character tiles share 萬: the numerals above it must differ.
   ASSERT_TRUE(
       engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("mahjong_pack.plist"));
   auto faceOf = [&](const char* name) {
@@ -176,6 +178,62 @@ TEST_F(AssetBuildTest, CharacterTilesDifferInTheirNumerals) {
   EXPECT_NE(faceOf("1w.png"), faceOf("2w.png"));
   EXPECT_NE(faceOf("2w.png"), faceOf("3w.png"));
   EXPECT_NE(faceOf("8w.png"), faceOf("9w.png"));
+}
+
+TEST_F(AssetBuildTest, TileFacesReadTraditionalCharacters) {
+  // 萬 and 東 carry many more strokes than the simplified 万 and 东: with
+  // the simplified forms the character tiles show about 90 red pixels and
+  // the east wind about 380 navy ones.
+  ASSERT_TRUE(
+      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("mahjong_pack.plist"));
+  for (const char* tile :
+       {"1w.png", "2w.png", "3w.png", "4w.png", "5w.png", "6w.png", "7w.png", "8w.png", "9w.png"}) {
+    SCOPED_TRACE(tile);
+    EXPECT_GT(inkOf(frame(tile)).red, 130);
+  }
+  EXPECT_GT(inkOf(frame("dong.png")).dark, 450);
+}
+
+// The three table animation packs: sheets of premultiplied PVR textures
+// holding every frame the table's animations ask for, each drawn.
+TEST_F(AssetBuildTest, AnimationPacksHoldEveryFrameDrawnInPremultipliedColours) {
+  struct Pack {
+    const char* plist;
+    std::vector<std::pair<const char*, std::pair<int, int>>> strips;
+  } packs[] = {
+      {"ting_animate.plist", {{"t_000%02d.png", {1, 8}}}},
+      {"win_animate.plist", {{"hu_000%02d.png", {0, 7}}}},
+      {"redouble_animate.plist",
+       {{"05a_000%02d.png", {0, 0}}, {"05b_000%02d.png", {0, 3}}, {"05c_000%02d.png", {1, 8}}}},
+  };
+  auto* cache = engine::SpriteFrameCache::getInstance();
+  for (const Pack& pack : packs) {
+    SCOPED_TRACE(pack.plist);
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(pack.plist));
+    for (const auto& [pattern, range] : pack.strips) {
+      for (int i = range.first; i <= range.second; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, pattern, i);
+        SCOPED_TRACE(name);
+        engine::SpriteFrame* f = frame(name);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->getTexture()->getPath().ends_with(".pvr.ccz"));
+        const std::vector<std::uint8_t>& pixels = f->getTexture()->getPixels();
+        const int stride = f->getTexture()->getPixelsWide() * 4;
+        int drawn = 0, brighterThanAlpha = 0;
+        const engine::Rect& r = f->getRect();
+        for (int y = int(r.getMinY()); y < int(r.getMaxY()); ++y) {
+          for (int x = int(r.getMinX()); x < int(r.getMaxX()); ++x) {
+            const std::uint8_t* p = &pixels[std::size_t(y) * stride + std::size_t(x) * 4];
+            drawn += p[3] > 16 ? 1 : 0;
+            brighterThanAlpha += (p[0] > p[3] || p[1] > p[3] || p[2] > p[3]) ? 1 : 0;
+          }
+        }
+        EXPECT_GT(drawn, 100);
+        EXPECT_EQ(brighterThanAlpha, 0) << "premultiplied colours never exceed their alpha";
+      }
+    }
+  }
 }
 
 TEST_F(AssetBuildTest, CoverFlowParticleFileHasEveryKeyAndAReachableTexture) {

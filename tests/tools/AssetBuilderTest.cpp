@@ -13,7 +13,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/PropertyList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace fs = std::filesystem;
 
@@ -147,6 +152,74 @@ TEST_F(AssetBuilderTest, BrokenSourceFailsTheBuildButNotTheOtherOutputs) {
   EXPECT_NE(run.output.find("bad.plist: the source is not JSON"), std::string::npos) << run.output;
   EXPECT_TRUE(built("click.mp3"));
   EXPECT_TRUE(built("backdrop.jpg"));
+}
+
+// An animation pack is a sheet whose texture is a PVR file with premultiplied
+// colours in the zlib wrapper: RGBA8888, or RGBA4444 when the pack's
+// format.txt says so.
+TEST_F(AssetBuilderTest, PacksAreSheetsOfAWrappedPVRTextureInTheirPixelFormat) {
+  const std::string frames =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\">"
+      "<rect width=\"8\" height=\"8\" fill=\"rgb(200,100,50)\"/>"
+      "<rect x=\"8\" width=\"8\" height=\"8\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>\n";
+  write("src/art/packs/full_animate/a_00000.svg", frames);
+  write("src/art/packs/half_animate/b_00000.svg", frames);
+  write("src/art/packs/half_animate/format.txt", "RGBA4444\n");
+  write("src/art/packs/odd_animate/c_00000.svg", frames);
+  write("src/art/packs/odd_animate/format.txt", "ETC1\n");
+  BuildRun run = build();
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("odd_animate/format.txt: \"ETC1\" is not one of"), std::string::npos)
+      << run.output;
+  for (const char* rel : {"full_animate.plist", "full_animate.pvr.ccz", "contact/full_animate.png",
+                          "half_animate.pvr.ccz", "odd_animate.pvr.ccz"}) {
+    EXPECT_TRUE(built(rel)) << rel;
+  }
+  EXPECT_FALSE(built("full_animate.png"));
+  engine::FileUtils::getInstance()->setSearchPaths({(root_ / "out").string() + "/"});
+  auto* cache = engine::SpriteFrameCache::getInstance();
+  struct Case {
+    const char* plist;
+    const char* frame;
+    bool fourBits;
+  } cases[] = {{"full_animate.plist", "a_00000.png", false},
+               {"half_animate.plist", "b_00000.png", true},
+               {"odd_animate.plist", "c_00000.png", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plist);
+    auto* sheet = engine::as<engine::Dictionary>(
+        engine::PropertyList::readFile((root_ / "out" / c.plist).string()));
+    ASSERT_NE(sheet, nullptr);
+    const std::string texture = sheet->stringForKey("texture");
+    EXPECT_TRUE(texture.ends_with(".pvr.ccz")) << texture;
+    EXPECT_TRUE(engine::Image::isPVRFile((root_ / "out" / texture).string()));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(c.plist));
+    engine::SpriteFrame* frame = cache->getSpriteFrameByName(c.frame);
+    ASSERT_NE(frame, nullptr);
+    const std::vector<std::uint8_t>& pixels = frame->getTexture()->getPixels();
+    const int stride = frame->getTexture()->getPixelsWide() * 4;
+    auto at = [&](int x, int y) {
+      const std::size_t i = std::size_t(frame->getRect().getMinY() + y) * stride +
+                            std::size_t(frame->getRect().getMinX() + x) * 4;
+      return std::vector<int>(pixels.begin() + i, pixels.begin() + i + 4);
+    };
+    const std::vector<int> solid = at(3, 3);
+    const std::vector<int> translucent = at(12, 3);
+    if (c.fourBits) {
+      for (int channel : solid) EXPECT_EQ(channel % 17, 0) << "4 bits a channel";
+      EXPECT_NEAR(solid[0], 200, 17);
+      EXPECT_NEAR(solid[1], 100, 17);
+      EXPECT_NEAR(solid[2], 50, 17);
+    } else {
+      EXPECT_EQ(solid, (std::vector<int>{200, 100, 50, 255}));
+    }
+    // White at half opacity, its colour already multiplied by its alpha.
+    EXPECT_NEAR(translucent[3], 128, 9);
+    for (int colour = 0; colour < 3; ++colour) EXPECT_NEAR(translucent[colour], translucent[3], 9);
+  }
+  cache->destroyInstance();
+  engine::TextureCache::destroyInstance();
+  engine::FileUtils::destroyInstance();
 }
 
 TEST_F(AssetBuilderTest, PhraseListGivesVoiceLinesOnlyUnderPlainFileNames) {

@@ -96,6 +96,8 @@ TEST_F(CoverageCheckTest, FailsNamingEachMissingResourceAndWhereItIsWritten) {
       {"format(\"loop_%02d.png\", i);\n", "missing: loop_%02d.png"},
       {"load(R\"(raw_sheet.plist)\");\n", "missing: raw_sheet.plist"},
       {"picture(\"splash.jpg\");\n", "missing: splash.jpg"},
+      {"pack(\"glow_animate.pvr.ccz\");\n", "missing: glow_animate.pvr.ccz"},
+      {"texture(\"bare.pvr\");\n", "missing: bare.pvr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -2,6 +2,9 @@
 """Builds the game's packaged art and sound from the sources under assets/.
 
   art/sheets/<sheet>/<frame>.svg  ->  <sheet>.png + <sheet>.plist (frame "<frame>.png")
+  art/packs/<pack>/<frame>.svg    ->  <pack>.pvr.ccz + <pack>.plist (a sheet whose
+                                      texture is a PVR file, RGBA8888 unless the
+                                      pack's format.txt says RGBA4444)
   art/pictures/<name>.svg         ->  <name>.png
   art/pictures/<name>.jpg.svg     ->  <name>.jpg
   particles/<name>.json           ->  <name>.plist
@@ -28,6 +31,7 @@ import threading
 import buildjobs
 import pngfile
 import plistfile
+import pvrfile
 import sheets
 import sounds
 
@@ -173,17 +177,20 @@ class Build:
             return None
         return frame, size, png
 
-    def build_sheet(self, sheet, frames):
+    def build_sheet(self, sheet, frames, pixel_format=None):
         """frames: [(name, size, png path)] -> texture, property list and
-        contact sheet."""
-        texture, plist = f"{sheet}.png", f"{sheet}.plist"
+        contact sheet. With a pixel format the texture is the PVR file of an
+        animation pack instead of a PNG."""
+        texture = f"{sheet}.pvr.ccz" if pixel_format else f"{sheet}.png"
+        plist = f"{sheet}.plist"
         if not (self.claim(texture) and self.claim(plist)):
             self.fail(plist, "made by two sources")
             return
         sizes = {name: size for name, size, _ in frames}
         pngs = {name: read_bytes(path) for name, _, path in frames}
         order = self.contact_order(sheet)
-        digest = digest_of(*(f"{n}:{hashlib.sha256(pngs[n]).hexdigest()}" for n in sorted(pngs)), *order)
+        digest = digest_of(*(f"{n}:{hashlib.sha256(pngs[n]).hexdigest()}" for n in sorted(pngs)), *order,
+                           pixel_format or "png")
         contact_rel = f"{CONTACT_DIR}/{sheet}.png"
         texture_path, plist_path = self.out_path(texture), self.out_path(plist)
         contact_path = self.out_path(contact_rel)
@@ -198,15 +205,41 @@ class Build:
         contact = self.work_path("sheets", f"{sheet}.contact.svg")
         with open(contact, "w", encoding="utf-8") as f:
             f.write(sheets.contact_svg(plist, sizes, pngs, order))
-        if not (self.render(texture, layout, texture_path) and self.render(contact_rel, contact, contact_path)):
+        rendered = self.work_path("sheets", f"{sheet}.png") if pixel_format else texture_path
+        if not (self.render(texture, layout, rendered) and self.render(contact_rel, contact, contact_path)):
+            return
+        if pixel_format and not self.encode_pvr(texture, rendered, texture_path, pixel_format):
             return
         plistfile.write(plist_path, sheets.plist_root(texture, places, sizes))
         self.stamp(plist, digest)
 
-    def sheet_lines(self, sheet, name):
-        """The non-blank lines of one of the sheet's list files, stripped;
-        none when the sheet has no such file."""
-        path = os.path.join(self.source, "art", "sheets", sheet, name)
+    def encode_pvr(self, rel, png, path, pixel_format):
+        picture = pngfile.read_rgba(png)
+        if picture is None:
+            self.fail(rel, "rsvg-convert wrote a PNG the PVR step cannot read")
+            return False
+        width, height, rgba = picture
+        payload = pvrfile.pvr(width, height, pvrfile.premultiply(rgba), pixel_format)
+        tmp = path + ".tmp"
+        with open(tmp, "wb") as f:
+            f.write(pvrfile.ccz(payload))
+        os.replace(tmp, path)
+        return True
+
+    def pack_format(self, pack):
+        """The pack's pixel format: the first line of its format.txt, else
+        RGBA8888."""
+        lines = self.sheet_lines(pack, "format.txt", kind="packs")
+        chosen = lines[0] if lines else "RGBA8888"
+        if chosen not in pvrfile.FORMATS:
+            self.warn(f"{pack}/format.txt: \"{chosen}\" is not one of {', '.join(pvrfile.FORMATS)}; RGBA8888")
+            return "RGBA8888"
+        return chosen
+
+    def sheet_lines(self, sheet, name, kind="sheets"):
+        """The non-blank lines of one of the sheet's (or pack's) list files,
+        stripped; none when it has no such file."""
+        path = os.path.join(self.source, "art", kind, sheet, name)
         try:
             with open(path, encoding="utf-8") as f:
                 return [line.strip() for line in f if line.strip()]
@@ -396,8 +429,9 @@ class Build:
                 path = os.path.join(folder, name)
                 yield path, os.path.relpath(path, root).replace(os.sep, "/")
 
-    def sheet_sources(self):
-        root = os.path.join(self.source, "art", "sheets")
+    def sheet_sources(self, kind="sheets"):
+        """{sheet: its SVG frames} of art/sheets/, or of art/packs/."""
+        root = os.path.join(self.source, "art", kind)
         if not os.path.isdir(root):
             return {}
         return {sheet: sorted(os.path.join(root, sheet, n) for n in os.listdir(os.path.join(root, sheet))
@@ -418,10 +452,13 @@ class Build:
             later += [pool.submit(self.build_particle, p) for p in self.listed("particles", suffix=".json")]
             picture_jobs = [pool.submit(self.build_picture, p) for p in self.listed("art", "pictures", suffix=".svg")]
             later += [pool.submit(self.copy_config, p, rel) for p, rel in self.config_files()]
-            frame_jobs = {}
+            frame_jobs, formats = {}, {}
             for sheet, paths in self.sheet_sources().items():
                 names = self.frame_names(sheet)
                 frame_jobs[sheet] = [pool.submit(self.render_frame, sheet, p, names) for p in paths]
+            for pack, paths in self.sheet_sources("packs").items():
+                formats[pack] = self.pack_format(pack)
+                frame_jobs[pack] = [pool.submit(self.render_frame, pack, p, {}) for p in paths]
             seen_frames = {}
             for sheet, jobs in frame_jobs.items():
                 frames = [f.result() for f in jobs]
@@ -432,7 +469,7 @@ class Build:
                     if name in seen_frames:
                         self.warn(f"frame {name} is in both {seen_frames[name]} and {sheet}; the later sheet loaded wins")
                     seen_frames[name] = sheet
-                later.append(pool.submit(self.build_sheet, sheet, frames))
+                later.append(pool.submit(self.build_sheet, sheet, frames, formats.get(sheet)))
             pictures = [f.result() for f in picture_jobs]
             if pictures and None not in pictures:
                 later.append(pool.submit(self.build_picture_contact, pictures))

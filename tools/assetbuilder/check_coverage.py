@@ -3,7 +3,7 @@
 
 Reads every C++ source under src/ as it is now, collects the string literals
 that name a sprite sheet or property list (.plist), a picture or frame (.png,
-.jpg) or a sound (.mp3), and looks each up among the built files and the
+.jpg), a PVR texture (.pvr, .pvr.ccz) or a sound (.mp3), and looks each up among the built files and the
 frames of the built sprite sheets. A name with printf conversions
 ("%02d_loop.png") needs at least one built match; a name that is nothing but
 conversions ("%s.png") is data-driven and cannot be checked here. Names that
@@ -21,7 +21,7 @@ import plistlib
 import re
 import sys
 
-RESOURCE = re.compile(r"\.(plist|png|jpg|mp3)$")
+RESOURCE = re.compile(r"\.(plist|png|jpg|mp3|pvr|pvr\.ccz)$")
 CONVERSION = re.compile(r"%[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z|j|t)?[diouxXs]")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".c", ".inl")
 CONTACT_DIR = "contact"

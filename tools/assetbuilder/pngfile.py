@@ -1,5 +1,6 @@
-"""Reading the PNG files rsvg-convert writes: their size, and their pixels as
-RGB for the JPEG encoder, which reads only PPM."""
+"""Reading the PNG files rsvg-convert writes: their size, their pixels as
+RGB for the JPEG encoder, which reads only PPM, and as RGBA for the PVR
+textures."""
 
 import struct
 import zlib
@@ -60,10 +61,10 @@ def _unfilter(raw, width, height, bpp):
     return rows
 
 
-def read_rgb(path, background=(0, 0, 0)):
-    """The picture as (width, height, RGB bytes), alpha composed over the
-    background; None for a PNG this reader does not handle (only 8-bit RGB or
-    RGBA without interlacing, which is what rsvg-convert writes)."""
+def _rows(path):
+    """(width, height, bytes a pixel, unfiltered rows) or None for a PNG this
+    reader does not handle (only 8-bit RGB or RGBA without interlacing, which
+    is what rsvg-convert writes)."""
     with open(path, "rb") as f:
         data = f.read()
     if not data.startswith(SIGNATURE):
@@ -80,7 +81,32 @@ def read_rgb(path, background=(0, 0, 0)):
     if depth != 8 or colour not in (2, 6) or interlace:
         return None
     bpp = 4 if colour == 6 else 3
-    rows = _unfilter(zlib.decompress(bytes(idat)), width, height, bpp)
+    return width, height, bpp, _unfilter(zlib.decompress(bytes(idat)), width, height, bpp)
+
+
+def read_rgba(path):
+    """The picture as (width, height, straight RGBA bytes), or None."""
+    read = _rows(path)
+    if read is None:
+        return None
+    width, height, bpp, rows = read
+    out = bytearray()
+    for row in rows:
+        if bpp == 4:
+            out += row
+            continue
+        for i in range(0, len(row), 3):
+            out += row[i:i + 3] + b"\xff"
+    return width, height, bytes(out)
+
+
+def read_rgb(path, background=(0, 0, 0)):
+    """The picture as (width, height, RGB bytes), alpha composed over the
+    background; None for a PNG this reader does not handle."""
+    read = _rows(path)
+    if read is None:
+        return None
+    width, height, bpp, rows = read
     out = bytearray()
     br, bg, bb = background
     for row in rows:

@@ -1,9 +1,13 @@
 #include "PlayScenes.h"
 
+#include <functional>
+
 #include "data/ItemData.h"
 #include "data/PlayerData.h"
 #include "engine/base/Dictionary.h"
 #include "engine/core/Director.h"
+#include "game/MahjongTile.h"
+#include "game/PlayerTiles.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "table/DrawTreatureLayer.h"
@@ -101,6 +105,45 @@ Scene* result() {
   return scene;
 }
 
+// The mid-hand table with one of the table's animations started 0.5 s in,
+// once the scene is on screen.
+Scene* animating(std::function<void(MahjongLayer*, SeatData*)> start) {
+  SeatScene* scene = table(kOpponentDiscard, false);
+  if (!scene) return nullptr;
+  scene->schedule(
+      "start the animation",
+      [scene, start](float) {
+        SeatData* seat = SeatDataManager::sharedManager()->getData();
+        if (MahjongLayer* layer = scene->getMahjong(); layer && seat) start(layer, seat);
+      },
+      0, 0, 0.5f);
+  return scene;
+}
+
+Scene* ting() {
+  return animating([](MahjongLayer* layer, SeatData* seat) {
+    if (PlayerTiles* own = seat->getPlayerTilesWithPlayerID(seat->getA()->getUid())) {
+      own->setIsTing(true);
+    }
+    layer->ting(String::create("0"));
+  });
+}
+
+Scene* win() {
+  return animating([](MahjongLayer* layer, SeatData*) {
+    layer->chowWin(String::create("0"), MahjongTile::creat(14));
+  });
+}
+
+Scene* redouble() {
+  return animating([](MahjongLayer* layer, SeatData* seat) {
+    if (PlayerTiles* own = seat->getPlayerTilesWithPlayerID(seat->getA()->getUid())) {
+      own->setRedouble(3);
+    }
+    layer->redouble(String::create("0"), 3);
+  });
+}
+
 ItemData* prize(int id, const char* name, int type, long long gold, float rmb) {
   auto* record = Dictionary::create();
   record->setObject(String::createWithFormat("%d", id), "id");
@@ -136,6 +179,9 @@ const SceneMenu& PlayScenes::menu() {
       {"play-win", [] { return table(kOpponentDiscard, true); }},
       {"play-result", result},
       {"play-draw", draw},
+      {"play-ting", ting},
+      {"play-hu", win},
+      {"play-redouble", redouble},
   });
   return scenes;
 }

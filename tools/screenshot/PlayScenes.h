@@ -13,6 +13,11 @@
 //                  slide-in takes 0.2 s)
 //   "play-draw"    the treasure draw with four prizes (shuffled after 3.2 s,
 //                  tappable from 4 s, the first box taken at 10 s)
+//   "play-ting", "play-hu", "play-redouble"
+//                  the mid-hand table where the own player declares ting,
+//                  wins on the discard or redoubles to 3, 0.5 s in: the
+//                  frame animation of the packaged pack, or the word
+//                  animation when the assets lack it
 class PlayScenes {
  public:
   static const SceneMenu& menu();
