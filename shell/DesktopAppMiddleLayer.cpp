@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
+#include "net/PomeloManager.h"
 
 std::string DesktopAppMiddleLayer::getModel() {
   utsname system{};
@@ -18,6 +19,18 @@ int DesktopAppMiddleLayer::getAPNType() {
 }
 
 void DesktopAppMiddleLayer::vibrate(int) {}
+
+void DesktopAppMiddleLayer::callService() {
+  PomeloManager::postSystemMessage(kNoPhoneNotice);
+}
+
+void DesktopAppMiddleLayer::checkUpdate() {
+  PomeloManager::postSystemMessage(kNoUpdateNotice);
+}
+
+void DesktopAppMiddleLayer::checkUpdate(const char*) {
+  checkUpdate();
+}
 
 std::string DesktopAppMiddleLayer::storagePathForKey(const char* key) {
   if (!key || !*key) return {};

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "DesktopAppMiddleLayer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
+#include "net/PomeloManager.h"
 
 namespace {
 
@@ -56,6 +59,25 @@ TEST_F(DesktopAppMiddleLayerTest, ADesktopHasANetworkAndAModel) {
   EXPECT_EQ(bridge_.getAPNType(), 0);
   EXPECT_EQ(bridge_.getModel().rfind("Desktop", 0), 0u);
   EXPECT_FALSE(bridge_.hasWeChat());  // what only a phone has keeps its default
+}
+
+// The shell's answers a phone shows on its own screen come as notice lines.
+TEST_F(DesktopAppMiddleLayerTest, TheServiceCallAndTheUpdateCheckAreAnswered) {
+  auto newest = [] {
+    engine::Array* notices = PomeloManager::SystemNotifys;
+    auto* first = notices && notices->count()
+                      ? engine::as<engine::Dictionary>(notices->objectAtIndex(0))
+                      : nullptr;
+    auto* text = first ? engine::as<engine::String>(first->objectForKey("msg")) : nullptr;
+    return text ? text->getString() : std::string();
+  };
+  bridge_.callService();
+  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoPhoneNotice);
+  bridge_.checkUpdate();
+  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoUpdateNotice);
+  bridge_.callService();
+  bridge_.checkUpdate("https://127.0.0.1/new.apk");
+  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoUpdateNotice);
 }
 
 }  // namespace

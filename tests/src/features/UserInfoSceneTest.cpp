@@ -48,6 +48,7 @@ class UserInfoSceneTest : public SceneTest {
   static void typeNickName(PersonalInfoView* view, const std::string& text) {
     engine::EditBox* box = view->getNickNameBox();
     box->beginEditing();
+    while (!box->getText().empty()) box->deleteBackward();  // the old name first
     box->insertText(text);
     box->endEditing();
   }
@@ -99,6 +100,32 @@ TEST_F(UserInfoSceneTest, AcceptedNicknameIsEditedAndEnablesSave) {
   view->saveBtnOnClick();
   EXPECT_FALSE(player->getIsUserInfoEdited());
   EXPECT_FALSE(view->getSaveButton()->isEnabled());
+}
+
+TEST_F(UserInfoSceneTest, ATapOnTheNicknameEditsTheWholeNameAtTheCursor) {
+  player->setName(engine::String::create("本机玩家"));
+  UserInfoScene* scene = show(UserInfoScene::create());
+  PersonalInfoView* view = info(scene);
+  engine::EditBox* box = view->getNickNameBox();
+  EXPECT_EQ(box->getDisplayedText(), "本机玩...");
+  ASSERT_TRUE(driver->tapNode(box));
+  ASSERT_TRUE(box->isEditing());
+  EXPECT_EQ(box->getText(), "本机玩家");
+  EXPECT_EQ(box->getCursor(), 4u);
+  EXPECT_TRUE(box->isCursorShown());
+  box->insertText("2");
+  box->submit();
+  EXPECT_EQ(player->getName()->getString(), "本机玩家2");
+  EXPECT_TRUE(view->getSaveButton()->isEnabled());
+  view->saveBtnOnClick();
+
+  // In and out again without a change: no edit, the placeholder back.
+  ASSERT_TRUE(driver->tapNode(box));
+  EXPECT_EQ(box->getText(), "本机玩家2");
+  box->endEditing();
+  EXPECT_EQ(box->getText(), "");
+  EXPECT_FALSE(player->getIsUserInfoEdited());
+  EXPECT_EQ(alertsOn(scene), 0);
 }
 
 TEST_F(UserInfoSceneTest, EmptyAndSensitiveNicknamesAreRefused) {
