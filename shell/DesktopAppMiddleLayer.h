@@ -8,8 +8,10 @@
 // harmless defaults for what only a phone has (payments, sharing, push,
 // the web view) and answers what a desktop can: the device model, a network
 // that is there, and the external-storage store, kept as files in the
-// writable folder. What a phone's shell answers on its own screen (a
-// customer-service call, an update check) is answered by a notice line.
+// writable folder. What a phone's shell answers with a dialog of its own (a
+// customer-service call, an update check) the desktop answers with a closable
+// alert over the running screen; like the phone's dialog it needs no
+// notification, so it shows on screens that hear none (the settings).
 class DesktopAppMiddleLayer : public AppMiddleLayer {
  public:
   static constexpr const char* kNoPhoneNotice = "电脑上不能拨打电话，请用手机拨打客服电话。";
@@ -32,4 +34,7 @@ class DesktopAppMiddleLayer : public AppMiddleLayer {
 
   // The file a key is kept in; "" for a missing or empty key.
   static std::string storagePathForKey(const char* key);
+
+ private:
+  static void showNotice(const char* text);
 };

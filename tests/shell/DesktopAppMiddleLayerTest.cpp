@@ -2,13 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "DesktopAppMiddleLayer.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
-#include "net/PomeloManager.h"
+#include "engine/testing/NodeFinder.h"
+#include "tests/support/InterfaceKitFixture.h"
+#include "ui/KyAlertView.h"
 
 namespace {
 
@@ -61,23 +63,27 @@ TEST_F(DesktopAppMiddleLayerTest, ADesktopHasANetworkAndAModel) {
   EXPECT_FALSE(bridge_.hasWeChat());  // what only a phone has keeps its default
 }
 
-// The shell's answers a phone shows on its own screen come as notice lines.
-TEST_F(DesktopAppMiddleLayerTest, TheServiceCallAndTheUpdateCheckAreAnswered) {
-  auto newest = [] {
-    engine::Array* notices = PomeloManager::SystemNotifys;
-    auto* first = notices && notices->count()
-                      ? engine::as<engine::Dictionary>(notices->objectAtIndex(0))
-                      : nullptr;
-    auto* text = first ? engine::as<engine::String>(first->objectForKey("msg")) : nullptr;
-    return text ? text->getString() : std::string();
-  };
-  bridge_.callService();
-  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoPhoneNotice);
-  bridge_.checkUpdate();
-  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoUpdateNotice);
-  bridge_.callService();
-  bridge_.checkUpdate("https://127.0.0.1/new.apk");
-  EXPECT_EQ(newest(), DesktopAppMiddleLayer::kNoUpdateNotice);
+// What a phone's shell answers with its own dialog comes as a closable alert
+// over the running screen, whatever that screen observes.
+class DesktopBridgeNoticeTest : public test_support::InterfaceKitFixture {};
+
+TEST_F(DesktopBridgeNoticeTest, TheServiceCallAndTheUpdateCheckAreAnswered) {
+  DesktopAppMiddleLayer bridge;
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { bridge.callService(); }, DesktopAppMiddleLayer::kNoPhoneNotice},
+      {[&] { bridge.checkUpdate(); }, DesktopAppMiddleLayer::kNoUpdateNotice},
+      {[&] { bridge.checkUpdate("https://127.0.0.1/new.apk"); },
+       DesktopAppMiddleLayer::kNoUpdateNotice}};
+  for (const auto& [ask, answer] : cases) {
+    ask();
+    driver().step();
+    auto alerts = engine::NodeFinder::findAllOf<KyAlertView>(scene());
+    ASSERT_EQ(alerts.size(), 1u) << answer;
+    EXPECT_EQ(alerts[0]->getDetail()->getString(), answer);
+    driver().stepSeconds(0.5f);  // the pop-in
+    ASSERT_TRUE(driver().tapText("确   定")) << answer;
+    EXPECT_TRUE(engine::NodeFinder::findAllOf<KyAlertView>(scene()).empty()) << answer;
+  }
 }
 
 }  // namespace
