@@ -38,13 +38,7 @@ class AchievementSceneServerTest : public FeatureSceneTest {
 
   // The card on screen that shows the achievement.
   AchievementTableCell* cardOf(AchievementScene* scene, const std::string& id) {
-    for (AchievementTableCell* cell : engine::NodeFinder::findAllOf<AchievementTableCell>(scene)) {
-      AchievementData* data = cell->getData();
-      if (data && data->getID() && data->getID()->getString() == id && cell->getParent()) {
-        return cell;
-      }
-    }
-    return nullptr;
+    return cardWithID<AchievementTableCell>(scene, id);
   }
 };
 

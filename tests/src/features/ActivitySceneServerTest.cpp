@@ -6,6 +6,7 @@
 #include "features/ActivityScene.h"
 #include "features/ActivityTableView.h"
 #include "tests/src/features/FeatureSceneTest.h"
+#include "tests/support/FakeWebApi.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ class ActivitySceneServerTest : public FeatureSceneTest {
  protected:
   void SetUp() override {
     FeatureSceneTest::SetUp();
-    ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                             {"--config", kActivities}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi.port();
-    settings.productIdentifier = "testgoods";
-    DeploymentSettings::setShared(settings);
+    ASSERT_TRUE(FakeWebApi::start(webApi, kActivities));
     recorder->observe({ActivityDataManager::kDidGetActivityList});
     // Made at launch: the lobby's badge counts three unseen activities.
     ActivityDataManager::sharedManager()->setUnreadCount(3);
