@@ -4,7 +4,6 @@
 #include "app/GameApplication.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
 
 using namespace engine;
@@ -22,7 +21,7 @@ void ShellLauncher::surfaceCreated(int width, int height) {
   if (!view || width <= 0 || height <= 0) return;
   ++initialisations_;
   if (initialisations_ > 1) {
-    view->getRenderer()->reloadResources();
+    view->restoreContext();
     NotificationCenter::getInstance()->postNotification(GameApplication::kEventComeToForeground);
     return;
   }

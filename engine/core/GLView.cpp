@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/SceneController.h"
 
 namespace engine {
 
@@ -53,6 +55,12 @@ void GLView::updateDesignResolution() {
                         (designSize_.height - visibleSize_.height) / 2};
       break;
     }
+  }
+}
+
+void GLView::restoreContext() {
+  if (SceneController* scenes = Director::getInstance()->getSceneController()) {
+    scenes->restoreGraphics();
   }
 }
 

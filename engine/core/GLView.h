@@ -45,6 +45,13 @@ class GLView : public Ref {
   virtual bool windowShouldClose() const { return false; }
   virtual void present() {}
 
+  // The GL context was made again (a phone's surface came back after its
+  // context was lost): every GL object of the old one is gone. Whichever
+  // shell made the context, the renderers the scenes draw with forget what
+  // they uploaded, so shaders, textures and the default GL state are made
+  // anew on their next frame.
+  virtual void restoreContext();
+
  protected:
   GLView() = default;
 

@@ -22,6 +22,9 @@ class SceneController {
   virtual void frame(float dt) = 0;
   // The loop ends: leaves and drops every scene.
   virtual void purge() = 0;
+  // The GL context was made again: the renderers the scenes are drawn with
+  // forget their GPU objects and make them again on next use.
+  virtual void restoreGraphics() {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 
@@ -119,6 +120,12 @@ void SceneStack::leave(Scene* scene) {
   scene->onExitTransitionDidStart();
   scene->onExit();
   if (!isInStack(scene)) scene->cleanup();
+}
+
+void SceneStack::restoreGraphics() {
+  if (renderer_) renderer_->reloadResources();
+  Renderer* targets = RenderTexture::getRenderer();
+  if (targets && targets != renderer_) targets->reloadResources();
 }
 
 void SceneStack::purge() {

@@ -50,6 +50,9 @@ class SceneStack : public SceneController {
   Ref* getRunningScene() const override;
   void frame(float dt) override;
   void purge() override;
+  // The stack's renderer and the render textures' one (once when they are
+  // the same).
+  void restoreGraphics() override;
 
   Scene* getRunning() const { return running_; }
   // The scene a pending change will show, or null.

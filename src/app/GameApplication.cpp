@@ -36,7 +36,7 @@ namespace {
 
 // The relay of the shell's calls lives as long as the process: it is never
 // released, so that no exit-time destructor reaches the notification centre.
-// A later launch in the same process (tests only) replaces it.
+// A later launch in the same process (tests only) stops and replaces it.
 ShellCallRelay* launchRelay = nullptr;
 
 }  // namespace
@@ -108,7 +108,10 @@ void GameApplication::startMainThreadHandOffs() {
     return;
   }
   relay->retain();
-  if (launchRelay) launchRelay->release();
+  if (launchRelay) {
+    launchRelay->stop();
+    launchRelay->release();
+  }
   launchRelay = relay;
 }
 

@@ -8,8 +8,6 @@
 #include "engine/core/GLView.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/jni/JniHelper.h"
-#include "engine/platform/DesktopGLView.h"
-#include "engine/render/GLES2Renderer.h"
 
 namespace {
 
@@ -26,12 +24,10 @@ void launch(int width, int height) {
   if (application->run() != 0) engine::log("Warning: nativeInit: the launch failed");
 }
 
-// The GL context was made again: everything the renderer had uploaded is
-// gone and is made anew from what it keeps.
+// The GL context was made again: everything the renderers had uploaded is
+// gone and is made anew from what they keep.
 void restoreGLResources(engine::GLView* view) {
-  if (auto* desktop = dynamic_cast<engine::DesktopGLView*>(view)) {
-    if (desktop->getRenderer()) desktop->getRenderer()->reloadResources();
-  }
+  view->restoreContext();
   engine::NotificationCenter::getInstance()->postNotification(
       GameApplication::kEventComeToForeground);
 }

@@ -54,6 +54,11 @@ bool ShellCallRelay::init() {
   return true;
 }
 
+void ShellCallRelay::stop() {
+  engine::Director::getInstance()->getScheduler()->unschedule(this, &ShellCallRelay::refreshCopies);
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
 bool ShellCallRelay::readMuteCopy() {
   std::lock_guard lock(copyLock);
   return muteCopy;

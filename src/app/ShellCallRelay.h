@@ -50,6 +50,12 @@ class ShellCallRelay : public engine::Ref {
   // Main thread: reads the stored mute flag and user id into the copies.
   void refreshCopies(float dt);
 
+  // Main thread: the relay stops working, its refresh timer cancelled and
+  // the hand-off names no longer observed, so that a relay made later in
+  // the process is the only one to handle the shell's calls. The timer keeps
+  // the relay alive, so releasing it alone would not do.
+  void stop();
+
  protected:
   ShellCallRelay() = default;
   virtual bool init();

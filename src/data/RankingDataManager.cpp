@@ -114,24 +114,22 @@ void RankingDataManager::didGetRankingList(engine::Ref* object) {
 }
 
 // The entries as the server sent them run from the last place to the first.
-// Places count the entries that could be read, so that a skipped element
-// leaves no gap and no place beyond the list; the own entry takes the
-// (best) place of the entry with its uid.
+// Places count down from the number of elements the server sent, so an
+// element that cannot be read costs the best place, not a place in the
+// middle; the own entry takes the (best) place of the entry with its uid.
 engine::Array* RankingDataManager::entriesBestFirst(engine::Array* rankings, RankingData* self) {
   std::vector<RankingData*> lastFirst;
+  int place = int(rankings->count());
   for (engine::Ref* element : *rankings) {
     if (!element) break;
-    if (RankingData* entry = RankingData::create(engine::as<engine::Dictionary>(element))) {
-      lastFirst.push_back(entry);
-    }
+    RankingData* entry = RankingData::create(engine::as<engine::Dictionary>(element));
+    if (!entry) continue;
+    entry->setRanking(place);
+    if (sameID(self->getID(), entry->getID())) self->setRanking(place);
+    lastFirst.push_back(entry);
+    --place;
   }
   auto* bestFirst = engine::Array::createWithCapacity(lastFirst.size());
-  int place = 1;
-  for (auto it = lastFirst.rbegin(); it != lastFirst.rend(); ++it, ++place) {
-    RankingData* entry = *it;
-    entry->setRanking(place);
-    if (self->getRanking() == -1 && sameID(self->getID(), entry->getID())) self->setRanking(place);
-    bestFirst->addObject(entry);
-  }
+  for (auto it = lastFirst.rbegin(); it != lastFirst.rend(); ++it) bestFirst->addObject(*it);
   return bestFirst;
 }

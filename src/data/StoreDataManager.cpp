@@ -621,7 +621,10 @@ void StoreDataManager::requsetOrderStatus(const char* orderId) {
   if (!orderId) return;
   // One query per order at a time: two answers of one confirmed order
   // would count its payment twice.
-  if (!ordersAsked_.insert(orderId).second) return;
+  auto asked = ordersAsked_.find(orderId);
+  if (asked != ordersAsked_.end() && !asked->second.expired()) return;
+  auto inFlight = std::make_shared<const char>(0);
+  ordersAsked_[orderId] = inFlight;
   engine::HttpRequest* request = engine::HttpRequest::create();
   request->setUrl(engine::String::createWithFormat(
                       "%s/%s", UserDataManager::backOfficeAddress().c_str(), kOrderStatusPath)
@@ -629,9 +632,10 @@ void StoreDataManager::requsetOrderStatus(const char* orderId) {
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setTag(kOrderStatusTag);
   request->setFormBody({{"order_id", orderId}});
-  std::string asked(orderId);
-  request->setCallback(this, [this, asked](engine::HttpClient*, engine::HttpResponse* response) {
-    ordersAsked_.erase(asked);
+  request->setCallback(this, [this, order = std::string(orderId), inFlight](
+                                 engine::HttpClient*, engine::HttpResponse* response) {
+    auto mark = ordersAsked_.find(order);
+    if (mark != ordersAsked_.end() && mark->second.lock() == inFlight) ordersAsked_.erase(mark);
     handleOrderStatus(response);
   });
   engine::HttpClient::getInstance()->send(request);

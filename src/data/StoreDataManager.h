@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 
 #include "data/DataManager.h"
@@ -219,6 +219,9 @@ class StoreDataManager : public DataManager {
   engine::Array* orderList_ = nullptr;
   std::map<std::string, int> orderGoods_;
   std::map<std::string, int> orderRetries_;
-  std::set<std::string> ordersAsked_;
+  // Orders whose status query is in flight. Each mark lives as long as its
+  // request: a request the HTTP client dropped unanswered (the client went)
+  // lets its mark expire, so the order is asked for again.
+  std::map<std::string, std::weak_ptr<const void>> ordersAsked_;
   engine::Array* languageOrders_ = nullptr;
 };

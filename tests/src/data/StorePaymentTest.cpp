@@ -430,6 +430,23 @@ TEST_F(StorePaymentTest, BackOfficeAnswersSelectTheOutcomeAndCountConfirmedOrder
   EXPECT_EQ(storedCount("kDidBuyTimes_90"), 0);
 }
 
+// The HTTP client goes (the game returns from the background, a test ends)
+// while a status query waits: that query never answers, and the order is
+// asked for again the next time it is polled.
+TEST_F(StorePaymentTest, AQueryLostWithTheHttpClientDoesNotHoldItsOrderBack) {
+  sampleGoods();
+  startBackOffice({"--order", "R200-84:84:200"});
+  store->requsetOrderStatus("R200-84");
+  engine::HttpClient::destroyInstance();
+  MainThreadPump::stepFor(0.1f);
+  EXPECT_EQ(recorder->count(StoreDataManager::kOrderSueccss), 0);
+
+  store->requsetOrderStatus("R200-84");
+  ASSERT_TRUE(posted(StoreDataManager::kOrderSueccss));
+  EXPECT_EQ(dictionaryOf(StoreDataManager::kOrderSueccss)->stringForKey("order_id"), "R200-84");
+  EXPECT_EQ(storedCount("kDidPayRMBTimes"), 1);
+}
+
 TEST_F(StorePaymentTest, UnusableOrderStatusRepliesChangeNothing) {
   for (const char* body :
        {"pay/order_status:{broken", "pay/order_status:[200]", "pay/order_status:{\"gid\": \"84\"}",

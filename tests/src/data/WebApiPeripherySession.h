@@ -7,6 +7,7 @@
 #include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/FakeWebApi.h"
 
 // The periphery world of the managers that also ask the web API (messages,
 // activities): the packaged configuration on the search path and, on
@@ -31,13 +32,7 @@ class WebApiPeripherySession : public PeripherySession {
 
   void startWebApi(const std::string& config) {
     webApi = std::make_unique<PeerProcess>();
-    ASSERT_TRUE(webApi->start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                              {"--config", config}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi->port();
-    settings.productIdentifier = kProduct;
-    DeploymentSettings::setShared(settings);
+    ASSERT_TRUE(FakeWebApi::start(*webApi, config, kProduct));
   }
 
   std::unique_ptr<PeerProcess> webApi;

@@ -168,6 +168,18 @@ class FeatureSceneTest : public SceneFixture {
 
   engine::Node* root() const { return driver->runningScene(); }
 
+  // The list card on screen whose record has the id (a cell with getData()).
+  template <class Card>
+  static Card* cardWithID(engine::Node* scene, const std::string& id) {
+    for (Card* card : engine::NodeFinder::findAllOf<Card>(scene)) {
+      auto* data = card->getData();
+      if (data && data->getID() && data->getID()->getString() == id && card->getParent()) {
+        return card;
+      }
+    }
+    return nullptr;
+  }
+
   template <class T>
   T* find() const {
     return engine::NodeFinder::findFirst<T>(root());

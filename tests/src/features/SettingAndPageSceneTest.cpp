@@ -14,9 +14,12 @@
 #include "engine/core/GLView.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/SceneStack.h"
+#include "features/HandTilesLayer.h"
 #include "features/HelpScene.h"
+#include "features/PointHelpCell.h"
 #include "features/ProtocolScene.h"
 #include "features/SettingScene.h"
+#include "table/MeldLayer.h"
 #include "tests/src/ui/SceneTestSupport.h"
 
 namespace {
@@ -178,6 +181,54 @@ TEST_F(FeaturePageTest, HelpOpensOnThePreselectedListSection) {
   EXPECT_EQ(bridge.count("showWebView"), 0);
   // Rows with an example hand are 180 high, the others 108.
   EXPECT_FLOAT_EQ(tab->tableCellSizeForIndex(tab->getTable(), 0).height, 180);
+}
+
+// The first fan type of the packaged help, "大四喜": two melds, seven hand
+// tiles and the winning tile, laid out from the bottom of its 180-point row
+// up: the example hand, the explanation, the name. The list is 854 − 2 × 42.7
+// points wide, so the hand is drawn at k = (768.6 − 40) / 780.
+TEST_F(FeaturePageTest, AHelpRowStacksItsHandItsExplanationAndItsName) {
+  HelpDataManager::selectedHelpIndex = 1;
+  HelpScene* scene = show(HelpScene::create());
+  engine::TableView* table = scene->getTab()->getTable();
+  auto* row = engine::as<PointHelpCell>(table->cellAtIndex(0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_NEAR(row->getContentSize().width, 768.6f, 0.01f);
+  EXPECT_EQ(row->getContentSize().height, 180);
+  const float k = (768.6f - 40) / 780;
+
+  HandTilesLayer* hand = row->getHandTiles();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->getParent(), row);
+  EXPECT_NEAR(hand->getScale(), k, 1e-4f);
+  EXPECT_EQ(hand->getAnchorPoint(), engine::Vec2(0, 0));
+  EXPECT_NEAR(hand->getPosition().x, 384.3f, 0.01f);
+  EXPECT_NEAR(hand->getPosition().y, 37 * k + 20, 0.01f);
+  EXPECT_FALSE(hand->getMenu()->isTouchEnabled());
+  std::vector<float> tiles;
+  for (engine::Ref* item : *hand->getHandTiles()) {
+    tiles.push_back(engine::as<engine::Node>(item)->getPosition().x);
+  }
+  EXPECT_EQ(tiles, (std::vector<float>{-40, 16, 72, 128, 184, 240, 296, 362}));
+  std::vector<float> melds;
+  for (engine::Node* child : hand->getChildren()) {
+    if (engine::as<MeldLayer>(child)) {
+      melds.push_back(child->getPosition().x);
+      EXPECT_FLOAT_EQ(child->getScale(), 0.85f);
+    }
+  }
+  EXPECT_EQ(melds, (std::vector<float>{-316, -148}));
+
+  engine::RichLabel* detail = row->getDetail();
+  EXPECT_EQ(detail->getString(), "由东南西北四副刻子（杠）组成的胡牌");
+  EXPECT_NEAR(detail->getPosition().x, 10, 1e-4f);
+  EXPECT_NEAR(detail->getPosition().y, 74 * k + 30, 0.01f);
+  engine::RichLabel* title = row->getTitle();
+  EXPECT_EQ(title->getString(), "[b][color=ffff6600]大四喜[/color] 88番[/b]");
+  EXPECT_NEAR(title->getPosition().x, 10, 1e-4f);
+  EXPECT_NEAR(title->getPosition().y, detail->getPosition().y + detail->getContentSize().height + 5,
+              0.01f);
+  EXPECT_GT(detail->getContentSize().height, 0);
 }
 
 TEST_F(FeaturePageTest, HelpWebSectionCoversTheContentAreaAndGoesWithTheListTab) {

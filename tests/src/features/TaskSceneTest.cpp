@@ -34,13 +34,7 @@ class TaskSceneTest : public FeatureSceneTest {
   }
 
   TaskTableCell* cardOf(TaskScene* scene, const std::string& id) {
-    for (TaskTableCell* cell : engine::NodeFinder::findAllOf<TaskTableCell>(scene)) {
-      TaskData* task = cell->getData();
-      if (task && task->getID() && task->getID()->getString() == id && cell->getParent()) {
-        return cell;
-      }
-    }
-    return nullptr;
+    return cardWithID<TaskTableCell>(scene, id);
   }
 
   // The bars' sheet, which the screen adds while it lives.

@@ -2,7 +2,9 @@
 // waiting layers, the launch-record replay and the exit and service alerts.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/DeploymentSettings.h"
 #include "data/LoadingData.h"
@@ -11,7 +13,11 @@
 #include "data/TaskDataManager.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/ControlButton.h"
+#include "net/PomeloManager.h"
 #include "tests/src/ui/SceneTestSupport.h"
+#include "tests/support/LaunchedManagers.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/PeerProcess.h"
 #include "ui/KyAlertView.h"
 #include "ui/KySystemMessageLayer.h"
 
@@ -22,6 +28,12 @@ class KySceneEntryTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     probe = show(ProbeScene::create());
+  }
+
+  // The configuration load and the share make managers of their own.
+  void exitManagers() override {
+    SceneTest::exitManagers();
+    LaunchedManagers::exitAll();
   }
 
   // Presses back, lets the window open, then steps `frames` frames.
@@ -359,6 +371,76 @@ TEST_F(KySceneEntryTest, TheServiceAlertNamesTheAccountAndCallsOnlyOnItsButton) 
 }
 
 // ------------------------------------------------------------ share
+
+// The shell shares the picture of the screen; the server hears of the share.
+TEST_F(KySceneEntryTest, ASuccessfulShareSavesTheScreenAndReportsItToTheServer) {
+  PeerProcess gameServer;
+  ASSERT_TRUE(gameServer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
+                               {"--config", "{}"}));
+  PomeloManager* pomelo = PomeloManager::sharedManger();
+  pomelo->setToken("10001.token");
+  pomelo->setUid("10001");
+  pomelo->setHost("127.0.0.1");
+  pomelo->setPort(std::to_string(gameServer.port()));
+  engine::RefPtr<NotificationRecorder> started = NotificationRecorder::create();
+  started->observe({PomeloManager::kDidStartServer});
+  ASSERT_TRUE(pomelo->startConnector());
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return started->count("kDidStartServer") > 0; }));
+  givePlayer(100);
+  bridge.answers.share = true;
+
+  probe->shareSceneImage();
+  EXPECT_EQ(guidesOn(probe), 0);
+  ASSERT_NE(bridge.last("shareImage2WX"), nullptr);
+  EXPECT_EQ(bridge.last("shareImage2WX")->arguments,
+            (std::vector<std::string>{"screen001.png", "1"}));
+  // A PNG of the window's size (854 x 480 here).
+  std::ifstream picture(folder.path() + "screen001.png", std::ios::binary);
+  ASSERT_TRUE(picture.good());
+  std::vector<unsigned char> head(24);
+  picture.read(reinterpret_cast<char*>(head.data()), 24);
+  ASSERT_EQ(picture.gcount(), 24);
+  EXPECT_EQ(std::vector<unsigned char>(head.begin() + 1, head.begin() + 4),
+            (std::vector<unsigned char>{'P', 'N', 'G'}));
+  auto bigEndian = [&](int at) {
+    return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+  };
+  EXPECT_EQ(bigEndian(16), 854);
+  EXPECT_EQ(bigEndian(20), 480);
+
+  std::string report;
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] {
+    if (auto line =
+            gameServer.waitFor("user.commonHandler.notify_share", std::chrono::milliseconds(5))) {
+      report = *line;
+    }
+    return !report.empty();
+  }));
+  EXPECT_NE(report.find("10001"), std::string::npos) << report;
+}
+
+// Each manager reports its missing file as it reloads, so the warning lines
+// give the order of the reloads.
+TEST_F(KySceneEntryTest, LoadingTheConfigurationReloadsTheManagersInTheirOrder) {
+  engine::FileUtils::getInstance()->setSearchPaths({});
+  testing::internal::CaptureStderr();
+  probe->loadConfig();
+  const std::string lines = testing::internal::GetCapturedStderr();
+  const std::vector<std::string> order = {
+      "SettingDataManager",  "ItemDataManager",  "RankingDataManager",     "RoomDataManager",
+      "HallDataManager",     "StoreDataManager", "AchievementDataManager", "TaskDataManager",
+      "TreatureDataManager", "GuideDataManager"};
+  std::vector<std::pair<std::size_t, std::string>> seen;
+  for (const std::string& manager : order) {
+    std::size_t at = lines.find("Warning: " + manager + "::");
+    ASSERT_NE(at, std::string::npos) << manager << " did not reload:\n" << lines;
+    seen.emplace_back(at, manager);
+  }
+  std::sort(seen.begin(), seen.end());
+  std::vector<std::string> reloaded;
+  for (const auto& [at, manager] : seen) reloaded.push_back(manager);
+  EXPECT_EQ(reloaded, order) << lines;
+}
 
 TEST_F(KySceneEntryTest, AShareTheShellRefusesShowsItsGuide) {
   bridge.answers.share = false;

@@ -15,6 +15,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "engine/net/HttpClient.h"
+#include "tests/support/FakeWebApi.h"
 #include "tests/support/InterfaceKitFixture.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
@@ -245,15 +246,9 @@ TEST_F(KySystemMessageLayerTest, CloseAsksTheDelegateOrRemovesTheDialog) {
 
 TEST_F(KySystemMessageLayerTest, SignedInTheDialogAsksTheWebApiWithASpinnerUntilTheListArrives) {
   PeerProcess webApi;
-  ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                           {"--config", R"({"messages": [{"id": "3", "message": "奖励到账",
+  ASSERT_TRUE(FakeWebApi::start(webApi, R"({"messages": [{"id": "3", "message": "奖励到账",
                               "actionType": "20", "btnName": "领取"},
-                             {"id": "5", "message": "公告五"}]})"}));
-  DeploymentSettings settings;
-  settings.webApiHost = "127.0.0.1";
-  settings.webApiPort = webApi.port();
-  settings.productIdentifier = "testgoods";
-  DeploymentSettings::setShared(settings);
+                             {"id": "5", "message": "公告五"}]})"));
   UserDataManager::sharedManager()->setUid("10001");
   UserDataManager::sharedManager()->setIsLogin(true);
   MessageDataManager::sharedManager()->setUnreadCount(4);

@@ -10,7 +10,12 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniHelper.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/GLSurface.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneStack.h"
 #include "net/PomeloManager.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/src/app/jni/JavaVMHarness.h"
 #include "tests/support/NotificationRecorder.h"
 
@@ -65,6 +70,45 @@ TEST(JniEntryPoints, TheFirstSurfaceLaunchesTheApplicationAndLaterOnesOnlyRestor
 
   // What the launch made lives for the process; later tests of a run in
   // one process start from a fresh loop and notification centre.
+  engine::Director::destroyInstance();
+  engine::NotificationCenter::destroyInstance();
+}
+
+// The shell owns the GL context and makes it again after a loss; the plain
+// view the entry made must then have the scenes' renderer make its shaders
+// and textures again, or the next frames draw nothing. The shell's context
+// is an offscreen surface here and the scenes draw with a GLES2 renderer in
+// it, as on the phone.
+TEST(JniEntryPoints, ALostContextIsRestoredOnTheViewTheEntryMade) {
+  using namespace engine::testing_support;
+  JavaVMHarness::env();
+  StandIn::surfaceCreated(854, 480);
+  ASSERT_NE(engine::Director::getInstance()->getOpenGLView(), nullptr);
+
+  OffscreenRenderer gl;
+  ASSERT_TRUE(gl.open(8, 8));
+  engine::SceneStack::getInstance().setRenderer(gl.renderer.get());
+  engine::RefPtr<engine::Texture2D> red(
+      engine::Texture2D::createWithPixels(1, 1, {255, 0, 0, 255}));
+  auto drawnColour = [&] {
+    gl.renderer->beginFrame(gl.designSize(), {0, 0, 0, 1});
+    engine::Quad quad = makeQuad(engine::Rect(0, 0, 8, 8));
+    gl.renderer->drawQuads(red.get(), engine::BlendFunc::premultiplied(),
+                           engine::Shader::kTextureColor, &quad, 1);
+    auto frame = gl.renderer->readFramePixels();
+    gl.renderer->endFrame();
+    Rgba centre = pixelAt(frame, gl.width, 4, 4);
+    return std::vector<int>{centre.r, centre.g, centre.b, centre.a};
+  };
+  ASSERT_EQ(drawnColour(), (std::vector<int>{255, 0, 0, 255}));
+
+  ASSERT_TRUE(gl.surface->recreateContext());  // the shell's half
+  StandIn::surfaceCreated(854, 480);
+  EXPECT_EQ(drawnColour(), (std::vector<int>{255, 0, 0, 255}));
+
+  engine::SceneStack::getInstance().setRenderer(nullptr);
+  red = nullptr;
+  gl.close();
   engine::Director::destroyInstance();
   engine::NotificationCenter::destroyInstance();
 }

@@ -4,10 +4,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "app/MTNotificationQueue.h"
 #include "app/ShellCallRelay.h"
 #include "app/ShellNativeMethods.h"
 #include "data/SettingDataManager.h"
+#include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -16,10 +18,12 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/GLView.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "net/PomeloManager.h"
 #include "tests/src/app/jni/JavaVMHarness.h"
+#include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TempFolder.h"
@@ -225,6 +229,69 @@ TEST_F(ShellNatives, WithoutARelayTheQueriesAnswerTheEmptyCopies) {
   engine::Director::destroyInstance();
   EXPECT_EQ(call("nativeGetMuteStatus"), "false");
   EXPECT_EQ(call("nativeGetUID"), "");
+}
+
+// The payment road as the phone runs it: the shell's report on a Java
+// thread, the relay the launch made, the real store.
+class LaunchedPaymentRoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    JavaVMHarness::env();
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    engine::FileUtils::getInstance()->setSearchPaths({MAHJONG_BINARY_DIR "/assets/"});
+    engine::UserDefault::destroyInstance();
+    view = engine::GLView::create();
+    view->setFrameSize(854, 480);
+    recorder = NotificationRecorder::create();
+    recorder->observe({StoreDataManager::kOrderStatusSuccess});
+  }
+
+  void TearDown() override {
+    application.reset();
+    LaunchedManagers::exitAll();
+    MTNotificationQueue::sharedNotificationQueue()->postNotifications(0);
+    recorder = nullptr;
+    view = nullptr;
+    engine::Director::destroyInstance();
+    engine::NotificationCenter::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    engine::AutoreleasePool::shared().drain();
+  }
+
+  void launch() {
+    application.reset();
+    application = std::make_unique<GameApplication>(view.get());
+    ASSERT_EQ(application->run(), 0);
+  }
+
+  static void frame() { engine::Director::getInstance()->step(kFrame); }
+
+  TempFolder folder;
+  engine::RefPtr<engine::GLView> view;
+  std::unique_ptr<GameApplication> application;
+  engine::RefPtr<NotificationRecorder> recorder;
+};
+
+// A second launch in one process replaces the first launch's relay: each
+// payment is still handled once.
+TEST_F(LaunchedPaymentRoad, APaidOrderIsConfirmedOnceTwoFramesAfterTheShellsReport) {
+  launch();
+  launch();
+  StandIn::callNativeOnNewThread("nativePaymentOrderOK", {"1", "20261229A84", "", ""});
+  frame();  // the relay hands the report to the store
+  EXPECT_EQ(recorder->count(StoreDataManager::kOrderStatusSuccess), 0);
+  StoreDataManager* store = StoreDataManager::sharedManager();
+  EXPECT_TRUE(store->containOrder("20261229A84"));
+  frame();  // the store's confirmation
+  ASSERT_EQ(recorder->count(StoreDataManager::kOrderStatusSuccess), 1);
+  auto* goods = engine::as<engine::String>(recorder->last(StoreDataManager::kOrderStatusSuccess));
+  ASSERT_NE(goods, nullptr);
+  EXPECT_EQ(goods->getString(), "84");
+  frame();
+  EXPECT_EQ(recorder->count(StoreDataManager::kOrderStatusSuccess), 1);
+  ASSERT_NE(store->getOrderList(), nullptr);
+  EXPECT_EQ(store->getOrderList()->count(), 1u);
+  EXPECT_TRUE(recorder->allOnThread(std::this_thread::get_id()));
 }
 
 }  // namespace
