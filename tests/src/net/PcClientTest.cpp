@@ -18,6 +18,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "net/pc_client.h"
+#include "net/pc_handshake.h"
 #include "tests/support/PeerProcess.h"
 
 using namespace std::chrono_literals;
@@ -525,6 +526,27 @@ TEST_F(PcClient, DamagedSchemaFileIsIgnoredAndReplacedAtTheNextHandshake) {
   EXPECT_TRUE(json_is_object(stored.get()));
 }
 
+TEST_F(PcClient, SchemaFileOverItsBoundIsIgnored) {
+  const std::string codec = R"({"version": "v9",
+      "server": {"pb.handler.get": {"n": {"option": "required", "type": "uInt32", "tag": 1},
+                                    "__tags": {"1": "n"}}}})";
+  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+  destroyClient();
+  peer_.stop();
+  // Still a whole JSON object, only padded past what a schema file may be.
+  std::string stored = schemaFile("serverProtos");
+  stored.insert(1, PC_MAX_SCHEMA_FILE_BYTES, ' ');
+  { std::ofstream((writable() / "serverProtos").string()) << stored; }
+
+  recorder_.clear();
+  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+  Json handshake = serverEvent("handshake");
+  ASSERT_TRUE(handshake);
+  EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
+            R"({"type":"c","version":"0.0.1"})");
+  EXPECT_LE(schemaFile("serverProtos").size(), PC_MAX_SCHEMA_FILE_BYTES);
+}
+
 TEST_F(PcClient, UndefinedProtobufMemberIsNotSent) {
   const std::string codec = R"({"client": {"pb.handler.put": {"s": {"option": "required",
       "type": "string", "tag": 1}, "__tags": {"1": "s"}}}})";
@@ -649,4 +671,51 @@ TEST(PcClientLifecycle, ClientsThatNeverWorkedAreDestroyedCleanly) {
   pc_connect_req_destroy(req);
   pc_client_destroy(refused);
   EXPECT_EQ(pc_connect_req_new(nullptr), nullptr);
+}
+
+// A response handed straight to the handshake, as the worker would after
+// reading it; the client is not connected, so an accepted one stops at the
+// acknowledgement, but its tables are stored first.
+class HandshakeBounds : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "handshake_XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // True when the response's tables were taken (and so stored).
+  bool tablesTaken(const std::string& response) {
+    pc_client_t* client = pc_client_new();
+    client->schema_folder = folder_.string() + "/";
+    client->state = PC_ST_CONNECTED;
+    pc__handshake_resp(client, response.data(), response.size());
+    pc_client_destroy(client);
+    return std::filesystem::exists(folder_ / "serverProtos");
+  }
+
+  // Tables whose "server" member holds the given number of routes.
+  static std::string responseOfRoutes(int routes) {
+    std::string table = "{";
+    for (int i = 0; i < routes; ++i) table += (i ? ",\"r" : "\"r") + std::to_string(i) + "\":{}";
+    return R"({"code":200,"sys":{"protos":{"version":1,"server":)" + table + "}}}}";
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(HandshakeBounds, ResponseWithinItsBoundsIsTaken) {
+  EXPECT_TRUE(tablesTaken(responseOfRoutes(1000)));
+}
+
+TEST_F(HandshakeBounds, ResponseOverItsBytesIsRefusedUnread) {
+  std::string response = responseOfRoutes(10);
+  response.insert(1, PC_MAX_HANDSHAKE_BYTES, ' ');
+  EXPECT_FALSE(tablesTaken(response));
+}
+
+TEST_F(HandshakeBounds, ResponseOfTooManyValuesIsRefusedUnread) {
+  // Well inside the bytes, but more routes than one response may build.
+  EXPECT_FALSE(tablesTaken(responseOfRoutes(60000)));
 }
