@@ -273,5 +273,6 @@ void pc__handshake_ack_written(pc_client_t* client, int status) {
   }
   client->state = PC_ST_WORKING;
   uv_timer_stop(&client->handshake_timer);
+  pc__start_request_watch(client);
   pc__settle_connect(client, 0);
 }

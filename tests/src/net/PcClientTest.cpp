@@ -196,6 +196,7 @@ class PcClient : public testing::Test {
     client_ = pc_client_new();
     client_->data = &recorder_;
     client_->handshake_timeout = handshakeTimeout_;
+    client_->request_timeout = requestTimeout_;
     for (const char* name : {PC_EVENT_DISCONNECT, PC_EVENT_KICK})
       pc_add_listener(client_, name, onEvent);
     for (const std::string& name : events) pc_add_listener(client_, name.c_str(), onEvent);
@@ -255,6 +256,7 @@ class PcClient : public testing::Test {
   std::filesystem::path folder_;
   std::string previousWritable_;
   std::int64_t handshakeTimeout_ = PC_DEFAULT_HANDSHAKE_TIMEOUT;
+  std::int64_t requestTimeout_ = PC_DEFAULT_REQUEST_TIMEOUT;
   PeerProcess peer_;
   Recorder recorder_;
   pc_client_t* client_ = nullptr;
@@ -545,6 +547,41 @@ TEST_F(PcClient, SchemaFileOverItsBoundIsIgnored) {
   EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
             R"({"type":"c","version":"0.0.1"})");
   EXPECT_LE(schemaFile("serverProtos").size(), PC_MAX_SCHEMA_FILE_BYTES);
+}
+
+// A server that handshakes and then never answers: the request fails after
+// the time-out, the connection stays, and an answered request is not failed
+// later.
+TEST_F(PcClient, RequestWithoutReplyFailsAfterItsTimeOut) {
+  requestTimeout_ = 300;
+  connectWorking(R"({"routes": {"area.silent": {"mode": "none"}}})");
+  ASSERT_EQ(request("area.quick"), 0);
+  ASSERT_TRUE(waitForReplies(1));
+  ASSERT_EQ(request("area.silent"), 0);
+  ASSERT_TRUE(waitForReplies(2));
+  EXPECT_EQ(recorder_.replies()[0].status, 0);
+  EXPECT_EQ(recorder_.replies()[1].route, "area.silent");
+  EXPECT_EQ(recorder_.replies()[1].status, -1);
+  EXPECT_EQ(client_->state, PC_ST_WORKING);
+  EXPECT_EQ(recorder_.eventCount(PC_EVENT_DISCONNECT), 0);
+  ASSERT_EQ(request("area.quick"), 0);
+  ASSERT_TRUE(waitForReplies(3));
+  EXPECT_EQ(recorder_.replies()[2].status, 0);
+  std::this_thread::sleep_for(400ms);
+  EXPECT_EQ(recorder_.replies().size(), 3u);
+}
+
+// A reply whose package stops half-way: the request fails and the
+// connection ends as a lost one.
+TEST_F(PcClient, StalledReplyEndsTheConnection) {
+  requestTimeout_ = 300;
+  connectWorking(R"({"routes": {"area.stall": {"mode": "stall", "body": {"code": 200,
+                     "pad": "0123456789012345678901234567890123456789"}}}})");
+  ASSERT_EQ(request("area.stall"), 0);
+  ASSERT_TRUE(waitForDisconnect());
+  destroyClient();
+  ASSERT_EQ(recorder_.replies().size(), 1u);
+  EXPECT_EQ(recorder_.replies()[0].status, -1);
 }
 
 TEST_F(PcClient, UndefinedProtobufMemberIsNotSent) {
