@@ -281,10 +281,8 @@ BENCHMARK(BM_LargeUserDefaultStore)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // ------------------------------------------------------- nickname words
 
-void BM_NicknameCheckOfOneLetterWordList(benchmark::State& state) {
+void runWordList(benchmark::State& state, const std::string& words) {
   const std::string folder = scratch("words");
-  std::string words;
-  while (words.size() + 2 <= kMiB) words += words.empty() ? "\xe4" : ",\xe4";
   std::filesystem::create_directories(folder + "config_normal");
   writeFile(folder + "config_normal/sensitive_words.txt", words);
   engine::FileUtils::getInstance()->setWritablePath(folder);
@@ -296,6 +294,25 @@ void BM_NicknameCheckOfOneLetterWordList(benchmark::State& state) {
     UserDataManager::ExitManager();
   });
 }
+
+void BM_NicknameCheckOfOneLetterWordList(benchmark::State& state) {
+  std::string words;
+  while (words.size() + 2 <= kMiB) words += words.empty() ? "\xe4" : ",\xe4";
+  runWordList(state, words);
+}
 BENCHMARK(BM_NicknameCheckOfOneLetterWordList)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// As many distinct words of three bytes as the list's limit holds.
+void BM_NicknameCheckOfDistinctWordList(benchmark::State& state) {
+  std::string words;
+  for (int i = 0; words.size() + 4 <= kMiB; ++i) {
+    if (!words.empty()) words += ',';
+    words += static_cast<char>('A' + i % 52);
+    words += static_cast<char>('A' + i / 52 % 52);
+    words += static_cast<char>('A' + i / 2704 % 52);
+  }
+  runWordList(state, words);
+}
+BENCHMARK(BM_NicknameCheckOfDistinctWordList)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "data/UserDataManager.h"
 
 #include <ctime>
+#include <string_view>
+#include <unordered_set>
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
@@ -96,18 +98,21 @@ bool isPlayer(const PlayerData* player, const std::string& uid) {
   return player->getUid() && player->getUid()->getString() == uid;
 }
 
-// Entries of a comma-separated list, blanks around them dropped, empty
-// entries skipped (a word list may end with a newline).
-engine::Array* wordsOf(const std::string& text) {
+// Entries of a comma-separated list, blanks around them dropped, empty and
+// repeated entries skipped (a word list may end with a newline; a repeated
+// word filters nothing more).
+engine::Array* wordsOf(std::string_view text) {
   engine::Array* words = engine::Array::create();
-  engine::Array* pieces = KyUtil::strSplit(text.c_str(), ",");
-  if (!pieces) return words;
-  for (engine::Ref* piece : *pieces) {
-    std::string word = engine::as<engine::String>(piece)->getString();
+  std::unordered_set<std::string_view> seen;
+  while (!text.empty()) {
+    std::size_t comma = text.find(',');
+    std::string_view word = text.substr(0, comma);
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
     std::size_t first = word.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) continue;
+    if (first == std::string_view::npos) continue;
     std::size_t last = word.find_last_not_of(" \t\r\n");
-    words->addObject(engine::String::create(word.substr(first, last - first + 1)));
+    word = word.substr(first, last - first + 1);
+    if (seen.insert(word).second) words->addObject(engine::String::create(std::string(word)));
   }
   return words;
 }
@@ -120,7 +125,7 @@ engine::Array* wordsOfFile(const std::string& path) {
       !engine::FileUtils::getInstance()->getDataFromFile(path, bytes, kMaxWordListBytes)) {
     return engine::Array::create();
   }
-  return wordsOf(std::string(bytes.begin(), bytes.end()));
+  return wordsOf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
@@ -533,14 +538,13 @@ void UserDataManager::handleSetAchievementName(engine::Ref*) {
 
 // ------------------------------------------------------------------ others
 
+void UserDataManager::setSensitiveWords(engine::Array* words) {
+  engine::assignRetained(sensitiveWords_, words);
+  wordFilter_.assign(words);
+}
+
 bool UserDataManager::isSensitiveWords(const char* text) const {
-  if (!text || !sensitiveWords_) return false;
-  std::string_view subject(text);
-  for (engine::Ref* entry : *sensitiveWords_) {
-    auto* word = engine::as<engine::String>(entry);
-    if (word && subject.find(word->getString()) != std::string_view::npos) return true;
-  }
-  return false;
+  return text && wordFilter_.matches(text);
 }
 
 bool UserDataManager::IsSelf(const char* uid) {
