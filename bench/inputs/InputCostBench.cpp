@@ -107,6 +107,18 @@ void BM_ReplyOfHugeReals(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplyOfHugeReals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The most a reply may build: as many values as the budget allows, each a
+// text long enough to fill the byte limit.
+void BM_ReplyAtTheValueBudget(benchmark::State& state) {
+  std::string item = "\"" + std::string(38, 'x') + "\"";
+  std::string text = "[";
+  for (int i = 0; i < 99999; ++i) text += (i ? "," : "") + item;
+  text += "]";
+  runMeasured(state, [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReplyAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ReplyOfDeepArrays(benchmark::State& state) {
   std::string text(2000, '[');
   text += std::string(2000, ']');
@@ -128,6 +140,21 @@ void BM_ConfigurationOfEmptyObjects(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ConfigurationOfEmptyObjects)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConfigurationAtTheValueBudget(benchmark::State& state) {
+  const std::string path = scratch("config") + "hall_config.json";
+  std::string record = R"({"id":"1","name":"hall","type":"1"})";
+  std::string text = "[";
+  for (int i = 0; i < 99999 / 7; ++i) text += (i ? "," : "") + record;
+  writeFile(path, text + "]");
+  runMeasured(state, [&] {
+    json_t* json = ZJSON::JSONWithPath(path.c_str());
+    engine::Ref* document = json ? ZJSON::objectWithJSON(json) : nullptr;
+    json_release(json);
+    if (document) document->release();
+  });
+}
+BENCHMARK(BM_ConfigurationAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ------------------------------------------------------------ handshake
 
@@ -281,6 +308,9 @@ BENCHMARK(BM_LargeUserDefaultStore)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // ------------------------------------------------------- nickname words
 
+// The word list's limit (1 MiB before it was lowered).
+constexpr std::size_t kMaxWordListBytes = 256 * 1024;
+
 void runWordList(benchmark::State& state, const std::string& words) {
   const std::string folder = scratch("words");
   std::filesystem::create_directories(folder + "config_normal");
@@ -297,7 +327,7 @@ void runWordList(benchmark::State& state, const std::string& words) {
 
 void BM_NicknameCheckOfOneLetterWordList(benchmark::State& state) {
   std::string words;
-  while (words.size() + 2 <= kMiB) words += words.empty() ? "\xe4" : ",\xe4";
+  while (words.size() + 2 <= kMaxWordListBytes) words += words.empty() ? "\xe4" : ",\xe4";
   runWordList(state, words);
 }
 BENCHMARK(BM_NicknameCheckOfOneLetterWordList)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -305,7 +335,7 @@ BENCHMARK(BM_NicknameCheckOfOneLetterWordList)->Unit(benchmark::kMillisecond)->I
 // As many distinct words of three bytes as the list's limit holds.
 void BM_NicknameCheckOfDistinctWordList(benchmark::State& state) {
   std::string words;
-  for (int i = 0; words.size() + 4 <= kMiB; ++i) {
+  for (int i = 0; words.size() + 4 <= kMaxWordListBytes; ++i) {
     if (!words.empty()) words += ',';
     words += static_cast<char>('A' + i % 52);
     words += static_cast<char>('A' + i / 52 % 52);

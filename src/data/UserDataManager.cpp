@@ -37,8 +37,10 @@ constexpr const char* kBackOfficeKey = "default_IP";
 constexpr const char* kUnreadKey = "mUnreadUserInfoCount";
 constexpr const char* kClientVersion = "10800";
 constexpr const char* kWordListFile = "sensitive_words.txt";
-// A word list is a few kilobytes; a larger file is not read.
-constexpr std::size_t kMaxWordListBytes = 1024 * 1024;
+// A word list is a few kilobytes; a larger file is not read. At the limit,
+// some sixty thousand distinct words load in well under a frame's budget
+// of the start.
+constexpr std::size_t kMaxWordListBytes = 256 * 1024;
 
 constexpr const char* kProfileRoute = "user.userHandler.get_player_self_info_simple";
 constexpr const char* kPlayerInfoRoute = "game.playerHandler.get_player_info";
