@@ -69,7 +69,8 @@ std::string scratch(const std::string& name) {
 }
 
 void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // "[item,item,...]" filling the given bytes.
@@ -97,13 +98,15 @@ void runMeasured(benchmark::State& state, auto&& work) {
 
 void BM_ReplyOfEmptyObjects(benchmark::State& state) {
   const std::string text = repeatedArray("{}", 4 * kMiB);
-  runMeasured(state, [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+  runMeasured(state,
+              [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
 }
 BENCHMARK(BM_ReplyOfEmptyObjects)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ReplyOfHugeReals(benchmark::State& state) {
   const std::string text = repeatedArray("1e308", 4 * kMiB);
-  runMeasured(state, [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+  runMeasured(state,
+              [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
 }
 BENCHMARK(BM_ReplyOfHugeReals)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -114,7 +117,8 @@ void BM_ReplyAtTheValueBudget(benchmark::State& state) {
   std::string text = "[";
   for (int i = 0; i < 99999; ++i) text += (i ? "," : "") + item;
   text += "]";
-  runMeasured(state, [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+  runMeasured(state,
+              [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReplyAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -122,15 +126,16 @@ BENCHMARK(BM_ReplyAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1
 void BM_ReplyOfDeepArrays(benchmark::State& state) {
   std::string text(2000, '[');
   text += std::string(2000, ']');
-  runMeasured(state, [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+  runMeasured(state,
+              [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
 }
 BENCHMARK(BM_ReplyOfDeepArrays)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ------------------------------------------------------- configuration
 
-void BM_ConfigurationOfEmptyObjects(benchmark::State& state) {
+// A downloaded configuration file read and converted, as its manager does.
+void runConfiguration(benchmark::State& state, const std::string& text) {
   const std::string path = scratch("config") + "hall_config.json";
-  std::string text = "{\"halls\":" + repeatedArray("{}", ZJSON::kMaxConfigurationBytes - 16) + "}";
   writeFile(path, text);
   runMeasured(state, [&] {
     json_t* json = ZJSON::JSONWithPath(path.c_str());
@@ -139,20 +144,18 @@ void BM_ConfigurationOfEmptyObjects(benchmark::State& state) {
     if (document) document->release();
   });
 }
+
+void BM_ConfigurationOfEmptyObjects(benchmark::State& state) {
+  runConfiguration(state,
+                   "{\"halls\":" + repeatedArray("{}", ZJSON::kMaxConfigurationBytes - 16) + "}");
+}
 BENCHMARK(BM_ConfigurationOfEmptyObjects)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ConfigurationAtTheValueBudget(benchmark::State& state) {
-  const std::string path = scratch("config") + "hall_config.json";
   std::string record = R"({"id":"1","name":"hall","type":"1"})";
   std::string text = "[";
   for (int i = 0; i < 99999 / 7; ++i) text += (i ? "," : "") + record;
-  writeFile(path, text + "]");
-  runMeasured(state, [&] {
-    json_t* json = ZJSON::JSONWithPath(path.c_str());
-    engine::Ref* document = json ? ZJSON::objectWithJSON(json) : nullptr;
-    json_release(json);
-    if (document) document->release();
-  });
+  runConfiguration(state, text + "]");
 }
 BENCHMARK(BM_ConfigurationAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -167,8 +170,7 @@ std::string hugeHandshake() {
     tables += "\"r" + std::to_string(i) + "\":{}";
   }
   tables += "}";
-  return R"({"code":200,"sys":{"protos":{"version":1,"server":)" + tables +
-         R"(,"client":{}}}})";
+  return R"({"code":200,"sys":{"protos":{"version":1,"server":)" + tables + R"(,"client":{}}}})";
 }
 
 pc_client_t* handshakingClient(const std::string& folder) {
@@ -266,7 +268,8 @@ std::vector<unsigned char> zipOf(int entries, auto&& namer) {
 void runArchive(benchmark::State& state, const std::vector<unsigned char>& zip) {
   const std::string root = scratch("zip");
   int result = 0;
-  runMeasured(state, [&] { result = KyUnzipUtils::saveAllFile(root.c_str(), "", zip.data(), zip.size()); });
+  runMeasured(
+      state, [&] { result = KyUnzipUtils::saveAllFile(root.c_str(), "", zip.data(), zip.size()); });
   std::uintmax_t files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     files += entry.is_regular_file() ? 1 : 0;

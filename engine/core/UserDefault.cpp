@@ -154,8 +154,7 @@ bool UserDefault::flush() {
   document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
   if (out.str().size() > kMaxFileBytes) {
     // It could not be read back: the file in place stays as it is.
-    log("Warning: UserDefault::flush: the store would pass %zu bytes; not written",
-        kMaxFileBytes);
+    log("Warning: UserDefault::flush: the store would pass %zu bytes; not written", kMaxFileBytes);
     return false;
   }
   if (!FileUtils::getInstance()->writeStringToFile(out.str(), path_)) {

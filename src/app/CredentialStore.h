@@ -9,7 +9,7 @@
 // key file readable by its owner only (DesktopCredentialStore); tests
 // install a key held in memory.
 class CredentialStore {
-public:
+ public:
   virtual ~CredentialStore() = default;
 
   // The key, made on first use; nothing when the store cannot give one (the

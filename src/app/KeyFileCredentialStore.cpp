@@ -58,7 +58,8 @@ std::optional<SecretBox::Key> KeyFileCredentialStore::secretKey() {
   } else {
     // Another process may have made it meanwhile; its key wins.
     cached_ = exists(path_) ? readKey(path_) : std::nullopt;
-    if (!cached_) engine::log("Warning: KeyFileCredentialStore::createKey: cannot write the key file");
+    if (!cached_)
+      engine::log("Warning: KeyFileCredentialStore::createKey: cannot write the key file");
   }
   return cached_;
 }

@@ -2,10 +2,10 @@
 
 #include <libsecret/secret.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 
@@ -16,7 +16,14 @@ const SecretSchema* keySchema() {
       "mahjong.CredentialKey",
       SECRET_SCHEMA_NONE,
       {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   return &schema;
 }
 
@@ -93,7 +100,8 @@ std::optional<SecretBox::Key> SecretServiceCredentialStore::lookup(bool& answere
   }
   answered = true;
   std::optional<SecretBox::Key> key = keyOf(text);
-  if (text && !key) engine::log("Warning: SecretServiceCredentialStore::lookup: the stored key is damaged");
+  if (text && !key)
+    engine::log("Warning: SecretServiceCredentialStore::lookup: the stored key is damaged");
   secret_password_free(text);
   return key;
 }

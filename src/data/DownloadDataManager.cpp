@@ -198,18 +198,18 @@ void DownloadDataManager::handleArchive(engine::HttpResponse* response) {
 
 // The unpacker touches the file system and the notification queue only.
 void DownloadDataManager::unpackInBackground(std::string folder, std::vector<char> body) {
-  unpackers_.emplace_back([this, root = writablePath(), folder = std::move(folder),
-                           body = std::move(body)] {
-    if (unpackArchive(root, folder, body)) {
-      postUnzipSueccss(folder.c_str());
-      return;
-    }
-    {
-      std::lock_guard<std::mutex> lock(failedLock_);
-      failedFolders_.push_back(folder);
-    }
-    queue(kRefreshView, nullptr);
-  });
+  unpackers_.emplace_back(
+      [this, root = writablePath(), folder = std::move(folder), body = std::move(body)] {
+        if (unpackArchive(root, folder, body)) {
+          postUnzipSueccss(folder.c_str());
+          return;
+        }
+        {
+          std::lock_guard<std::mutex> lock(failedLock_);
+          failedFolders_.push_back(folder);
+        }
+        queue(kRefreshView, nullptr);
+      });
 }
 
 void DownloadDataManager::settleFailedArchives(engine::Ref*) {

@@ -109,9 +109,10 @@ bool packageStalled(pc_client_t* client, std::uint64_t now) {
 }
 
 void endStalledConnection(pc_client_t* client) {
-  engine::log("Warning: pc_client: a reply has not arrived whole within %lld ms; the connection "
-              "ends",
-              static_cast<long long>(client->request_timeout));
+  engine::log(
+      "Warning: pc_client: a reply has not arrived whole within %lld ms; the connection "
+      "ends",
+      static_cast<long long>(client->request_timeout));
   pc__client_stop_now(client);
 }
 
@@ -126,7 +127,8 @@ void onRequestWatch(uv_timer_t* timer) {
   while (!deadlines.empty() && deadlines.front().first <= now) {
     std::uint32_t id = deadlines.front().second;
     deadlines.pop_front();
-    auto* req = static_cast<pc_request_t*>(pc_map_del(client->requests, std::to_string(id).c_str()));
+    auto* req =
+        static_cast<pc_request_t*>(pc_map_del(client->requests, std::to_string(id).c_str()));
     if (!req) continue;  // answered or failed already
     if (pc_pkg_parser_in_package(&client->pkg_parser)) {
       pc_map_set(client->requests, std::to_string(id).c_str(), req);

@@ -240,9 +240,10 @@ void pc__handshake_resp(pc_client_t* client, const char* data, std::size_t lengt
     return;
   }
   if (!withinBudget(data, length)) {
-    engine::log("Warning: pc__handshake_resp: the handshake package is larger than %zu bytes or "
-                "holds too many values",
-                PC_MAX_HANDSHAKE_BYTES);
+    engine::log(
+        "Warning: pc__handshake_resp: the handshake package is larger than %zu bytes or "
+        "holds too many values",
+        PC_MAX_HANDSHAKE_BYTES);
     pc__client_stop_now(client);
     return;
   }

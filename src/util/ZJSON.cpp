@@ -36,9 +36,10 @@ std::string formatted(const char* format, auto value) {
 engine::Ref* parseReply(const char* bytes, std::size_t length) {
   if (!bytes || length == 0) return nullptr;
   if (!JsonBudget::fits(bytes, length)) {
-    engine::log("Warning: ZJSON::objectWithBuffer: the reply holds more than %zu values or "
-                "nests deeper than %zu; refused",
-                JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
+    engine::log(
+        "Warning: ZJSON::objectWithBuffer: the reply holds more than %zu values or "
+        "nests deeper than %zu; refused",
+        JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
     return nullptr;
   }
   json_error_t error;
@@ -154,9 +155,10 @@ json_t* ZJSON::JSONWithPath(const char* path) {
   }
   const char* bytes = reinterpret_cast<const char*>(text.data());
   if (!JsonBudget::fits(bytes, text.size())) {
-    engine::log("Warning: ZJSON::JSONWithPath: %s holds more than %zu values or nests deeper "
-                "than %zu; refused",
-                path, JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
+    engine::log(
+        "Warning: ZJSON::JSONWithPath: %s holds more than %zu values or nests deeper "
+        "than %zu; refused",
+        path, JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
     return nullptr;
   }
   json_error_t error;

@@ -1,5 +1,3 @@
-#include "app/DesktopCredentialStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/DesktopCredentialStore.h"
 #include "app/KeyFileCredentialStore.h"
 #include "app/SecretServiceCredentialStore.h"
 #include "tests/support/TempFolder.h"
@@ -175,8 +174,9 @@ class KeyringSession : public testing::Test {
   static bool startKeyring() {
     int input = -1;
     int output = -1;
-    keyringPid_ = spawn({"gnome-keyring-daemon", "--foreground", "--components=secrets", "--unlock"},
-                        input, output);
+    keyringPid_ =
+        spawn({"gnome-keyring-daemon", "--foreground", "--components=secrets", "--unlock"}, input,
+              output);
     if (keyringPid_ > 0) {
       const char password[] = "test\n";
       (void)!::write(input, password, sizeof password - 1);

@@ -1,5 +1,3 @@
-#include "app/KeyFileCredentialStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/KeyFileCredentialStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

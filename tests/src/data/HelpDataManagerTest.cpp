@@ -3,8 +3,8 @@
 #include "data/HelpDataManager.h"
 #include "data/PointHelpData.h"
 #include "game/Meld.h"
-#include "tests/support/NoPackagedFiles.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 namespace {
 

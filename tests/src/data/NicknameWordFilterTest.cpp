@@ -1,9 +1,8 @@
-#include "data/NicknameWordFilter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/NicknameWordFilter.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 
@@ -27,9 +26,8 @@ TEST_F(NicknameWordFilterTest, WordsMatchAsByteSubstringsWithTheirCase) {
     const char* text;
     bool matches;
   } cases[] = {
-      {"admin", true},   {"the_admin_1", true}, {"我是管理员", true}, {"xy", true},
-      {"yx", true},      {"Admin", false},      {"adm", false},       {"管理", false},
-      {"", false},       {"abc", false},
+      {"admin", true},  {"the_admin_1", true}, {"我是管理员", true}, {"xy", true}, {"yx", true},
+      {"Admin", false}, {"adm", false},        {"管理", false},      {"", false},  {"abc", false},
   };
   for (const Case& c : cases) EXPECT_EQ(filter.matches(c.text), c.matches) << c.text;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/TaskDataManager.h"
-#include "tests/support/NoPackagedFiles.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 using namespace std::chrono_literals;
 

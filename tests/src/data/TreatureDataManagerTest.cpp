@@ -6,8 +6,8 @@
 #include "data/ItemDataManager.h"
 #include "data/TreatureDataManager.h"
 #include "game/SeatDataManager.h"
-#include "tests/support/NoPackagedFiles.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 namespace {
 

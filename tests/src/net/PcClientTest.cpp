@@ -507,46 +507,38 @@ TEST_F(PcClient, ProtosAreUsedAndKeptForTheNextHandshake) {
   EXPECT_EQ(recorder_.replies()[0].body, R"({"n":3})");
 }
 
+// A stored table that is damaged, or whole but larger than a schema file
+// may be, is ignored: the version is not announced, so the server sends its
+// tables again, and they replace it.
 TEST_F(PcClient, DamagedSchemaFileIsIgnoredAndReplacedAtTheNextHandshake) {
   const std::string codec = R"({"version": "v8",
       "server": {"pb.handler.get": {"n": {"option": "required", "type": "uInt32", "tag": 1},
                                     "__tags": {"1": "n"}}}})";
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  destroyClient();
-  peer_.stop();
-  { std::ofstream((writable() / "serverProtos").string()) << "{\"pb.handler.get\": "; }
+  const std::function<std::string(std::string)> replacements[] = {
+      [](std::string) { return std::string("{\"pb.handler.get\": "); },
+      [](std::string whole) { return whole.insert(1, PC_MAX_SCHEMA_FILE_BYTES, ' '); },
+  };
+  for (const auto& replace : replacements) {
+    connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+    destroyClient();
+    peer_.stop();
+    std::string stored = replace(schemaFile("serverProtos"));
+    { std::ofstream((writable() / "serverProtos").string()) << stored; }
 
-  // The version is not announced, so the server sends its tables again.
-  recorder_.clear();
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  Json handshake = serverEvent("handshake");
-  ASSERT_TRUE(handshake);
-  EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
-            R"({"type":"c","version":"0.0.1"})");
-  EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
-  Json stored = parse(schemaFile("serverProtos"));
-  EXPECT_TRUE(json_is_object(stored.get()));
-}
-
-TEST_F(PcClient, SchemaFileOverItsBoundIsIgnored) {
-  const std::string codec = R"({"version": "v9",
-      "server": {"pb.handler.get": {"n": {"option": "required", "type": "uInt32", "tag": 1},
-                                    "__tags": {"1": "n"}}}})";
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  destroyClient();
-  peer_.stop();
-  // Still a whole JSON object, only padded past what a schema file may be.
-  std::string stored = schemaFile("serverProtos");
-  stored.insert(1, PC_MAX_SCHEMA_FILE_BYTES, ' ');
-  { std::ofstream((writable() / "serverProtos").string()) << stored; }
-
-  recorder_.clear();
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  Json handshake = serverEvent("handshake");
-  ASSERT_TRUE(handshake);
-  EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
-            R"({"type":"c","version":"0.0.1"})");
-  EXPECT_LE(schemaFile("serverProtos").size(), PC_MAX_SCHEMA_FILE_BYTES);
+    recorder_.clear();
+    connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+    Json handshake = serverEvent("handshake");
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
+              R"({"type":"c","version":"0.0.1"})");
+    EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
+    EXPECT_LE(schemaFile("serverProtos").size(), PC_MAX_SCHEMA_FILE_BYTES);
+    Json replaced = parse(schemaFile("serverProtos"));
+    EXPECT_TRUE(json_is_object(replaced.get()));
+    destroyClient();
+    peer_.stop();
+    recorder_.clear();
+  }
 }
 
 // A server that handshakes and then never answers: the request fails after

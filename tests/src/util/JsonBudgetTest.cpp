@@ -1,8 +1,8 @@
-#include "util/JsonBudget.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "util/JsonBudget.h"
 
 namespace {
 

@@ -273,8 +273,7 @@ TEST_F(ZJSONFileTest, MissingEmptyOrBrokenFilesGiveNull) {
 TEST_F(ZJSONFileTest, ConfigurationFileBuildingMoreThanItsBudgetIsNotRead) {
   assets.write("many.json", "{\"halls\": " + arrayOf("{}", JsonBudget::kDefault.values) + "}");
   EXPECT_EQ(ZJSON::JSONWithPath("many.json"), nullptr);
-  assets.write("fewer.json",
-               "{\"halls\": " + arrayOf("{}", JsonBudget::kDefault.values - 3) + "}");
+  assets.write("fewer.json", "{\"halls\": " + arrayOf("{}", JsonBudget::kDefault.values - 3) + "}");
   json_t* json = ZJSON::JSONWithPath("fewer.json");
   EXPECT_NE(json, nullptr);
   json_release(json);
