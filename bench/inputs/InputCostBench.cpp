@@ -123,6 +123,16 @@ void BM_ReplyAtTheValueBudget(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplyAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// As many of the largest reals as the budget allows.
+void BM_ReplyOfHugeRealsAtTheValueBudget(benchmark::State& state) {
+  std::string text = "[";
+  for (int i = 0; i < 99999; ++i) text += i ? ",1e308" : "1e308";
+  text += "]";
+  runMeasured(state,
+              [&] { benchmark::DoNotOptimize(ZJSON::objectWithBuffer(text.data(), text.size())); });
+}
+BENCHMARK(BM_ReplyOfHugeRealsAtTheValueBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ReplyOfDeepArrays(benchmark::State& state) {
   std::string text(2000, '[');
   text += std::string(2000, ']');
