@@ -99,24 +99,34 @@ function(mahjong_bench name folder)
 endfunction()
 
 # A libFuzzer target (MAHJONG_FUZZ builds only): one source in tests/fuzz, its
-# seed corpus in tests/fuzz/<name>/.
+# seed corpus in tests/fuzz/<name>/ (and the large seeds that
+# tests/fuzz/large_seeds.py writes for it). MAX_LEN is the longest input the
+# fuzzer tries: above the largest input the parser accepts, so that its
+# limits are in reach.
 #
-#   mahjong_fuzz(<name> <source> [DEPS <targets>...])
+#   mahjong_fuzz(<name> <source> MAX_LEN <bytes> [DEPS <targets>...])
 function(mahjong_fuzz name source)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAX_LEN" "DEPS" ${ARGN})
+  if(NOT ARG_MAX_LEN)
+    message(FATAL_ERROR "mahjong_fuzz(${name}): MAX_LEN missing")
+  endif()
   add_executable(${name} ${source})
   mahjong_link_group(${name} ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY MAHJONG_FUZZ_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_FUZZ_MAX_LENGTHS "${name} ${ARG_MAX_LEN}")
 endfunction()
 
 # Writes the lists scripts/test.sh reads: the programs run under
-# ThreadSanitizer and the fuzz targets.
+# ThreadSanitizer, the fuzz targets and their longest inputs.
 function(mahjong_write_target_lists)
   get_property(tsan GLOBAL PROPERTY MAHJONG_TSAN_TESTS)
   get_property(fuzz GLOBAL PROPERTY MAHJONG_FUZZ_TARGETS)
+  get_property(lengths GLOBAL PROPERTY MAHJONG_FUZZ_MAX_LENGTHS)
   string(REPLACE ";" "\n" tsan "${tsan}")
   string(REPLACE ";" "\n" fuzz "${fuzz}")
+  string(REPLACE ";" "\n" lengths "${lengths}")
   file(WRITE "${PROJECT_BINARY_DIR}/tsan-tests.txt" "${tsan}\n")
   file(WRITE "${PROJECT_BINARY_DIR}/fuzz-targets.txt" "${fuzz}\n")
+  file(WRITE "${PROJECT_BINARY_DIR}/fuzz-max-lengths.txt" "${lengths}\n")
 endfunction()

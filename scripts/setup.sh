@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   librsvg2-bin espeak-ng sox libsox-fmt-mp3 lame libjpeg-turbo-progs fonts-noto-cjk
   xvfb xauth
+  libsecret-1-dev gnome-keyring dbus-bin dbus-daemon
 )
 
 missing=()

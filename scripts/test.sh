@@ -80,9 +80,11 @@ if [ -n "$fuzz_targets" ]; then
     corpus="$root/tests/fuzz/$f"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus/." "$work/"
-    echo "fuzzing $f"
+    python3 "$root/tests/fuzz/large_seeds.py" "$f" "$work"
+    max_len=$(awk -v target="$f" '$1 == target { print $2 }' build-fuzz/fuzz-max-lengths.txt)
+    echo "fuzzing $f (inputs up to ${max_len:-4096} bytes)"
     "build-fuzz/tests/fuzz/$f" -max_total_time="${FUZZ_SECONDS:-10}" -print_final_stats=0 \
-      -timeout=10 -rss_limit_mb=2048 "$work" 2>&1 | tail -n 2
+      -timeout=10 -rss_limit_mb=2048 -max_len="${max_len:-4096}" "$work" 2>&1 | tail -n 2
     rm -rf "$work"
   done
 fi

@@ -85,6 +85,8 @@ EOF_DEPLOYMENT
 echo "with-fakes: back office on 127.0.0.1:$back_office_port," \
   "game server on 127.0.0.1:$game_port" >&2
 
-MAHJONG_DEPLOYMENT="$run_dir/deployment.json" MAHJONG_WRITABLE_DIR="$run_dir/writable" "$@"
+# The key file of a run without a keyring stays with the run too.
+MAHJONG_DEPLOYMENT="$run_dir/deployment.json" MAHJONG_WRITABLE_DIR="$run_dir/writable" \
+  XDG_CONFIG_HOME="$run_dir/config" "$@"
 status=$?
 exit $status

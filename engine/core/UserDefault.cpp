@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/LogBudget.h"
@@ -88,18 +89,18 @@ void UserDefault::load() {
   FileUtils* files = FileUtils::getInstance();
   std::error_code error;
   if (!std::filesystem::exists(path_, error)) return;
-  std::string text = files->getStringFromFile(path_);
+  std::vector<unsigned char> text;
   pugi::xml_document document;
-  pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(),
-                           (pugi::parse_default | pugi::parse_ws_pcdata_single) &
-                               ~(pugi::parse_doctype | pugi::parse_eol));
+  pugi::xml_parse_result parsed;
+  if (files->getDataFromFile(path_, text, kMaxFileBytes)) {
+    parsed = document.load_buffer(text.data(), text.size(),
+                                  (pugi::parse_default | pugi::parse_ws_pcdata_single) &
+                                      ~(pugi::parse_doctype | pugi::parse_eol));
+  }
   pugi::xml_node root = document.child(kRootName);
   if (!parsed || !root) {
-    // Kept aside rather than overwritten by the next write: whatever can
-    // still be recovered from it stays on disk.
     log("Warning: UserDefault::load: %s is unreadable, starting with defaults", path_.c_str());
-    std::filesystem::rename(path_, path_ + ".corrupt", error);
+    keepAside();
     return;
   }
   LogBudget warnings("UserDefault::load");
@@ -119,6 +120,22 @@ void UserDefault::load() {
   }
 }
 
+// Kept aside rather than overwritten by the next write: whatever can still
+// be recovered from it stays on disk, and so does what an earlier damaged
+// start kept.
+void UserDefault::keepAside() {
+  std::error_code error;
+  for (int copy = 0; copy < kMaxKeptCopies; ++copy) {
+    std::string kept = path_ + ".corrupt" + (copy ? "." + std::to_string(copy) : "");
+    if (std::filesystem::exists(kept, error)) continue;
+    std::filesystem::rename(path_, kept, error);
+    return;
+  }
+  log("Warning: UserDefault::load: %d damaged copies are kept already; %s is removed",
+      kMaxKeptCopies, path_.c_str());
+  std::filesystem::remove(path_, error);
+}
+
 bool UserDefault::flush() {
   if (!dirty_) return true;
   pugi::xml_document document;
@@ -135,6 +152,11 @@ bool UserDefault::flush() {
   }
   std::ostringstream out;
   document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  if (out.str().size() > kMaxFileBytes) {
+    // It could not be read back: the file in place stays as it is.
+    log("Warning: UserDefault::flush: the store would pass %zu bytes; not written", kMaxFileBytes);
+    return false;
+  }
   if (!FileUtils::getInstance()->writeStringToFile(out.str(), path_)) {
     log("Warning: UserDefault::flush: cannot write %s", path_.c_str());
     return false;

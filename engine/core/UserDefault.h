@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,8 +13,12 @@ namespace engine {
 // Every set writes the file through (flush() writes it again only when an
 // earlier write failed). A write replaces the file atomically (temporary
 // file, sync, rename), so a crash in the middle of a write loses nothing that
-// was written before. A file that cannot be read is kept aside as
-// "UserDefault.xml.corrupt" and the store starts empty, with a warning.
+// was written before. A file that cannot be read, or holds more than
+// kMaxFileBytes, is kept aside as "UserDefault.xml.corrupt" (an earlier kept
+// copy stays: the next free of ".corrupt.1" to ".corrupt.9" is taken, and
+// past those the file is removed) and the store starts empty, with a
+// warning. A store that would be written larger than kMaxFileBytes is not
+// written (the values stay in memory, and flush() reports it).
 //
 // Values are stored as text; a getter of another type than the setter reads
 // the text the way the String readings do. Main thread only.
@@ -24,6 +29,10 @@ class UserDefault {
   // the writable folder anew (tests point that folder elsewhere first).
   static void destroyInstance();
   static constexpr const char* kFileName = "UserDefault.xml";
+  // Settings and a few sealed secrets take a few KB; the parsed document
+  // takes about ten times the file.
+  static constexpr std::size_t kMaxFileBytes = 2 * 1024 * 1024;
+  static constexpr int kMaxKeptCopies = 10;
 
   bool getBoolForKey(const std::string& key, bool fallback = false) const;
   int getIntegerForKey(const std::string& key, int fallback = 0) const;
@@ -49,6 +58,7 @@ class UserDefault {
  private:
   explicit UserDefault(std::string path);
   void load();
+  void keepAside();
   void setValue(const std::string& key, std::string value);
   const std::string* find(const std::string& key) const;
 

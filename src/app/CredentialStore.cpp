@@ -1,6 +1,6 @@
 #include "app/CredentialStore.h"
 
-#include "app/KeyFileCredentialStore.h"
+#include "app/DesktopCredentialStore.h"
 
 namespace {
 CredentialStore* installed = nullptr;
@@ -8,7 +8,7 @@ CredentialStore* installed = nullptr;
 
 CredentialStore* CredentialStore::shared() {
   if (installed) return installed;
-  static KeyFileCredentialStore desktopStore;
+  static DesktopCredentialStore desktopStore;
   return &desktopStore;
 }
 

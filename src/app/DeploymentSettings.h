@@ -30,7 +30,9 @@
 //    "trusted_hosts": ["127.0.0.1"],          (hosts whose addresses may
 //                                              reach the shell)
 //    "http_reply_limit": 4194304,             (bytes of a back-office reply)
-//    "handshake_timeout": 15}                 (seconds to complete a handshake)
+//    "handshake_timeout": 15,                 (seconds to complete a handshake)
+//    "game_request_timeout": 30}              (seconds a game-server request
+//                                              may wait for its whole reply)
 class DeploymentSettings {
  public:
   // Base addresses: scheme and host (and port), without a trailing slash.
@@ -49,6 +51,7 @@ class DeploymentSettings {
 
   std::size_t httpReplyLimit = 4 * 1024 * 1024;
   int handshakeTimeout = 15;
+  int gameRequestTimeout = 30;
 
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
   static constexpr int kMaxWarningLines = 20;  // engine::LogBudget's default

@@ -5,27 +5,80 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
 
-std::string KeyFileCredentialStore::keyPath() const {
-  if (!path_.empty()) return path_;
+namespace {
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+KeyFileCredentialStore::KeyFileCredentialStore()
+    : path_(defaultPath()), legacyPath_(legacyDefaultPath()) {
+  if (path_ == legacyPath_) legacyPath_.clear();
+}
+
+std::string KeyFileCredentialStore::defaultPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config == '/') return std::string(config) + "/mahjong/credential.key";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::string(home) + "/.config/mahjong/credential.key";
+  return legacyDefaultPath();
+}
+
+std::string KeyFileCredentialStore::legacyDefaultPath() {
   return engine::FileUtils::getInstance()->getWritablePath() + "credential.key";
 }
 
+std::optional<SecretBox::Key> KeyFileCredentialStore::existingKey() {
+  if (tried_) return cached_;
+  if (!exists(path_) && !moveLegacyKey()) return std::nullopt;
+  tried_ = true;
+  cached_ = readKey(path_);
+  return cached_;
+}
+
 std::optional<SecretBox::Key> KeyFileCredentialStore::secretKey() {
-  if (cached_) return cached_;
-  std::string path = keyPath();
-  struct stat info {};
+  if (tried_) return cached_;
+  if (exists(path_) || moveLegacyKey()) return existingKey();
   // A key file that exists but cannot be used is never replaced: the secrets
   // sealed under it (a quick-registered account's only password) would be
-  // lost for good.
-  if (::lstat(path.c_str(), &info) != 0) {
-    cached_ = createKey(path);
+  // lost for good. Only a missing one is made.
+  tried_ = true;
+  SecretBox::Key key{};
+  if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
+  if (writeKey(path_, key)) {
+    cached_ = key;
   } else {
-    cached_ = readKey(path);
+    // Another process may have made it meanwhile; its key wins.
+    cached_ = exists(path_) ? readKey(path_) : std::nullopt;
+    if (!cached_)
+      engine::log("Warning: KeyFileCredentialStore::createKey: cannot write the key file");
   }
   return cached_;
+}
+
+// True when the legacy key now lives at the key file's place.
+bool KeyFileCredentialStore::moveLegacyKey() {
+  if (legacyPath_.empty() || !exists(legacyPath_)) return false;
+  std::optional<SecretBox::Key> key = readKey(legacyPath_);
+  if (!key) return false;
+  if (!writeKey(path_, *key)) {
+    // Used where it is rather than lost.
+    engine::log("Warning: KeyFileCredentialStore: cannot move the key file; it stays in place");
+    path_ = legacyPath_;
+    legacyPath_.clear();
+    return true;
+  }
+  ::unlink(legacyPath_.c_str());
+  engine::log("Warning: KeyFileCredentialStore: the key file moved out of the writable folder");
+  return true;
 }
 
 std::optional<SecretBox::Key> KeyFileCredentialStore::readKey(const std::string& path) const {
@@ -49,9 +102,9 @@ std::optional<SecretBox::Key> KeyFileCredentialStore::readKey(const std::string&
   return key;
 }
 
-std::optional<SecretBox::Key> KeyFileCredentialStore::createKey(const std::string& path) const {
-  SecretBox::Key key{};
-  if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
+// Written beside and linked into place, so that the file appears whole or
+// not at all, and never over a key another process made meanwhile.
+bool KeyFileCredentialStore::writeKey(const std::string& path, const SecretBox::Key& key) const {
   std::string folder = path.substr(0, path.find_last_of('/') + 1);
   if (!folder.empty()) engine::FileUtils::getInstance()->createDirectory(folder);
   std::string temporary = path + ".tmp";
@@ -60,21 +113,12 @@ std::optional<SecretBox::Key> KeyFileCredentialStore::createKey(const std::strin
                   S_IRUSR | S_IWUSR);
   if (fd < 0) {
     engine::log("Warning: KeyFileCredentialStore::createKey: cannot create the key file");
-    return std::nullopt;
+    return false;
   }
   bool ok =
       ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  // link() fails when another process made the key meanwhile; its key wins.
   ok = ok && ::link(temporary.c_str(), path.c_str()) == 0;
   ::unlink(temporary.c_str());
-  if (!ok) {
-    auto existing = readKey(path);
-    if (existing) return existing;
-  }
-  if (!ok) {
-    engine::log("Warning: KeyFileCredentialStore::createKey: cannot write the key file");
-    return std::nullopt;
-  }
-  return key;
+  return ok;
 }

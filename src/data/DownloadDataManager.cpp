@@ -123,10 +123,15 @@ void DownloadDataManager::ExitManager() {
 }
 
 bool DownloadDataManager::init() {
-  return DataManager::init();
+  if (!DataManager::init()) return false;
+  // Registered first, so the list is settled before any screen redraws.
+  engine::NotificationCenter::getInstance()->addObserver(
+      this, &DownloadDataManager::settleFailedArchives, kRefreshView);
+  return true;
 }
 
 DownloadDataManager::~DownloadDataManager() {
+  for (std::thread& unpacker : unpackers_) unpacker.join();
   engine::assignRetained<engine::Array>(downloadList_, nullptr);
   engine::assignRetained<engine::Dictionary>(imageRequests_, nullptr);
 }
@@ -188,22 +193,42 @@ void DownloadDataManager::handleArchive(engine::HttpResponse* response) {
     failArchive(folder);
     return;
   }
-  if (!unpackArchive(folder, response)) {
-    failArchive(folder);
-    return;
+  unpackInBackground(std::move(folder), std::move(response->responseData()));
+}
+
+// The unpacker touches the file system and the notification queue only.
+void DownloadDataManager::unpackInBackground(std::string folder, std::vector<char> body) {
+  unpackers_.emplace_back(
+      [this, root = writablePath(), folder = std::move(folder), body = std::move(body)] {
+        if (unpackArchive(root, folder, body)) {
+          postUnzipSueccss(folder.c_str());
+          return;
+        }
+        {
+          std::lock_guard<std::mutex> lock(failedLock_);
+          failedFolders_.push_back(folder);
+        }
+        queue(kRefreshView, nullptr);
+      });
+}
+
+void DownloadDataManager::settleFailedArchives(engine::Ref*) {
+  std::vector<std::string> failed;
+  {
+    std::lock_guard<std::mutex> lock(failedLock_);
+    failed.swap(failedFolders_);
   }
-  postUnzipSueccss(folder.c_str());
+  for (const std::string& folder : failed) removeLPFromDownloadList(folder.c_str());
 }
 
 // Unpacks into "<folder's parent>/.<folder's name>.part" and renames that to
 // the folder once every entry is written. Whatever a refused or damaged
 // archive left is removed with the temporary folder.
-bool DownloadDataManager::unpackArchive(const std::string& folder, engine::HttpResponse* response) {
-  const std::string& root = writablePath();
+bool DownloadDataManager::unpackArchive(const std::string& root, const std::string& folder,
+                                        const std::vector<char>& body) {
   std::size_t slash = folder.rfind('/');
   std::string temporary = folder.substr(0, slash + 1) + "." + folder.substr(slash + 1) + ".part";
   removeTree(root + temporary);
-  const std::vector<char>& body = response->getResponseData();
   int result =
       KyUnzipUtils::saveAllFile(root.c_str(), temporary.c_str(),
                                 reinterpret_cast<const unsigned char*>(body.data()), body.size());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "engine/base/Array.h"
@@ -23,8 +26,13 @@ class HttpResponse;
 // failed archive leaves the download list again, so the pack no longer shows
 // as downloading and may be asked for once more.
 //
-// The singleton is made on first use; everything but postUnzipSueccss runs
-// on the main thread.
+// Archives are unpacked on a worker thread of their own, which announces the
+// result through the notification queue (an archive of tens of MB and
+// thousands of entries takes seconds); a failed one leaves the download
+// list when its kRefreshView arrives, before the screens redraw. The
+// singleton is made on first use; apart from the unpacking and
+// postUnzipSueccss everything runs on the main thread, and the manager's
+// destruction waits for unpacking still under way.
 class DownloadDataManager : public DataManager {
  public:
   // A folder was unpacked; object: engine::String, the folder relative to
@@ -84,11 +92,18 @@ class DownloadDataManager : public DataManager {
  private:
   void requestArchive(const std::string& folder, const char* url);
   void handleArchive(engine::HttpResponse* response);
-  bool unpackArchive(const std::string& folder, engine::HttpResponse* response);
+  static bool unpackArchive(const std::string& root, const std::string& folder,
+                            const std::vector<char>& body);
+  void unpackInBackground(std::string folder, std::vector<char> body);
   void failArchive(const std::string& folder);
+  void settleFailedArchives(engine::Ref*);
   void handleImage(std::string address, engine::HttpResponse* response);
   static std::string packFolder(const char* pack, const char* kind);
 
   engine::Array* downloadList_ = nullptr;
   engine::Dictionary* imageRequests_ = nullptr;
+  std::vector<std::thread> unpackers_;
+  // Folders whose archive failed on an unpacker, for the main thread.
+  std::mutex failedLock_;
+  std::vector<std::string> failedFolders_;
 };

@@ -1,6 +1,8 @@
 #include "data/UserDataManager.h"
 
 #include <ctime>
+#include <string_view>
+#include <unordered_set>
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
@@ -35,8 +37,10 @@ constexpr const char* kBackOfficeKey = "default_IP";
 constexpr const char* kUnreadKey = "mUnreadUserInfoCount";
 constexpr const char* kClientVersion = "10800";
 constexpr const char* kWordListFile = "sensitive_words.txt";
-// A word list is a few kilobytes; a larger file is not read.
-constexpr std::size_t kMaxWordListBytes = 1024 * 1024;
+// A word list is a few kilobytes; a larger file is not read. At the limit,
+// some sixty thousand distinct words load in well under a frame's budget
+// of the start.
+constexpr std::size_t kMaxWordListBytes = 256 * 1024;
 
 constexpr const char* kProfileRoute = "user.userHandler.get_player_self_info_simple";
 constexpr const char* kPlayerInfoRoute = "game.playerHandler.get_player_info";
@@ -96,18 +100,21 @@ bool isPlayer(const PlayerData* player, const std::string& uid) {
   return player->getUid() && player->getUid()->getString() == uid;
 }
 
-// Entries of a comma-separated list, blanks around them dropped, empty
-// entries skipped (a word list may end with a newline).
-engine::Array* wordsOf(const std::string& text) {
+// Entries of a comma-separated list, blanks around them dropped, empty and
+// repeated entries skipped (a word list may end with a newline; a repeated
+// word filters nothing more).
+engine::Array* wordsOf(std::string_view text) {
   engine::Array* words = engine::Array::create();
-  engine::Array* pieces = KyUtil::strSplit(text.c_str(), ",");
-  if (!pieces) return words;
-  for (engine::Ref* piece : *pieces) {
-    std::string word = engine::as<engine::String>(piece)->getString();
+  std::unordered_set<std::string_view> seen;
+  while (!text.empty()) {
+    std::size_t comma = text.find(',');
+    std::string_view word = text.substr(0, comma);
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
     std::size_t first = word.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) continue;
+    if (first == std::string_view::npos) continue;
     std::size_t last = word.find_last_not_of(" \t\r\n");
-    words->addObject(engine::String::create(word.substr(first, last - first + 1)));
+    word = word.substr(first, last - first + 1);
+    if (seen.insert(word).second) words->addObject(engine::String::create(std::string(word)));
   }
   return words;
 }
@@ -120,7 +127,7 @@ engine::Array* wordsOfFile(const std::string& path) {
       !engine::FileUtils::getInstance()->getDataFromFile(path, bytes, kMaxWordListBytes)) {
     return engine::Array::create();
   }
-  return wordsOf(std::string(bytes.begin(), bytes.end()));
+  return wordsOf(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
@@ -533,14 +540,13 @@ void UserDataManager::handleSetAchievementName(engine::Ref*) {
 
 // ------------------------------------------------------------------ others
 
+void UserDataManager::setSensitiveWords(engine::Array* words) {
+  engine::assignRetained(sensitiveWords_, words);
+  wordFilter_.assign(words);
+}
+
 bool UserDataManager::isSensitiveWords(const char* text) const {
-  if (!text || !sensitiveWords_) return false;
-  std::string_view subject(text);
-  for (engine::Ref* entry : *sensitiveWords_) {
-    auto* word = engine::as<engine::String>(entry);
-    if (word && subject.find(word->getString()) != std::string_view::npos) return true;
-  }
-  return false;
+  return text && wordFilter_.matches(text);
 }
 
 bool UserDataManager::IsSelf(const char* uid) {

@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "data/ItemData.h"
+#include "data/NicknameWordFilter.h"
 #include "data/PlayerData.h"
 #include "engine/base/Array.h"
 
@@ -55,9 +56,8 @@ class UserDataManager : public DataManager {
   virtual engine::Array* getUserLangList() const { return userLangList_; }
   virtual void setUserLangList(engine::Array* list) { engine::assignRetained(userLangList_, list); }
   virtual engine::Array* getSensitiveWords() const { return sensitiveWords_; }
-  virtual void setSensitiveWords(engine::Array* words) {
-    engine::assignRetained(sensitiveWords_, words);
-  }
+  // Also rebuilds the filter that isSensitiveWords checks.
+  virtual void setSensitiveWords(engine::Array* words);
   engine::Array* getUserOwnLangList() const { return userLangList_; }
 
   const std::string& getUid() const { return uid_; }
@@ -168,4 +168,5 @@ class UserDataManager : public DataManager {
   PlayerData* data_ = nullptr;
   engine::Array* userLangList_ = nullptr;
   engine::Array* sensitiveWords_ = nullptr;
+  NicknameWordFilter wordFilter_;
 };

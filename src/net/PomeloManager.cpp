@@ -295,6 +295,7 @@ bool PomeloManager::connectWithHostAndPort(const std::string& connectHost, int c
   connectingAttempt = ++lastAttempt;
   connectingClient->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(connectingAttempt));
   connectingClient->handshake_timeout = DeploymentSettings::shared().handshakeTimeout * 1000LL;
+  connectingClient->request_timeout = DeploymentSettings::shared().gameRequestTimeout * 1000LL;
   RequestingTime = 0;
   IsRequesting = true;
   pc_connect_t* request = pc_connect_req_new(&address);
@@ -370,6 +371,8 @@ void PomeloManager::willDisconnectedServer() {
   // network status would keep falling while there is no connection at all.
   IsRequesting = false;
   RequestingTime = 0;
+  // Nothing is measured without a connection; the next one starts afresh.
+  NetworkStatus = 0;
 }
 
 void PomeloManager::onClose(engine::Ref*) {

@@ -1,5 +1,6 @@
 #include "net/pc_client.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -98,6 +99,47 @@ void startHandshakeTimer(pc_client_t* client) {
                  static_cast<std::uint64_t>(client->handshake_timeout), 0);
 }
 
+std::uint64_t requestTimeout(const pc_client_t* client) {
+  return static_cast<std::uint64_t>(client->request_timeout);
+}
+
+bool packageStalled(pc_client_t* client, std::uint64_t now) {
+  return pc_pkg_parser_in_package(&client->pkg_parser) &&
+         now - client->package_started >= requestTimeout(client);
+}
+
+void endStalledConnection(pc_client_t* client) {
+  engine::log(
+      "Warning: pc_client: a reply has not arrived whole within %lld ms; the connection "
+      "ends",
+      static_cast<long long>(client->request_timeout));
+  pc__client_stop_now(client);
+}
+
+// Fails the requests that are due. A reply part-read meanwhile may be the
+// one awaited: it stalls, and the connection ends.
+void onRequestWatch(uv_timer_t* timer) {
+  auto* client = static_cast<pc_client_t*>(timer->data);
+  if (client->state != PC_ST_WORKING) return;
+  std::uint64_t now = uv_now(&client->loop);
+  if (packageStalled(client, now)) return endStalledConnection(client);
+  auto& deadlines = client->request_deadlines;
+  while (!deadlines.empty() && deadlines.front().first <= now) {
+    std::uint32_t id = deadlines.front().second;
+    deadlines.pop_front();
+    auto* req =
+        static_cast<pc_request_t*>(pc_map_del(client->requests, std::to_string(id).c_str()));
+    if (!req) continue;  // answered or failed already
+    if (pc_pkg_parser_in_package(&client->pkg_parser)) {
+      pc_map_set(client->requests, std::to_string(id).c_str(), req);
+      return endStalledConnection(client);
+    }
+    engine::log("Warning: pc_client: no reply to request %u within %lld ms; it fails", id,
+                static_cast<long long>(client->request_timeout));
+    pc__request_done(req, -1, nullptr);
+  }
+}
+
 void onCloseWakeup(uv_async_t* handle) {
   pc__client_stop_now(static_cast<pc_client_t*>(handle->data));
 }
@@ -149,8 +191,11 @@ void initHandles(pc_client_t* client) {
   if (uv_timer_init(&client->loop, &client->handshake_timer) != 0) {
     fatal("Fail to init client->handshake_timer.");
   }
+  if (uv_timer_init(&client->loop, &client->request_timer) != 0) {
+    fatal("Fail to init client->request_timer.");
+  }
   client->heartbeat_timer.data = client->timeout_timer.data = client;
-  client->handshake_timer.data = client;
+  client->handshake_timer.data = client->request_timer.data = client;
   if (uv_async_init(&client->loop, &client->close_async, onCloseWakeup) != 0 ||
       uv_async_init(&client->loop, &client->write_async, pc__write_pending) != 0) {
     fatal("Fail to init client wake-ups.");
@@ -322,9 +367,11 @@ void pc__client_stop_now(pc_client_t* client) {
   uv_timer_stop(&client->heartbeat_timer);
   uv_timer_stop(&client->timeout_timer);
   uv_timer_stop(&client->handshake_timer);
+  uv_timer_stop(&client->request_timer);
   closeHandle(reinterpret_cast<uv_handle_t*>(&client->heartbeat_timer));
   closeHandle(reinterpret_cast<uv_handle_t*>(&client->timeout_timer));
   closeHandle(reinterpret_cast<uv_handle_t*>(&client->handshake_timer));
+  closeHandle(reinterpret_cast<uv_handle_t*>(&client->request_timer));
 
   std::vector<pc_tcp_req_t*> unwritten;
   uv_mutex_lock(&client->state_mutex);
@@ -336,6 +383,18 @@ void pc__client_stop_now(pc_client_t* client) {
 
   for (pc_tcp_req_t* req : unwritten) pc__fail_tcp_req(req);
   pc__settle_connect(client, -1);
+}
+
+void pc__watch_request(pc_client_t* client, std::uint32_t id) {
+  if (client->request_timeout <= 0) return;
+  client->request_deadlines.emplace_back(uv_now(&client->loop) + requestTimeout(client), id);
+}
+
+// Checked a few times per time-out, at least every second.
+void pc__start_request_watch(pc_client_t* client) {
+  if (client->request_timeout <= 0) return;
+  std::uint64_t interval = std::clamp<std::uint64_t>(requestTimeout(client) / 4, 10, 1000);
+  uv_timer_start(&client->request_timer, onRequestWatch, interval, interval);
 }
 
 void pc__settle_connect(pc_client_t* client, int status) {

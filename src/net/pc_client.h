@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/pc_connect.h"
@@ -48,6 +50,7 @@ using pc_msg_encode_done_cb = void (*)(pc_client_t* client, pc_buf_t buffer);
 
 inline constexpr const char* PC_EVENT_DISCONNECT = "disconnect";
 inline constexpr std::int64_t PC_DEFAULT_HANDSHAKE_TIMEOUT = 15000;  // ms
+inline constexpr std::int64_t PC_DEFAULT_REQUEST_TIMEOUT = 30000;    // ms
 inline constexpr const char* PC_EVENT_KICK = "onKick";
 
 struct pc_client_t {
@@ -63,6 +66,17 @@ struct pc_client_t {
   // started ends as a refused one (-1); 0 or less waits for ever. Set before
   // connecting.
   std::int64_t handshake_timeout = PC_DEFAULT_HANDSHAKE_TIMEOUT;  // ms
+  // After the handshake: a request without its whole reply this long after
+  // it was written fails (-1), and a package that stays part-read this long
+  // (a reply or push that stalls, or the reply of a request timing out
+  // meanwhile) ends the connection as a lost one. 0 or less waits for ever.
+  // Set before connecting.
+  std::int64_t request_timeout = PC_DEFAULT_REQUEST_TIMEOUT;  // ms
+  // Worker's own: {loop time due, id} of every written request in the order
+  // written (answered ones are skipped when due), and when the package
+  // part-read now began.
+  std::deque<std::pair<std::uint64_t, std::uint32_t>> request_deadlines;
+  std::uint64_t package_started = 0;
   // Where the handshake keeps its schema files: the writable folder, read
   // when the client is made; set before connecting to move them.
   std::string schema_folder;
@@ -80,6 +94,7 @@ struct pc_client_t {
   uv_timer_t heartbeat_timer;
   uv_timer_t timeout_timer;
   uv_timer_t handshake_timer;
+  uv_timer_t request_timer;
   uv_async_t close_async;
   uv_mutex_t listener_mutex;
   uv_cond_t cond;
@@ -118,5 +133,9 @@ void pc_client_destroy(pc_client_t* client);
 // out of work, fails the writes not yet made and settles an owed connect
 // callback with -1.
 void pc__client_stop_now(pc_client_t* client);
+// Worker side: the request was written and waits for its reply; the
+// connection now works and its requests are watched.
+void pc__watch_request(pc_client_t* client, std::uint32_t id);
+void pc__start_request_watch(pc_client_t* client);
 // Calls the owed connect callback, if any, once, with status.
 void pc__settle_connect(pc_client_t* client, int status);

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "net/pc_client.h"
 #include "net/pc_package.h"
+#include "util/JsonBudget.h"
 
 namespace {
 
@@ -20,23 +22,66 @@ std::string schemaPath(const pc_client_t* client, const char* name) {
   return client->schema_folder + name;
 }
 
+bool withinBudget(const char* text, std::size_t length) {
+  return length <= PC_MAX_HANDSHAKE_BYTES && JsonBudget::fits(text, length);
+}
+
+// The file's text, or false when it is missing or larger than a schema
+// file may be (read no further than that).
+bool readSchemaText(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  text.resize(PC_MAX_SCHEMA_FILE_BYTES + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text.size() <= PC_MAX_SCHEMA_FILE_BYTES;
+}
+
+// A stored table, or null when it is missing, damaged or too large: the
+// handshake then announces no version and the server sends its tables.
 json_t* loadObjectFile(const std::string& path) {
+  std::string text;
+  if (!readSchemaText(path, text)) {
+    if (!text.empty()) {
+      engine::log("Warning: pc__handshake_req: %s is larger than %zu bytes; ignored", path.c_str(),
+                  PC_MAX_SCHEMA_FILE_BYTES);
+    }
+    return nullptr;
+  }
+  if (!JsonBudget::fits(text.data(), text.size())) {
+    engine::log("Warning: pc__handshake_req: %s holds too many values; ignored", path.c_str());
+    return nullptr;
+  }
   json_error_t error;
-  json_t* value = json_load_file(path.c_str(), 0, &error);
+  json_t* value = json_loadb(text.data(), text.size(), 0, &error);
   if (json_is_object(value)) return value;
   json_decref(value);
   return nullptr;
 }
 
+bool writeText(const std::string& path, const char* text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(text, static_cast<std::streamsize>(std::strlen(text)));
+  file.close();
+  return static_cast<bool>(file);
+}
+
 // Written beside and renamed over the old file, so that a failed write never
-// leaves a half file for the next handshake to read.
+// leaves a half file for the next handshake to read. A table too large to
+// be read back is not kept, and neither is an older one.
 void saveFile(const std::string& path, json_t* value) {
+  char* text = json_dumps(value, 0);
   std::string temporary = path + ".tmp";
-  if (json_dump_file(value, temporary.c_str(), 0) != 0 ||
-      std::rename(temporary.c_str(), path.c_str()) != 0) {
+  bool fits = text && std::strlen(text) <= PC_MAX_SCHEMA_FILE_BYTES;
+  if (!fits) {
+    std::remove(path.c_str());
+    engine::log("Warning: pc__handshake_resp: %s not stored: larger than %zu bytes", path.c_str(),
+                PC_MAX_SCHEMA_FILE_BYTES);
+  } else if (!writeText(temporary, text) || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::remove(temporary.c_str());
     engine::log("Warning: pc__handshake_resp: cannot write %s", path.c_str());
   }
+  std::free(text);
 }
 
 // The stored tables' version, when all three files are whole; else null.
@@ -194,6 +239,14 @@ void pc__handshake_resp(pc_client_t* client, const char* data, std::size_t lengt
                 client->state.load());
     return;
   }
+  if (!withinBudget(data, length)) {
+    engine::log(
+        "Warning: pc__handshake_resp: the handshake package is larger than %zu bytes or "
+        "holds too many values",
+        PC_MAX_HANDSHAKE_BYTES);
+    pc__client_stop_now(client);
+    return;
+  }
   json_error_t error;
   json_t* response = json_loadb(data, length, JSON_ALLOW_NUL, &error);
   if (!response) {
@@ -221,5 +274,6 @@ void pc__handshake_ack_written(pc_client_t* client, int status) {
   }
   client->state = PC_ST_WORKING;
   uv_timer_stop(&client->handshake_timer);
+  pc__start_request_watch(client);
   pc__settle_connect(client, 0);
 }

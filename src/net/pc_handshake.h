@@ -9,6 +9,14 @@ struct pc_client_t;
 // writable folder). The stored version is announced only while all three
 // files read as JSON objects, so that a damaged file makes the server send
 // the tables again, and they replace it.
+//
+// A handshake response is taken up to PC_MAX_HANDSHAKE_BYTES and
+// JsonBudget::kDefault (a larger one refuses the connection); a schema file
+// is read and written up to PC_MAX_SCHEMA_FILE_BYTES (the stored layout is
+// wider than the server's compact text). A larger stored file is ignored,
+// as a damaged one is, and a larger table is not stored.
+inline constexpr std::size_t PC_MAX_HANDSHAKE_BYTES = 1024 * 1024;
+inline constexpr std::size_t PC_MAX_SCHEMA_FILE_BYTES = 2 * PC_MAX_HANDSHAKE_BYTES;
 
 // Sends the handshake request; -1 when it cannot be sent.
 int pc__handshake_req(pc_client_t* client);

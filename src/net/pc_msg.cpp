@@ -65,10 +65,16 @@ std::string inflateBody(const char* data, std::size_t length, bool& ok) {
                                    static_cast<uLong>(length))
                       : Z_MEM_ERROR;
   ok = status == Z_OK;
-  if (!ok) {
+  if (status == Z_MEM_ERROR) {
     engine::log("Fail to malloc for zip uncompress data.code = %d", status);
-    return {};
+  } else if (status == Z_BUF_ERROR) {
+    engine::log("Warning: pc__default_msg_parse_cb: the message inflates past %zu bytes",
+                static_cast<std::size_t>(PC_MSG_INFLATED_LIMIT));
+  } else if (!ok) {
+    engine::log("Warning: pc__default_msg_parse_cb: the compressed message is damaged (zlib %d)",
+                status);
   }
+  if (!ok) return {};
   return std::string(reinterpret_cast<const char*>(buffer.get()), inflated);
 }
 

@@ -15,6 +15,7 @@ constexpr std::size_t kFirstBodyCapacity = 4 * 1024;
 void deliver(pc_pkg_parser_t* parser, const char* body, std::size_t length) {
   parser->state = PC_PKG_HEAD;
   parser->head_offset = 0;
+  ++parser->delivered;
   if (parser->cb) parser->cb(parser->type, body, length, parser->data);
 }
 
@@ -107,6 +108,10 @@ int pc_pkg_parser_feed(pc_pkg_parser_t* parser, const char* data, std::size_t le
     offset += static_cast<std::size_t>(taken);
   }
   return 0;
+}
+
+bool pc_pkg_parser_in_package(const pc_pkg_parser_t* parser) {
+  return parser->state == PC_PKG_BODY || (parser->state == PC_PKG_HEAD && parser->head_offset > 0);
 }
 
 void pc_pkg_parser_close(pc_pkg_parser_t* parser) {

@@ -24,6 +24,7 @@ struct pc_pkg_parser_t {
   std::size_t body_size = 0;      // announced by the header
   std::size_t body_offset = 0;    // received so far
   std::size_t body_capacity = 0;  // of the buffer
+  std::size_t delivered = 0;      // packages handed to the callback
   pc_pkg_cb cb = nullptr;
   void* data = nullptr;
 };
@@ -32,6 +33,8 @@ int pc_pkg_parser_init(pc_pkg_parser_t* parser, pc_pkg_cb cb, void* data);
 // 0 when every byte was taken (or the parser is closed), -1 when the feed
 // failed; the callback may close the parser, which drops the rest.
 int pc_pkg_parser_feed(pc_pkg_parser_t* parser, const char* data, std::size_t length);
+// True while a package is part-read (its first bytes arrived, not its last).
+bool pc_pkg_parser_in_package(const pc_pkg_parser_t* parser);
 // Stops delivering; safe from inside the callback.
 void pc_pkg_parser_close(pc_pkg_parser_t* parser);
 // Frees a partly read body.

@@ -134,9 +134,17 @@ void onRead(uv_stream_t* stream, ssize_t nread, const uv_buf_t* buffer) {
     return;
   }
   pc__server_activity(client);
-  if (pc_pkg_parser_feed(&client->pkg_parser, buffer->base, static_cast<std::size_t>(nread)) != 0) {
+  pc_pkg_parser_t* parser = &client->pkg_parser;
+  bool wasInPackage = pc_pkg_parser_in_package(parser);
+  std::size_t delivered = parser->delivered;
+  if (pc_pkg_parser_feed(parser, buffer->base, static_cast<std::size_t>(nread)) != 0) {
     engine::log("Fail to process data from server.");
     pc__client_stop_now(client);
+    return;
+  }
+  // A package that began with these bytes is timed from now.
+  if (pc_pkg_parser_in_package(parser) && (!wasInPackage || parser->delivered != delivered)) {
+    client->package_started = uv_now(&client->loop);
   }
 }
 
@@ -203,7 +211,10 @@ bool writeTcpReq(pc_client_t* client, pc_tcp_req_t* req) {
     write->notify = static_cast<pc_notify_t*>(req);
   }
   if (queueWrite(write, length) != 0) return false;
-  if (isRequest) pc_map_set(client->requests, requestKey(request->id).c_str(), request);
+  if (isRequest) {
+    pc_map_set(client->requests, requestKey(request->id).c_str(), request);
+    pc__watch_request(client, request->id);
+  }
   return true;
 }
 

@@ -154,10 +154,19 @@ int readEntry(unzFile archive, Entry& entry) {
   return UNZ_OK;
 }
 
+std::size_t folderDepth(const std::string& name) {
+  return static_cast<std::size_t>(std::count(name.begin(), name.end(), '/'));
+}
+
 int checkEntry(const Entry& entry, std::uint64_t& total) {
   if (!isSafeName(entry.name) || isSymbolicLink(entry.info)) {
     engine::log("Warning: KyUnzipUtils::saveAllFile: refused the entry %s", entry.name.c_str());
     return KyUnzipUtils::kUnsafeEntry;
+  }
+  if (folderDepth(entry.name) > KyUnzipUtils::kMaxFolderDepth) {
+    engine::log("Warning: KyUnzipUtils::saveAllFile: an entry lies deeper than %zu folders",
+                KyUnzipUtils::kMaxFolderDepth);
+    return KyUnzipUtils::kTooLarge;
   }
   std::uint64_t size = entry.info.uncompressed_size;
   if (size > maxEntry.load() || size > maxTotal.load() - std::min(total, maxTotal.load())) {
@@ -176,6 +185,11 @@ int collectEntries(unzFile archive, std::vector<Entry>& entries) {
   if (status != UNZ_OK) return status;
   // minizip reads a first header even when the archive lists none.
   if (global.number_entry == 0) return UNZ_OK;
+  if (global.number_entry > KyUnzipUtils::kMaxEntries) {
+    engine::log("Warning: KyUnzipUtils::saveAllFile: the archive lists more than %llu entries",
+                static_cast<unsigned long long>(KyUnzipUtils::kMaxEntries));
+    return KyUnzipUtils::kTooLarge;
+  }
   std::uint64_t total = 0;
   status = unzGoToFirstFile(archive);
   while (status == UNZ_OK) {
@@ -183,6 +197,12 @@ int collectEntries(unzFile archive, std::vector<Entry>& entries) {
     status = readEntry(archive, entry);
     if (status == UNZ_OK) status = checkEntry(entry, total);
     if (status != UNZ_OK) return status;
+    // The count of the end record may understate what the directory holds.
+    if (entries.size() == KyUnzipUtils::kMaxEntries) {
+      engine::log("Warning: KyUnzipUtils::saveAllFile: the archive holds more than %llu entries",
+                  static_cast<unsigned long long>(KyUnzipUtils::kMaxEntries));
+      return KyUnzipUtils::kTooLarge;
+    }
     entries.push_back(std::move(entry));
     status = unzGoToNextFile(archive);
   }

@@ -26,7 +26,7 @@ class KyUnzipUtils {
   static constexpr int kNotAnArchive = -103;
   static constexpr int kDamagedEntry = -105;  // short data or a CRC mismatch
   static constexpr int kUnsafeEntry = -200;   // a name or link leaving the folder
-  static constexpr int kTooLarge = -201;      // past a size cap
+  static constexpr int kTooLarge = -201;      // past a size, entry or depth cap
   static constexpr int kWriteFailed = -202;
 
   // kEndOfArchive when every entry was written; otherwise the first failure
@@ -34,6 +34,9 @@ class KyUnzipUtils {
   // read). Entries written before a failure of reading or writing stay.
   static int saveAllFile(const char* root, const char* subdir, const unsigned char* bytes,
                          std::size_t length);
+
+  static constexpr std::uint64_t kMaxEntries = 4096;
+  static constexpr std::size_t kMaxFolderDepth = 16;
 
   // The caps on declared uncompressed sizes, checked before allocating.
   static void setMaxEntryBytes(std::uint64_t bytes);

@@ -1,6 +1,7 @@
 #include "util/ZJSON.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
+#include "util/JsonBudget.h"
 #include "util/Unpooled.h"
 
 namespace {
@@ -33,6 +35,13 @@ std::string formatted(const char* format, auto value) {
 
 engine::Ref* parseReply(const char* bytes, std::size_t length) {
   if (!bytes || length == 0) return nullptr;
+  if (!JsonBudget::fits(bytes, length)) {
+    engine::log(
+        "Warning: ZJSON::objectWithBuffer: the reply holds more than %zu values or "
+        "nests deeper than %zu; refused",
+        JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
+    return nullptr;
+  }
   json_error_t error;
   // Texts holding "\u0000" are valid JSON and are kept whole.
   json_t* json = json_loadb(bytes, length, JSON_REJECT_DUPLICATES | JSON_ALLOW_NUL, &error);
@@ -110,7 +119,12 @@ engine::String* ZJSON::integerWithJSON(const json_t* json) {
 
 engine::String* ZJSON::doubleWithJSON(const json_t* json) {
   if (!json_is_real(json)) return nullptr;
-  return makeString(formatted("%f", json_real_value(json)));
+  // "%f" of a real near the largest double writes over 300 digits, which
+  // cost far more than the few the text held. Past any amount the game
+  // shows, seventeen significant digits (which read back the same) instead.
+  constexpr double kLargestPlainReal = 1e17;
+  double value = json_real_value(json);
+  return makeString(formatted(std::fabs(value) < kLargestPlainReal ? "%f" : "%.17g", value));
 }
 
 engine::String* ZJSON::boolWithJSON(const json_t* json) {
@@ -139,8 +153,16 @@ json_t* ZJSON::JSONWithPath(const char* path) {
   if (!engine::FileUtils::getInstance()->getDataFromFile(path, text, kMaxConfigurationBytes)) {
     return nullptr;
   }
+  const char* bytes = reinterpret_cast<const char*>(text.data());
+  if (!JsonBudget::fits(bytes, text.size())) {
+    engine::log(
+        "Warning: ZJSON::JSONWithPath: %s holds more than %zu values or nests deeper "
+        "than %zu; refused",
+        path, JsonBudget::kDefault.values, JsonBudget::kDefault.depth);
+    return nullptr;
+  }
   json_error_t error;
-  json_t* json = json_loadb(reinterpret_cast<const char*>(text.data()), text.size(), 0, &error);
+  json_t* json = json_loadb(bytes, text.size(), 0, &error);
   if (!json) {
     engine::log("Warning: ZJSON::JSONWithPath: %s is not JSON (line %d)", path, error.line);
   }

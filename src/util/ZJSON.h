@@ -15,7 +15,8 @@
 // Conversions between jansson values and the engine's containers.
 //
 // JSON to engine: every scalar becomes an engine String (integers "%lld",
-// reals "%f", booleans "1"/"0"); JSON null and empty keys leave no entry.
+// reals "%f", from 1e17 in magnitude "%.17g", booleans "1"/"0"); JSON null
+// and empty keys leave no entry.
 // The results carry one reference the caller drops; they are not in the
 // autorelease pool, so worker threads may call these too.
 //
@@ -32,14 +33,16 @@ class ZJSON {
   static engine::String* boolWithJSON(const json_t* json);
 
   // The body of an HTTP reply: duplicate keys are refused. The result is
-  // autoreleased; null when the text does not parse.
+  // autoreleased; null when the text does not parse or builds more than
+  // JsonBudget::kDefault allows.
   static engine::Ref* objectWithBuffer(const std::vector<char>& bytes);
   static engine::Ref* objectWithBuffer(const std::vector<unsigned char>& bytes);
   static engine::Ref* objectWithBuffer(const char* bytes, std::size_t length);
 
   // A configuration file, packaged or absolute: duplicate keys allowed, the
-  // last one wins. Null when missing, not JSON or larger than
-  // kMaxConfigurationBytes.
+  // last one wins. Null when missing, not JSON, larger than
+  // kMaxConfigurationBytes or building more than JsonBudget::kDefault
+  // allows.
   static constexpr std::size_t kMaxConfigurationBytes = 8 * 1024 * 1024;
   static json_t* JSONWithPath(const char* path);
 

@@ -45,22 +45,6 @@ inline void emptyScratch() {
   }
 }
 
-// Gives libFuzzer "-max_len=<bytes>" unless the command line sets one; for
-// LLVMFuzzerInitialize, which runs before libFuzzer reads its flags. The
-// new argument list lives for the whole process.
-inline void defaultMaxLength(int* argc, char*** argv, std::size_t bytes) {
-  for (int i = 1; i < *argc; ++i) {
-    if (std::string_view((*argv)[i]).starts_with("-max_len=")) return;
-  }
-  static std::string flag;
-  static std::vector<char*> arguments;
-  flag = "-max_len=" + std::to_string(bytes);
-  arguments.assign(*argv, *argv + *argc);
-  arguments.push_back(flag.data());
-  arguments.push_back(nullptr);
-  *argc += 1;
-  *argv = arguments.data();
-}
 
 // The input cut at each record separator (0x1e), at most `parts` pieces;
 // missing pieces are empty.

@@ -10,12 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/PVRDecoder.h"
 
-// The largest packaged pack is about 150 KB; room for larger downloads.
-constexpr std::size_t kMaxInput = 1024 * 1024;
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_support::quiet();
-  fuzz_support::defaultMaxLength(argc, argv, kMaxInput);
   return 0;
 }
 

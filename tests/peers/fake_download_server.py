@@ -16,6 +16,9 @@ line of standard output; after that one JSON line per request served,
       absolute                "/tmp/evil_download.txt"
       link                    a good entry, then a symbolic link to "/"
       empty                   an archive without entries
+      most_entries            the 4096 one-byte entries allowed (slow to unpack)
+      too_many                one entry more than that
+      too_deep                a good entry, then one 17 folders deep
   GET /icons/<name>         a small PNG picture (the same bytes for every name)
   GET /status/<N>           status N, no usable body
 Anything else is 404. The server exits when standard input closes or after
@@ -73,6 +76,9 @@ def archives():
         "absolute": archive([("/tmp/evil_download.txt", b"escaped")]),
         "link": archive([("a.mp3", b"a"), symlink("up")]),
         "empty": archive([]),
+        "most_entries": archive([(f"f{i}.mp3", b"x") for i in range(4096)], zipfile.ZIP_STORED),
+        "too_many": archive([(f"f{i}.mp3", b"x") for i in range(4097)], zipfile.ZIP_STORED),
+        "too_deep": archive([("a.mp3", b"a"), ("d/" * 17 + "deep.mp3", b"d")]),
         # Larger than the HTTP client's default reply limit (4 MiB).
         "large_sound": archive([("large.mp3", bytes(6 * 1024 * 1024))], zipfile.ZIP_STORED),
     }

@@ -34,7 +34,8 @@ with --config:
 A reply rule has "body" (the JSON reply, default {"code": 200}), "delay"
 (seconds), and "mode": "reply" (default), "none" (never answer), "hold"
 (answer when told with the reply command), "unknown_id", "close",
-"uncompressed", "oversize", "malformed", "split" (byte by byte).
+"uncompressed", "oversize", "malformed", "split" (byte by byte), "stall"
+(the first half of the reply's package, then nothing).
 
 Commands, each answered with the event "done" once carried out:
 
@@ -395,7 +396,10 @@ class Connection:
         if mode == "oversize":
             message = encode_message(MSG_RESPONSE, msg_id, body=b" " * INFLATED_LIMIT)
         data = message if mode == "uncompressed" else zlib.compress(message)
-        self.send(package(PKG_DATA, data), split=(mode == "split"))
+        whole = package(PKG_DATA, data)
+        if mode == "stall":
+            whole = whole[:max(len(whole) // 2, 2)]
+        self.send(whole, split=(mode == "split"))
 
     def push_bytes(self, command):
         if "message_hex" in command:

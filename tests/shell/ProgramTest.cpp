@@ -18,9 +18,10 @@
 namespace {
 
 int runProgram(const std::string& arguments) {
-  // The launch screen logs in: the program's account keys stay in the
-  // test's temporary folder.
-  std::string command = "SDL_AUDIODRIVER=dummy MAHJONG_WRITABLE_DIR=" + ::testing::TempDir() + " " +
+  // The launch screen logs in: the program's account keys (and a key file
+  // when there is no keyring) stay in the test's temporary folder.
+  std::string command = "SDL_AUDIODRIVER=dummy MAHJONG_WRITABLE_DIR=" + ::testing::TempDir() +
+                        " XDG_CONFIG_HOME=" + ::testing::TempDir() + "config " +
                         std::string(MAHJONG_BINARY_DIR) + "/shell/mahjong " + arguments +
                         " > /dev/null 2>&1";
   int status = std::system(command.c_str());
@@ -90,7 +91,8 @@ TEST(ProgramTest, WithoutADisplayItSaysSoOnceAndRunsOffscreen) {
 ProgramRun runForAFewSeconds(const TempFolder& folder, const std::string& backOffice) {
   folder.write("deployment.json", "{\"back_office_address\": \"" + backOffice + "\"}");
   return runProgramWithOutput("MAHJONG_DEPLOYMENT=" + folder.path() + "deployment.json" +
-                                  " MAHJONG_WRITABLE_DIR=" + folder.path() + "writable",
+                                  " MAHJONG_WRITABLE_DIR=" + folder.path() + "writable" +
+                                  " XDG_CONFIG_HOME=" + folder.path() + "config",
                               "--offscreen --frames 240 --mute");
 }
 

@@ -117,6 +117,33 @@ TEST_F(UserDefaultTest, TruncatedFileGivesDefaultsAndIsKeptAside) {
   EXPECT_EQ(reopen()->getIntegerForKey("fresh"), 5);
 }
 
+TEST_F(UserDefaultTest, EarlierKeptCopiesAreNeverOverwritten) {
+  writeRaw(file(), "first damaged <");
+  reopen()->setIntegerForKey("a", 1);
+  writeRaw(file(), "second damaged <");
+  reopen();
+  auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(file().string() + ".corrupt"), "first damaged <");
+  EXPECT_EQ(read(file().string() + ".corrupt.1"), "second damaged <");
+}
+
+TEST_F(UserDefaultTest, StoreOverItsBoundIsKeptAsideUnreadAndNeverWritten) {
+  std::string large = "<userDefault><entry key=\"a\">" +
+                      std::string(UserDefault::kMaxFileBytes, 'x') + "</entry></userDefault>";
+  writeRaw(file(), large);
+  UserDefault* store = reopen();
+  EXPECT_FALSE(store->hasKey("a"));
+  EXPECT_EQ(fs::file_size(file().string() + ".corrupt"), large.size());
+
+  store->setIntegerForKey("small", 1);
+  store->setStringForKey("huge", std::string(UserDefault::kMaxFileBytes, 'y'));
+  EXPECT_FALSE(store->flush());
+  EXPECT_EQ(reopen()->getIntegerForKey("small"), 1) << "the last file that fitted stays";
+}
+
 TEST_F(UserDefaultTest, FailedWriteIsReportedAndRetriedByFlush) {
   UserDefault* store = UserDefault::getInstance();
   fs::create_directories(root / UserDefault::kFileName);  // a folder where the file belongs

@@ -123,8 +123,8 @@ TEST_F(DownloadDataManagerTest, OnlyTheMissingArchiveOfAPackIsFetched) {
 // Whatever an archive that does not unpack whole wrote is gone, nothing is
 // announced, and the pack leaves the download list so it may be tried again.
 TEST_F(DownloadDataManagerTest, BrokenAndHostileArchivesAreFailedDownloadsThatWriteNothing) {
-  const char* const cases[] = {"not_zip",  "truncated", "damaged", "climbs",
-                               "absolute", "link",      "empty",   "missing"};
+  const char* const cases[] = {"not_zip", "truncated", "damaged",  "climbs",   "absolute",
+                               "link",    "empty",     "too_many", "too_deep", "missing"};
   for (const char* name : cases) {
     SCOPED_TRACE(name);
     recorder->clear();
@@ -150,6 +150,19 @@ TEST_F(DownloadDataManagerTest, BrokenAndHostileArchivesAreFailedDownloadsThatWr
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return unzipped().size() == 2; }));
   EXPECT_EQ(served("good_sound"), before + 1);
   EXPECT_TRUE(manager->checkLPIsExist("p_missing"));
+}
+
+TEST_F(DownloadDataManagerTest, ArchivesAreUnpackedOffTheMainThread) {
+  manager->downloadOneLangSource("many", pack("most_entries").c_str(), pack("good_voice").c_str());
+  // The frame that takes the replies hands the archives over and goes on:
+  // the one of thousands of entries is not in place when it ends.
+  ASSERT_TRUE(idle());
+  EXPECT_FALSE(manager->checkLPIsExist("many"));
+  EXPECT_TRUE(manager->isContainInDownloadList("sound/many/sound"));
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return unzipped().size() == 2; }));
+  EXPECT_TRUE(recorder->allOnThread(std::this_thread::get_id()));
+  EXPECT_TRUE(manager->checkLPIsExist("many"));
+  EXPECT_EQ(folder.read("sound/many/sound/f4095.mp3"), "x");
 }
 
 TEST_F(DownloadDataManagerTest, PackNamesThatAreNotOnePlainNameAreRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
+#include "tests/support/NoPackagedFiles.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -138,7 +140,8 @@ TEST_F(HallsAndRooms, DatedTournamentKeepsItsText) {
   EXPECT_EQ(rooms->roomDataWithID("2", "3")->getDateCondision()->getString(), "2013-10-01 21:00");
 }
 
-TEST_F(HallsAndRooms, UnreadableFilesLeaveNoRecords) {
+TEST_F(HallsAndRooms, UnreadableDownloadsGiveWayToThePackagedFiles) {
+  auto packaged = std::make_unique<NoPackagedFiles>();
   folder.write("config_normal/room_config.json", "{not json");
   folder.write("config_normal/hall_config.json", "[1, 2");
   testing::internal::CaptureStderr();
@@ -149,9 +152,15 @@ TEST_F(HallsAndRooms, UnreadableFilesLeaveNoRecords) {
             std::string::npos);
   EXPECT_NE(warnings.find("Warning: HallDataManager::reloadAllHall: json == NULL\n"),
             std::string::npos);
-  EXPECT_EQ(rooms->roomsWithHallID("1"), nullptr);
+  EXPECT_EQ(rooms->roomsWithHallID("1"), nullptr) << "no packaged file either";
   EXPECT_EQ(rooms->roomDataWithID("1", "2"), nullptr);
   EXPECT_EQ(halls->hallsWithType(1), nullptr);
+
+  packaged.reset();
+  rooms->reloadConfig();
+  halls->reloadConfig();
+  EXPECT_NE(rooms->roomsWithHallID("1"), nullptr) << "the packaged rooms";
+  EXPECT_NE(halls->hallsWithType(1), nullptr) << "the packaged halls";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/PointHelpData.h"
 #include "game/Meld.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST_F(HelpDataManagerTest, SectionListsAreNullOnlyWithoutTheKey) {
 }
 
 TEST_F(HelpDataManagerTest, BrokenReloadKeepsThePreviousSections) {
+  NoPackagedFiles packaged;  // the reader's own handling of an unreadable file
   writeConfig("help.json", R"([{"name": "一"}, {"name": "二"}])");
   HelpDataManager* manager = HelpDataManager::sharedManager();
   engine::Array* loaded = manager->getHelpList();

@@ -5,6 +5,7 @@
 
 #include "data/TaskDataManager.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 using namespace std::chrono_literals;
 
@@ -171,6 +172,7 @@ TEST_F(TaskDataManagerTest, SignInEntryStandsFirstUntilClaimedThenFifth) {
 }
 
 TEST_F(TaskDataManagerTest, LookupsLoadOnlyTheMissingHolder) {
+  NoPackagedFiles packaged;  // the reader's own handling of an unreadable file
   manager->didConnectedServer();
   deliver("game.taskHandler.daily_attendance_info",
           R"({"status": "1", "attendance": {"days": "2", "gold": "800"}})");
@@ -191,6 +193,7 @@ TEST_F(TaskDataManagerTest, LookupsLoadOnlyTheMissingHolder) {
 }
 
 TEST_F(TaskDataManagerTest, MissingFilesLeaveTheHoldersAbsent) {
+  NoPackagedFiles packaged;  // the reader's own handling of an unreadable file
   folder.write("config_normal/daily_attendance_config.json", "{");
   manager->reloadConfig();
   EXPECT_EQ(manager->allDailyAttendanceData(), nullptr);

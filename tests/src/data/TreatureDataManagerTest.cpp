@@ -7,6 +7,7 @@
 #include "data/TreatureDataManager.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/data/PeripherySession.h"
+#include "tests/support/NoPackagedFiles.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(TreatureDataManagerTest, PackagedBoxesNameTheirPrizesFromTheCatalogue) {
 }
 
 TEST_F(TreatureDataManagerTest, MissingConfigurationGivesNullEveryTime) {
+  NoPackagedFiles packaged;  // the reader's own handling of an unreadable file
   writeConfig("treature_config.json", "[broken");
   EXPECT_EQ(manager->treatureInfosWithType(1), nullptr);
   writeConfig("treature_config.json", R"([{"type": "1", "hallId": "1", "roomId": "1"}])");

@@ -335,7 +335,7 @@ TEST_F(UserDataManagerTest, DownloadedWordListWinsUnlessItGivesNoWords) {
     std::string text;
     bool used;
   };
-  const std::string tooLarge = "zzz," + std::string(1024 * 1024, ' ');
+  const std::string tooLarge = "zzz," + std::string(256 * 1024, ' ');
   for (const Case& c :
        {Case{"zzz, yyy", true}, Case{"", false}, Case{" , ,\n", false}, Case{tooLarge, false}}) {
     SCOPED_TRACE(c.text.substr(0, 10));

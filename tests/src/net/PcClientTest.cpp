@@ -18,6 +18,7 @@
 
 #include "engine/core/FileUtils.h"
 #include "net/pc_client.h"
+#include "net/pc_handshake.h"
 #include "tests/support/PeerProcess.h"
 
 using namespace std::chrono_literals;
@@ -195,6 +196,7 @@ class PcClient : public testing::Test {
     client_ = pc_client_new();
     client_->data = &recorder_;
     client_->handshake_timeout = handshakeTimeout_;
+    client_->request_timeout = requestTimeout_;
     for (const char* name : {PC_EVENT_DISCONNECT, PC_EVENT_KICK})
       pc_add_listener(client_, name, onEvent);
     for (const std::string& name : events) pc_add_listener(client_, name.c_str(), onEvent);
@@ -254,6 +256,7 @@ class PcClient : public testing::Test {
   std::filesystem::path folder_;
   std::string previousWritable_;
   std::int64_t handshakeTimeout_ = PC_DEFAULT_HANDSHAKE_TIMEOUT;
+  std::int64_t requestTimeout_ = PC_DEFAULT_REQUEST_TIMEOUT;
   PeerProcess peer_;
   Recorder recorder_;
   pc_client_t* client_ = nullptr;
@@ -504,25 +507,73 @@ TEST_F(PcClient, ProtosAreUsedAndKeptForTheNextHandshake) {
   EXPECT_EQ(recorder_.replies()[0].body, R"({"n":3})");
 }
 
+// A stored table that is damaged, or whole but larger than a schema file
+// may be, is ignored: the version is not announced, so the server sends its
+// tables again, and they replace it.
 TEST_F(PcClient, DamagedSchemaFileIsIgnoredAndReplacedAtTheNextHandshake) {
   const std::string codec = R"({"version": "v8",
       "server": {"pb.handler.get": {"n": {"option": "required", "type": "uInt32", "tag": 1},
                                     "__tags": {"1": "n"}}}})";
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  destroyClient();
-  peer_.stop();
-  { std::ofstream((writable() / "serverProtos").string()) << "{\"pb.handler.get\": "; }
+  const std::function<std::string(std::string)> replacements[] = {
+      [](std::string) { return std::string("{\"pb.handler.get\": "); },
+      [](std::string whole) { return whole.insert(1, PC_MAX_SCHEMA_FILE_BYTES, ' '); },
+  };
+  for (const auto& replace : replacements) {
+    connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+    destroyClient();
+    peer_.stop();
+    std::string stored = replace(schemaFile("serverProtos"));
+    { std::ofstream((writable() / "serverProtos").string()) << stored; }
 
-  // The version is not announced, so the server sends its tables again.
-  recorder_.clear();
-  connectWorking(R"({"sys": {"protos": )" + codec + "}}");
-  Json handshake = serverEvent("handshake");
-  ASSERT_TRUE(handshake);
-  EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
-            R"({"type":"c","version":"0.0.1"})");
-  EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
-  Json stored = parse(schemaFile("serverProtos"));
-  EXPECT_TRUE(json_is_object(stored.get()));
+    recorder_.clear();
+    connectWorking(R"({"sys": {"protos": )" + codec + "}}");
+    Json handshake = serverEvent("handshake");
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(dump(json_object_get(json_object_get(handshake.get(), "body"), "sys")),
+              R"({"type":"c","version":"0.0.1"})");
+    EXPECT_NE(schemaFile("serverProtos").find("pb.handler.get"), std::string::npos);
+    EXPECT_LE(schemaFile("serverProtos").size(), PC_MAX_SCHEMA_FILE_BYTES);
+    Json replaced = parse(schemaFile("serverProtos"));
+    EXPECT_TRUE(json_is_object(replaced.get()));
+    destroyClient();
+    peer_.stop();
+    recorder_.clear();
+  }
+}
+
+// A server that handshakes and then never answers: the request fails after
+// the time-out, the connection stays, and an answered request is not failed
+// later.
+TEST_F(PcClient, RequestWithoutReplyFailsAfterItsTimeOut) {
+  requestTimeout_ = 300;
+  connectWorking(R"({"routes": {"area.silent": {"mode": "none"}}})");
+  ASSERT_EQ(request("area.quick"), 0);
+  ASSERT_TRUE(waitForReplies(1));
+  ASSERT_EQ(request("area.silent"), 0);
+  ASSERT_TRUE(waitForReplies(2));
+  EXPECT_EQ(recorder_.replies()[0].status, 0);
+  EXPECT_EQ(recorder_.replies()[1].route, "area.silent");
+  EXPECT_EQ(recorder_.replies()[1].status, -1);
+  EXPECT_EQ(client_->state, PC_ST_WORKING);
+  EXPECT_EQ(recorder_.eventCount(PC_EVENT_DISCONNECT), 0);
+  ASSERT_EQ(request("area.quick"), 0);
+  ASSERT_TRUE(waitForReplies(3));
+  EXPECT_EQ(recorder_.replies()[2].status, 0);
+  std::this_thread::sleep_for(400ms);
+  EXPECT_EQ(recorder_.replies().size(), 3u);
+}
+
+// A reply whose package stops half-way: the request fails and the
+// connection ends as a lost one.
+TEST_F(PcClient, StalledReplyEndsTheConnection) {
+  requestTimeout_ = 300;
+  connectWorking(R"({"routes": {"area.stall": {"mode": "stall", "body": {"code": 200,
+                     "pad": "0123456789012345678901234567890123456789"}}}})");
+  ASSERT_EQ(request("area.stall"), 0);
+  ASSERT_TRUE(waitForDisconnect());
+  destroyClient();
+  ASSERT_EQ(recorder_.replies().size(), 1u);
+  EXPECT_EQ(recorder_.replies()[0].status, -1);
 }
 
 TEST_F(PcClient, UndefinedProtobufMemberIsNotSent) {
@@ -649,4 +700,51 @@ TEST(PcClientLifecycle, ClientsThatNeverWorkedAreDestroyedCleanly) {
   pc_connect_req_destroy(req);
   pc_client_destroy(refused);
   EXPECT_EQ(pc_connect_req_new(nullptr), nullptr);
+}
+
+// A response handed straight to the handshake, as the worker would after
+// reading it; the client is not connected, so an accepted one stops at the
+// acknowledgement, but its tables are stored first.
+class HandshakeBounds : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "handshake_XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // True when the response's tables were taken (and so stored).
+  bool tablesTaken(const std::string& response) {
+    pc_client_t* client = pc_client_new();
+    client->schema_folder = folder_.string() + "/";
+    client->state = PC_ST_CONNECTED;
+    pc__handshake_resp(client, response.data(), response.size());
+    pc_client_destroy(client);
+    return std::filesystem::exists(folder_ / "serverProtos");
+  }
+
+  // Tables whose "server" member holds the given number of routes.
+  static std::string responseOfRoutes(int routes) {
+    std::string table = "{";
+    for (int i = 0; i < routes; ++i) table += (i ? ",\"r" : "\"r") + std::to_string(i) + "\":{}";
+    return R"({"code":200,"sys":{"protos":{"version":1,"server":)" + table + "}}}}";
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(HandshakeBounds, ResponseWithinItsBoundsIsTaken) {
+  EXPECT_TRUE(tablesTaken(responseOfRoutes(1000)));
+}
+
+TEST_F(HandshakeBounds, ResponseOverItsBytesIsRefusedUnread) {
+  std::string response = responseOfRoutes(10);
+  response.insert(1, PC_MAX_HANDSHAKE_BYTES, ' ');
+  EXPECT_FALSE(tablesTaken(response));
+}
+
+TEST_F(HandshakeBounds, ResponseOfTooManyValuesIsRefusedUnread) {
+  // Well inside the bytes, but more routes than one response may build.
+  EXPECT_FALSE(tablesTaken(responseOfRoutes(60000)));
 }

@@ -107,6 +107,28 @@ TEST_F(PcMsg, BodiesThatCannotBeReadEndTheMessage) {
     EXPECT_EQ(parse(data), "failed") << testing::PrintToString(data);
 }
 
+TEST_F(PcMsg, InflationFailuresSayWhatFailed) {
+  std::string damaged = compressed(push("a.b", "{}"));
+  damaged[damaged.size() / 2] ^= 0x55;
+  damaged.back() ^= 0x55;
+  struct Case {
+    std::string body;
+    const char* line;
+  } cases[] = {
+      {"not compressed at all", "the compressed message is damaged (zlib -3)"},
+      {damaged, "the compressed message is damaged"},
+      {compressed(push("a.b", std::string(PC_MSG_INFLATED_LIMIT, ' '))),
+       "the message inflates past 102400 bytes"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parse(c.body), "failed");
+    std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("malloc"), std::string::npos) << lines;
+  }
+}
+
 TEST_F(PcMsg, PushBodiesAreJsonOrProtobufByRoute) {
   EXPECT_EQ(parse(compressed(push("a.b", R"({"x":[1,2]})"))), R"(a.b {"x":[1,2]})");
   EXPECT_EQ(parse(compressed(push("table.push", std::string("\x08\x96\x01", 3)))),

@@ -386,6 +386,37 @@ TEST_F(PomeloManagerTest, HandshakeNeverAnsweredFailsTheConnectionAfterTheSetTim
   EXPECT_FALSE(manager->getIsConnecting());
 }
 
+// The request time-out of the deployment: an unanswered request fails as a
+// failed request does (the wait ends, the queue goes on) on a link that
+// stays; a reply stalled half-way drops the link, and the status of a
+// connection that is gone is no longer the one it measured.
+TEST_F(PomeloManagerTest, RequestsWithoutWholeRepliesEndAfterTheSetTimeOut) {
+  DeploymentSettings quick;
+  quick.gameRequestTimeout = 1;
+  DeploymentSettings::setShared(quick);
+  startPeer(R"({"routes": {"plain": {"mode": "none"}, "slow": {"mode": "stall",
+                "body": {"code": 200, "pad": "0123456789012345678901234567890123456789"}}}})");
+  connect();
+  PomeloManager* manager = PomeloManager::sharedManger();
+  ASSERT_TRUE(manager->addRequest("plain", nullptr));
+  ASSERT_TRUE(requestSeen("plain"));
+  bool failed = MainThreadPump::stepUntil([] { return !PomeloManager::IsRequesting; });
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(recorder->count("kDidDisconnectServer"), 0);
+  EXPECT_TRUE(manager->getIsConnected());
+
+  PomeloManager::NetworkStatus = 3;  // as after earlier slow replies
+  ASSERT_TRUE(manager->addRequest("slow", nullptr));
+  ASSERT_TRUE(requestSeen("slow"));
+  bool dropped =
+      MainThreadPump::stepUntil([&] { return recorder->count("kDidDisconnectServer") > 0; });
+  DeploymentSettings::setShared(DeploymentSettings());
+  ASSERT_TRUE(dropped);
+  EXPECT_FALSE(manager->getIsConnected());
+  EXPECT_FALSE(PomeloManager::IsRequesting);
+  EXPECT_EQ(PomeloManager::NetworkStatus, 0);
+}
+
 TEST_F(PomeloManagerTest, LostConnectionIsCountedAndTheSameInstanceConnectsAgain) {
   startPeer(serverConfig());
   connect();

@@ -138,6 +138,21 @@ TEST_F(KyUnzipUtilsTest, LinksBelowTheTargetAreNotWrittenThrough) {
   }
 }
 
+TEST_F(KyUnzipUtilsTest, EntryCountAndFolderDepthAreCapped) {
+  EXPECT_EQ(unzip("most_entries"), KyUnzipUtils::kEndOfArchive);
+  EXPECT_EQ(target.files().size(), KyUnzipUtils::kMaxEntries);
+  EXPECT_EQ(unzip("deepest", ""), KyUnzipUtils::kEndOfArchive);
+  EXPECT_EQ(target.read("d/d/d/d/d/d/d/d/d/d/d/d/d/d/d/d/f.txt"), "x");
+  for (const char* name : {"too_many_entries", "too_deep"}) {
+    TempFolder fresh;
+    std::vector<unsigned char> bytes = archive(name);
+    EXPECT_EQ(KyUnzipUtils::saveAllFile(fresh.path().c_str(), "pack/", bytes.data(), bytes.size()),
+              KyUnzipUtils::kTooLarge)
+        << name;
+    EXPECT_EQ(fresh.files(), Files{}) << name;
+  }
+}
+
 TEST_F(KyUnzipUtilsTest, DamagedEntriesFail) {
   EXPECT_EQ(unzip("crc"), KyUnzipUtils::kDamagedEntry);
   EXPECT_EQ(unzip("short"), KyUnzipUtils::kDamagedEntry);

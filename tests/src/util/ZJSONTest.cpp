@@ -6,6 +6,7 @@
 #include "engine/base/IntDictionary.h"
 #include "engine/core/FileUtils.h"
 #include "tests/support/TempFolder.h"
+#include "util/JsonBudget.h"
 #include "util/ZJSON.h"
 
 namespace {
@@ -43,6 +44,10 @@ TEST_F(ZJSONTest, ScalarsBecomeStrings) {
       {"-9223372036854775808", "-9223372036854775808"},
       {"0.5", "0.500000"},
       {"-2.25", "-2.250000"},
+      {"12345678901234567.0", "12345678901234568.000000"},
+      // Past 1e17 a real is written in 17 significant digits, not hundreds.
+      {"1e308", "1e+308"},
+      {"-2.5e17", "-2.5e+17"},
       {"true", "1"},
       {"false", "0"},
       {"\"a\"", "a"},
@@ -198,6 +203,27 @@ TEST_F(ZJSONTest, ReplyBodyRefusesRepeatedKeysAndGarbage) {
   EXPECT_EQ(reply->intForKey("a"), 1);
 }
 
+// "[item,item,...]" of the given number of items.
+std::string arrayOf(const std::string& item, std::size_t count) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + item;
+  return text + "]";
+}
+
+TEST_F(ZJSONTest, ReplyBuildingMoreThanItsBudgetIsRefused) {
+  const std::size_t values = JsonBudget::kDefault.values;
+  // The array itself is a value too.
+  std::string within = arrayOf("{}", values - 1);
+  Ref* reply = ZJSON::objectWithBuffer(within.data(), within.size());
+  ASSERT_NE(engine::as<Array>(reply), nullptr);
+  EXPECT_EQ(engine::as<Array>(reply)->count(), values - 1);
+  std::string over = arrayOf("{}", values);
+  EXPECT_EQ(ZJSON::objectWithBuffer(over.data(), over.size()), nullptr);
+  std::string deep = std::string(JsonBudget::kDefault.depth + 1, '[') +
+                     std::string(JsonBudget::kDefault.depth + 1, ']');
+  EXPECT_EQ(ZJSON::objectWithBuffer(deep.data(), deep.size()), nullptr);
+}
+
 TEST_F(ZJSONTest, ReplyTextHoldingANulCharacterIsKeptWhole) {
   const std::string body = R"({"s":"a\u0000b"})";
   auto* reply = engine::as<Dictionary>(ZJSON::objectWithBuffer(body.data(), body.size()));
@@ -242,6 +268,15 @@ TEST_F(ZJSONFileTest, MissingEmptyOrBrokenFilesGiveNull) {
   EXPECT_EQ(ZJSON::JSONWithPath("absent.json"), nullptr);
   EXPECT_EQ(ZJSON::JSONWithPath(""), nullptr);
   EXPECT_EQ(ZJSON::JSONWithPath(nullptr), nullptr);
+}
+
+TEST_F(ZJSONFileTest, ConfigurationFileBuildingMoreThanItsBudgetIsNotRead) {
+  assets.write("many.json", "{\"halls\": " + arrayOf("{}", JsonBudget::kDefault.values) + "}");
+  EXPECT_EQ(ZJSON::JSONWithPath("many.json"), nullptr);
+  assets.write("fewer.json", "{\"halls\": " + arrayOf("{}", JsonBudget::kDefault.values - 3) + "}");
+  json_t* json = ZJSON::JSONWithPath("fewer.json");
+  EXPECT_NE(json, nullptr);
+  json_release(json);
 }
 
 TEST_F(ZJSONFileTest, ConfigurationFileAboveTheLimitIsNotRead) {

@@ -63,6 +63,10 @@ def cases():
     two = archive([("one.txt", b"1" * 600), ("two.txt", b"2" * 600)], zipfile.ZIP_STORED)
     yield "two_of_600", two
     yield "truncated", archive([("x.txt", b"abc" * 100)])[:-30]
+    yield "most_entries", archive([(f"f{i}", b"x") for i in range(4096)], zipfile.ZIP_STORED)
+    yield "too_many_entries", archive([(f"f{i}", b"x") for i in range(4097)], zipfile.ZIP_STORED)
+    yield "deepest", archive([("d/" * 16 + "f.txt", b"x")])
+    yield "too_deep", archive([("good.txt", b"g"), ("d/" * 17 + "f.txt", b"x")])
 
 
 def main():
