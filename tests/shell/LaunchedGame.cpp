@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Control.h"
@@ -35,6 +36,7 @@
 #include "ui/KyScene.h"
 #include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
+#include "ui/SimpleLoadingLayer.h"
 
 using engine::Node;
 using engine::NodeFinder;
@@ -99,6 +101,8 @@ void LaunchedGame::close() {
   engine::Director::destroyInstance();
   launcher_->close();
   launcher_.reset();
+  // The next launch reads its own writable folder's keys.
+  engine::UserDefault::destroyInstance();
   engine::NotificationCenter::destroyInstance();
   engine::AutoreleasePool::shared().drain();
 }
@@ -122,6 +126,11 @@ bool LaunchedGame::stepUntil(const std::function<bool()>& done, float virtualSec
     step();
   }
   return true;
+}
+
+bool LaunchedGame::loading() const {
+  SimpleLoadingLayer* layer = scene() ? scene()->getLoadingLayer() : nullptr;
+  return layer && layer->isVisibleOnScreen() && layer->getParent();
 }
 
 Node* LaunchedGame::runningScene() const {
@@ -153,7 +162,17 @@ bool LaunchedGame::atRest(const Node* node) const {
 }
 
 bool LaunchedGame::tap(const Node* node) {
-  if (!node || !atRest(node)) return false;
+  if (!node || !atRest(node) || loading()) return false;
+  // A popup covers the screen below it: only its own controls are touched.
+  std::vector<Node*> popups = popupsOnScreen();
+  if (!popups.empty() && std::none_of(popups.begin(), popups.end(), [&](Node* popup) {
+        for (const Node* n = node; n; n = n->getParent()) {
+          if (n == popup) return true;
+        }
+        return false;
+      })) {
+    return false;
+  }
   const engine::Vec2 at = node->worldBoundingBox().center();
   auto& touches = engine::TouchDispatcher::getInstance();
   touches.touchBegan(kFinger, at);

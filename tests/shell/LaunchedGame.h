@@ -26,7 +26,9 @@ class KyScene;
 //   real time.
 // - Touches: `tap` touches a node at the centre of its world box through
 //   the touch dispatcher, as the desktop host feeds a mouse click, only when
-//   the node is on screen and nothing on its way to the scene moves;
+//   the node is on screen and nothing on its way to the scene moves, and
+//   while a popup is up only when the node is one of a popup's, and never
+//   while the screen's loading layer is up;
 //   `tapButton` and `tapText` find what to touch by its title or text.
 // - Popups: every frame the screen is looked at for popups (guides, alerts,
 //   the login and password forms, the daily popups, the message lists, the
@@ -63,6 +65,8 @@ class LaunchedGame {
   // The running screen's scene name, "" for none.
   std::string sceneName() const;
   bool waitForScene(const std::string& name, float virtualSeconds = 60);
+  // The screen's loading layer is up (it takes every touch).
+  bool loading() const;
 
   bool tap(const engine::Node* node);
   bool tapButton(const std::string& title);
