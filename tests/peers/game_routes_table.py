@@ -14,7 +14,14 @@ own shuffled wall, answers the draws from it and relays every move. The
   seed      seed of the shuffle (default 1)
   Both seats ready ("game.mahJongHandler.ready_game" of each) push
   "onStartGame" before the second ready's answer.
-  uid       the client's uid (default "10001"); the opponent is "20002"
+  uid       the client's uid when the entry bound no session (default
+            "10001"); the opponent is "20002"
+
+The players are the session's profile (game_routes_account.player_record)
+and the opponent; a table entered through the seat routes
+(game_routes_online.py) deals in that seat's room. Once a hand is over (a
+win or the wall run out) a restore answers the waiting table of that seat,
+both players not ready, as the next hand starts from it.
 
 The table follows the draws and discards it relays, so that a restore
 ("game.mahJongHandler.restore_seat") answers with the whole table as the
@@ -28,6 +35,7 @@ fake_game_server.py takes the handlers from HANDLERS.
 import copy
 import random
 
+import game_routes_account
 from route_table import RouteTable
 
 OPPONENT_UID = "20002"
@@ -36,11 +44,27 @@ HANDLERS = RouteTable()
 route = HANDLERS.route
 
 
+def own_uid(server):
+    """The session's uid, else the "table" member's "uid" (default "10001")."""
+    uid = getattr(server.connection, "uid", None)
+    return uid or server.config.get("table", {}).get("uid", "10001")
+
+
+def table_player(server, uid, name, robot):
+    """A player of the table: the session's profile for the own uid."""
+    record = {"uid": uid, "nickName": name, "gold": "100000", "sex": "1"}
+    if uid == own_uid(server):
+        record = game_routes_account.player_record(server, uid)
+    record.update({"robot": "1" if robot else "0", "win": "5", "maxDouble": "3"})
+    return record
+
+
 class Table:
-    def __init__(self, config):
-        settings = config.get("table", {})
+    def __init__(self, server):
+        settings = server.config.get("table", {})
+        self.server = server
         self.robot = settings.get("opponent", "robot") == "robot"
-        self.uid = settings.get("uid", "10001")
+        self.uid = own_uid(server)
         self.rng = random.Random(settings.get("seed", 1))
         self.wall = []
         self.seat = None
@@ -49,6 +73,7 @@ class Table:
         self.drawn = {}
         self.last = None
         self.followed = False
+        self.over = False
 
     def deal(self):
         wall = [code for code in range(1, 17) for _ in range(4)]
@@ -56,10 +81,6 @@ class Table:
         mine, theirs = wall[:14], wall[14:27]
         self.wall = wall[27:]
         drawn = mine[-1]
-
-        def player(uid, name, robot):
-            return {"uid": uid, "nickName": name, "gold": "100000", "robot": "1" if robot else "0",
-                    "win": "5", "maxDouble": "3"}
 
         def cards(uid, hand, push):
             record = {"id": uid, "handCards": [str(c) for c in sorted(hand)], "holdCards": [],
@@ -73,17 +94,23 @@ class Table:
         self.drawn = {self.uid: drawn}
         self.last = (self.uid, "1", [drawn])
         self.followed = True
-        self.seat = {
-            "id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
-            "min": "0", "max": "-1", "name": "新手场", "dealer": self.uid, "points": ["3", "4"],
-            "players": {self.uid: player(self.uid, "玩家", False),
-                        OPPONENT_UID: player(OPPONENT_UID, "对手", self.robot)},
+        room = {"id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
+                "min": "0", "max": "-1", "name": "新手场"}
+        seated = getattr(self.server, "seated", None)
+        if seated:
+            room = {key: value for key, value in seated.items() if key != "players"}
+        opponent = seated["players"].get(OPPONENT_UID) if seated else None
+        self.seat = dict(room, **{
+            "dealer": self.uid, "points": ["3", "4"],
+            "players": {self.uid: table_player(self.server, self.uid, "玩家", False),
+                        OPPONENT_UID: dict(opponent) if opponent else
+                        table_player(self.server, OPPONENT_UID, "对手", self.robot)},
             "playerCards": {self.uid: cards(self.uid, mine, drawn),
                             OPPONENT_UID: cards(OPPONENT_UID, theirs, 0)},
             "lastAction": {"uid": self.uid, "type": "1", "cards": [str(drawn)]},
             "cardPool": [str(c) for c in self.wall],
             "a": {"level": "0", "line": "0"},
-        }
+        })
         return self.seat
 
     def drew(self, uid, code):
@@ -132,8 +159,12 @@ def push(server, event, body):
 
 def table_of(server):
     if not hasattr(server, "table"):
-        server.table = Table(server.config)
+        server.table = Table(server)
     return server.table
+
+
+def hand_over(server):
+    table_of(server).over = True
 
 
 def card_of(body):
@@ -147,6 +178,7 @@ def play_opponent(server, table):
     """The person opponent's turn after a discard: draw, then discard it."""
     code = table.take(0)
     if not code:
+        table.over = True
         push(server, "onFlow", {})
         return
     table.drew(OPPONENT_UID, code)
@@ -179,6 +211,7 @@ def draw_route(event, chosen):
         if code:
             table.drew(move["player"], code)
         if not code:
+            table.over = True
             if table.robot:
                 return dict(move, code=200, bc=1)
             push(server, "onFlow", {})
@@ -199,6 +232,7 @@ def tile_route(event):
 def win_route(event):
     def handler(server, request):
         table_of(server).followed = False
+        table_of(server).over = True
         body = body_of(request)
         move = {"player": body.get("winner", ""), "card": str(card_of(body)), "achieve": "0"}
         return answer(server, event, move)
@@ -207,7 +241,7 @@ def win_route(event):
 
 @route("game.mahJongHandler.startGame")
 def start_game(server, request):
-    server.table = Table(server.config)
+    server.table = Table(server)
     return {"code": 200, "seat": server.table.deal()}
 
 
@@ -229,6 +263,9 @@ def ready_game(server, request):
 @route("game.mahJongHandler.restore_seat")
 def restore_seat(server, request):
     table = table_of(server)
+    seated = getattr(server, "seated", None)
+    if seated and (table.seat is None or table.over):
+        return {"code": 200, "seat": copy.deepcopy(seated)}
     if table.seat is None or not table.followed:
         return {"code": 200}
     return {"code": 200, "seat": table.snapshot()}
@@ -303,13 +340,26 @@ def winner_settlement(server, request):
 
 @route("game.robotHandler.need_robot")
 def need_robot(server, request):
-    return {"code": 200, "bc": 1, "result": True,
-            "player": {"uid": OPPONENT_UID, "nickName": "机器人", "robot": "1", "gold": "100000"}}
+    robot = table_player(server, OPPONENT_UID, "机器人", True)
+    if server.connection:
+        server.connection.robot = OPPONENT_UID
+    seated = getattr(server, "seated", None)
+    if seated:
+        seated["players"][OPPONENT_UID] = dict(robot)
+    return {"code": 200, "bc": 1, "result": True, "player": robot}
 
 
 @route("game.seatHandler.leaveSeat")
 def leave_seat(server, request):
-    return {"code": 200, "player": body_of(request).get("player", "")}
+    """The robot's leave frees its place at the seat; the player's own ends
+    the stay at it."""
+    player = str(body_of(request).get("player", ""))
+    seated = getattr(server, "seated", None)
+    if seated:
+        seated["players"].pop(player, None)
+        if player == own_uid(server):
+            server.seated = None
+    return {"code": 200, "player": player}
 
 
 route("game.seatHandler.forcedLeaveSeat")(leave_seat)
