@@ -35,6 +35,7 @@ def seat(server, hall_id, room_id, race_id=None):
     if race_id is not None:
         record["raceId"] = str(race_id)
     server.seated = copy.deepcopy(record)
+    server.ready_players = set()
     if hasattr(server, "table"):
         del server.table  # a new seat, a new table
     if server.connection:

@@ -13,7 +13,8 @@ own shuffled wall, answers the draws from it and relays every move. The
             the tile it drew, until the wall runs out (then "onFlow").
   seed      seed of the shuffle (default 1)
   Both seats ready ("game.mahJongHandler.ready_game" of each) push
-  "onStartGame" before the second ready's answer.
+  "onStartGame" before the second ready's answer; a player who leaves the
+  seat is no longer ready.
   uid       the client's uid when the entry bound no session (default
             "10001"); the opponent is "20002"
 
@@ -254,7 +255,9 @@ def ready_game(server, request):
     ready = getattr(server, "ready_players", set())
     ready.add(player)
     server.ready_players = ready
-    if {table.uid, OPPONENT_UID} <= ready:
+    seated = getattr(server, "seated", None)
+    present = set(seated["players"]) if seated else {table.uid, OPPONENT_UID}
+    if {table.uid, OPPONENT_UID} <= ready and OPPONENT_UID in present:
         server.ready_players = set()
         push(server, "onStartGame", {})
     return answer(server, "onReady", {"player": player})
@@ -351,14 +354,18 @@ def need_robot(server, request):
 
 @route("game.seatHandler.leaveSeat")
 def leave_seat(server, request):
-    """The robot's leave frees its place at the seat; the player's own ends
-    the stay at it."""
+    """The robot's leave frees its place at the seat (the seat is told with
+    "onLeave", as when an opponent goes); the player's own ends the stay at
+    it."""
     player = str(body_of(request).get("player", ""))
+    getattr(server, "ready_players", set()).discard(player)
     seated = getattr(server, "seated", None)
     if seated:
         seated["players"].pop(player, None)
         if player == own_uid(server):
             server.seated = None
+        else:
+            push(server, "onLeave", {"player": player})
     return {"code": 200, "player": player}
 
 
