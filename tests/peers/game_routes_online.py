@@ -9,12 +9,14 @@ session the "table" member's "uid", default "10001") and a robot opponent
 robot rule. The seat is the one the table routes (game_routes_table.py)
 deal in and come back to after a hand, and the session's robot is the one
 whose moves the client sends. A request without "roomId" or "hallId" is
-refused with 509. Scalars are sent as strings, as the real server sends them.
+refused with 509. With "players" 2 (two clients at one table) there is no
+robot: the first client sits alone and the second joins it ("onJoin" to the
+first). Scalars are sent as strings, as the real server sends them.
 """
 
 import copy
 
-from game_routes_table import OPPONENT_UID, own_uid, table_player
+from game_routes_table import OPPONENT_UID, own_uid, push, seated_persons, table_player, together
 from route_table import RouteTable
 
 ROOM_INVALID = 509
@@ -24,21 +26,37 @@ HANDLERS = RouteTable()
 route = HANDLERS.route
 
 
+def join(server, uid):
+    """The second client joins the first one's seat, which is told with
+    "onJoin"."""
+    record = table_player(server, uid, "玩家", False)
+    server.seated["players"][uid] = record
+    server.ready_players = set()
+    push(server, "onJoin", {"player": record})
+    return copy.deepcopy(server.seated)
+
+
 def seat(server, hall_id, room_id, race_id=None):
     """A table of two players, not started, in the given room; the seat the
-    session sits at from now on."""
+    session sits at from now on. Two clients together: the first sits alone
+    and waits, the second joins it."""
     uid = own_uid(server)
+    if together(server):
+        persons = seated_persons(server)
+        if len(persons) == 1 and persons[0] != uid:
+            return join(server, uid)
     record = {"id": "1", "hallId": str(hall_id), "roomId": str(room_id), "point": "1",
               "base": "100", "min": "1000", "max": "-1", "name": "新手场",
-              "players": {uid: table_player(server, uid, "玩家", False),
-                          ROBOT_UID: table_player(server, ROBOT_UID, "机器人", True)}}
+              "players": {uid: table_player(server, uid, "玩家", False)}}
+    if not together(server):
+        record["players"][ROBOT_UID] = table_player(server, ROBOT_UID, "机器人", True)
     if race_id is not None:
         record["raceId"] = str(race_id)
     server.seated = copy.deepcopy(record)
     server.ready_players = set()
     if hasattr(server, "table"):
         del server.table  # a new seat, a new table
-    if server.connection:
+    if server.connection and not together(server):
         server.connection.robot = ROBOT_UID
     return record
 

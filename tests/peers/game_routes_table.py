@@ -18,6 +18,13 @@ own shuffled wall, answers the draws from it and relays every move. The
   uid       the client's uid when the entry bound no session (default
             "10001"); the opponent is "20002"
 
+With "players" 2 in the config the server keeps two connections and seats
+both clients at one table (game_routes_online.py): each client plays its own
+moves, every move is pushed to both as its push event (the reply is a bare
+{"code": 200}), the first "startGame" deals and the second gets the same
+table, and after every move the server prints the table as it holds it, the
+event {"event": "table", "seat": ...} in the start reply's form.
+
 The players are the session's profile (game_routes_account.player_record)
 and the opponent; a table entered through the seat routes
 (game_routes_online.py) deals in that seat's room. Once a hand is over (a
@@ -51,6 +58,18 @@ def own_uid(server):
     return uid or server.config.get("table", {}).get("uid", "10001")
 
 
+def together(server):
+    """Two clients at one table."""
+    return int(server.config.get("players", 1)) >= 2
+
+
+def seated_persons(server):
+    seated = getattr(server, "seated", None)
+    if not seated:
+        return []
+    return [uid for uid, record in seated["players"].items() if record.get("robot") != "1"]
+
+
 def table_player(server, uid, name, robot):
     """A player of the table: the session's profile for the own uid."""
     record = {"uid": uid, "nickName": name, "gold": "100000", "sex": "1"}
@@ -64,8 +83,10 @@ class Table:
     def __init__(self, server):
         settings = server.config.get("table", {})
         self.server = server
-        self.robot = settings.get("opponent", "robot") == "robot"
+        self.robot = settings.get("opponent", "robot") == "robot" and not together(server)
         self.uid = own_uid(server)
+        others = [uid for uid in seated_persons(server) if uid != self.uid]
+        self.other = others[0] if together(server) and others else OPPONENT_UID
         self.rng = random.Random(settings.get("seed", 1))
         self.wall = []
         self.seat = None
@@ -90,8 +111,8 @@ class Table:
                 record["pushCard"] = str(push)
             return record
 
-        self.hands = {self.uid: list(mine), OPPONENT_UID: list(theirs)}
-        self.discards = {self.uid: [], OPPONENT_UID: []}
+        self.hands = {self.uid: list(mine), self.other: list(theirs)}
+        self.discards = {self.uid: [], self.other: []}
         self.drawn = {self.uid: drawn}
         self.last = (self.uid, "1", [drawn])
         self.followed = True
@@ -100,14 +121,14 @@ class Table:
         seated = getattr(self.server, "seated", None)
         if seated:
             room = {key: value for key, value in seated.items() if key != "players"}
-        opponent = seated["players"].get(OPPONENT_UID) if seated else None
+        opponent = seated["players"].get(self.other) if seated else None
         self.seat = dict(room, **{
             "dealer": self.uid, "points": ["3", "4"],
             "players": {self.uid: table_player(self.server, self.uid, "玩家", False),
-                        OPPONENT_UID: dict(opponent) if opponent else
-                        table_player(self.server, OPPONENT_UID, "对手", self.robot)},
+                        self.other: dict(opponent) if opponent else
+                        table_player(self.server, self.other, "对手", self.robot)},
             "playerCards": {self.uid: cards(self.uid, mine, drawn),
-                            OPPONENT_UID: cards(OPPONENT_UID, theirs, 0)},
+                            self.other: cards(self.other, theirs, 0)},
             "lastAction": {"uid": self.uid, "type": "1", "cards": [str(drawn)]},
             "cardPool": [str(c) for c in self.wall],
             "a": {"level": "0", "line": "0"},
@@ -154,8 +175,17 @@ class Table:
 
 
 def push(server, event, body):
-    if server.connection:
-        server.connection.send(server.connection.push_bytes({"route": event, "body": body}))
+    """To the requester, or to both clients of a shared table."""
+    for connection in server.connections if together(server) else [server.connection]:
+        if connection:
+            connection.send(connection.push_bytes({"route": event, "body": body}))
+
+
+def report(server):
+    """The shared table as the server holds it, for the clients' tests."""
+    table = getattr(server, "table", None)
+    if together(server) and table is not None and table.seat is not None:
+        server.event("table", seat=table.snapshot())
 
 
 def table_of(server):
@@ -194,8 +224,9 @@ def answer(server, event, move, after=None):
     if table.robot:
         return dict(move, code=200, bc=1)
     push(server, event, move)
-    if after:
+    if after and not together(server):
         after(server, table)
+    report(server)
     return {"code": 200}
 
 
@@ -242,8 +273,14 @@ def win_route(event):
 
 @route("game.mahJongHandler.startGame")
 def start_game(server, request):
+    table = getattr(server, "table", None)
+    if together(server) and table is not None and table.seat is not None and not table.over \
+            and own_uid(server) in table.hands:
+        return {"code": 200, "seat": table.snapshot()}  # the other client dealt it
     server.table = Table(server)
-    return {"code": 200, "seat": server.table.deal()}
+    seat = server.table.deal()
+    report(server)
+    return {"code": 200, "seat": seat}
 
 
 @route("game.mahJongHandler.ready_game")
@@ -257,7 +294,8 @@ def ready_game(server, request):
     server.ready_players = ready
     seated = getattr(server, "seated", None)
     present = set(seated["players"]) if seated else {table.uid, OPPONENT_UID}
-    if {table.uid, OPPONENT_UID} <= ready and OPPONENT_UID in present:
+    wanted = set(seated_persons(server)) if together(server) else {own_uid(server), OPPONENT_UID}
+    if len(wanted) == 2 and wanted <= ready and wanted <= present:
         server.ready_players = set()
         push(server, "onStartGame", {})
     return answer(server, "onReady", {"player": player})
@@ -292,7 +330,7 @@ def popcard(server, request):
     body = body_of(request)
     move = {"player": body.get("player", ""), "card": str(card_of(body)),
             "type": str(body.get("type", 0))}
-    mine = body.get("player") == table_of(server).uid
+    mine = body.get("player") == own_uid(server)
     table_of(server).discarded(move["player"], card_of(body))
     return answer(server, "onPop", move, play_opponent if mine else None)
 
@@ -322,8 +360,9 @@ def ting_card(server, request):
         return dict(move, code=200, bc=1)
     push(server, "onTing", {"player": move["player"], "achieve": "0"})
     push(server, "onPop", move)
-    if move["player"] == table.uid:
+    if move["player"] == table.uid and not together(server):
         play_opponent(server, table)
+    report(server)
     return {"code": 200}
 
 
@@ -343,6 +382,8 @@ def winner_settlement(server, request):
 
 @route("game.robotHandler.need_robot")
 def need_robot(server, request):
+    if together(server):
+        return {"code": 200, "result": False}  # the place is kept for the other client
     robot = table_player(server, OPPONENT_UID, "机器人", True)
     if server.connection:
         server.connection.robot = OPPONENT_UID

@@ -107,10 +107,10 @@ void LaunchedGame::close() {
   engine::AutoreleasePool::shared().drain();
 }
 
-void LaunchedGame::step(int frames) {
+void LaunchedGame::step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) {
-    engine::Director::getInstance()->step(kFrame);
-    clock_ += kFrame;
+    engine::Director::getInstance()->step(dt);
+    clock_ += dt;
     // The network's threads and the fakes get a little real time.
     std::this_thread::sleep_for(std::chrono::microseconds(500));
     lookAtPopups();

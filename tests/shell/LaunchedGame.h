@@ -55,7 +55,9 @@ class LaunchedGame {
   // Ends the program and releases what the launch made (also on destruction).
   void close();
 
-  void step(int frames = 1);
+  // Frames of `dt` (kFrame unless told otherwise: a short one lets real
+  // time pass with little virtual time, as a player who waits).
+  void step(int frames = 1, float dt = kFrame);
   bool stepUntil(const std::function<bool()>& done, float virtualSeconds,
                  std::chrono::milliseconds realLimit = std::chrono::seconds(30));
   float clock() const { return clock_; }
