@@ -57,6 +57,15 @@ class EndToEndTest : public ::testing::Test {
     EXPECT_GE(world.requestsOf("connector.entryHandler.entry"), 1);
     ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30));
     EXPECT_NE(game.findButton("12000"), nullptr) << "the lobby shows the profile's gold";
+    // The web API of the same world answers the lobby's signed queries.
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+          for (const std::string& line : world.eventsOf("web_api")) {
+            if (line.find(R"("sign_ok": true)") != std::string::npos) return true;
+          }
+          return false;
+        },
+        20));
   }
 
   // Leaves the table through its menu, then the room list through its back
