@@ -82,6 +82,10 @@ class LaunchedGame {
   bool tapPicture(const std::string& frame);
 
   void expectPopup(const std::string& description, PopupMatch match, PopupAnswer answer);
+  // The popups of a new account's first visit to the lobby, answered as a
+  // player does: the welcome gift and its receipt, the daily sign-in, the
+  // lobby's offer (closed).
+  void expectANewAccountsFirstVisit();
   // Drops the expectations (those of one screen, once it is left).
   void clearExpectedPopups() { expected_.clear(); }
   const std::vector<std::string>& unexpectedPopups() const { return unexpected_; }

@@ -82,22 +82,7 @@ class OneSide {
   void play() {
     ASSERT_TRUE(
         game.launch(environment("MAHJONG_DEPLOYMENT"), environment("MAHJONG_WRITABLE_DIR")));
-    game.expectPopup("the welcome gift", LaunchedGame::guide(1), LaunchedGame::button("领取礼物"));
-    game.expectPopup("the gift received", LaunchedGame::guide(2),
-                     LaunchedGame::button(" 确   认 "));
-    game.expectPopup("the daily sign-in", LaunchedGame::containing("连续签到奖励"),
-                     [](LaunchedGame& g, engine::Node*) { return g.tapText("领取奖励"); });
-    game.expectPopup("the lobby's offer", LaunchedGame::containing("限时特惠"),
-                     LaunchedGame::closeButton());
-    // The shipped guide catalogue gives plain notices the purchase title,
-    // whose answer without goods is this guide, which then reopens itself
-    // on its own button: it is taken off the screen until the catalogue is
-    // mended.
-    game.expectPopup("the payment that did not start", LaunchedGame::guide(107),
-                     [](LaunchedGame&, engine::Node* popup) {
-                       popup->removeFromParent();
-                       return true;
-                     });
+    game.expectANewAccountsFirstVisit();
     game.expectPopup("the first game's tip", LaunchedGame::guide(9),
                      LaunchedGame::button(" 确   认 "));
     ASSERT_TRUE(game.waitForScene("HallScene"));
