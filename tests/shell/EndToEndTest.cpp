@@ -9,6 +9,7 @@
 #include "TablePlayer.h"
 #include "engine/testing/NodeFinder.h"
 #include "engine/testing/TreeDump.h"
+#include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "lobby/RoomScene.h"
@@ -35,6 +36,8 @@ class EndToEndTest : public ::testing::Test {
   // and the lobby with its first visit's popups.
   void reachTheLobby() {
     ASSERT_TRUE(game.launch(world.deploymentPath(), folder.path() + "writable"));
+    // The same deals and decisions in every run (the fake's wall is seeded too).
+    RandomSource::shared().seed(7);
     game.step();
     EXPECT_EQ(game.sceneName(), "LoadingScene");
     game.expectANewAccountsFirstVisit();
@@ -97,10 +100,17 @@ TEST_F(EndToEndTest, AnOnlineHandFromTheLaunchToItsResultAndBackToTheLobby) {
       << engine::TreeDump::dump(strip);
   EXPECT_NE(engine::NodeFinder::findByText(strip, "12000"), nullptr)
       << engine::TreeDump::dump(strip);
+  EXPECT_NE(engine::NodeFinder::find(strip,
+                                     [](const engine::Node* n) {
+                                       return n->describe() == "\"touxiang_nan_small.png\"";
+                                     }),
+            nullptr)
+      << "the profile's picture, as in the lobby: " << engine::TreeDump::dump(strip);
   EXPECT_EQ(world.requestsOf("game.mahJongHandler.ready_game"), 2);
   EXPECT_EQ(world.requestsOf("game.mahJongHandler.startGame"), 1);
   TablePlayer player(game);
   ASSERT_TRUE(player.playToTheEnd()) << "the hand did not end";
+  EXPECT_NE(player.settlement(), nullptr) << "the hand ends on its result screen";
   EXPECT_GT(world.requestsOf("game.mahJongExHandler.popcard"), 2) << "both sides discarded";
 
   // Continue: the next waiting table, the robot ready again; change table.
@@ -141,6 +151,7 @@ TEST_F(EndToEndTest, ASinglePlayerHandFromTheLobbysRoomListToItsResultAndBack) {
   ASSERT_TRUE(game.stepUntil(playing, 20)) << "no hand was dealt";
   TablePlayer player(game);
   ASSERT_TRUE(player.playToTheEnd()) << "the hand did not end";
+  EXPECT_NE(player.settlement(), nullptr) << "the hand ends on its result screen";
   // Continue would deal the next hand at once: the result screen's back
   // button leaves the table instead (after a drawn game, the table's menu).
   if (SettlementLayer* result = player.settlement()) {
