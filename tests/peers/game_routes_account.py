@@ -11,7 +11,11 @@ token, as before, and nothing is refused.
 The profile route "user.userHandler.get_player_self_info_simple" answers
 with the session's player: uid, a nickname, gold and the config's "profile"
 members laid over them; "game.playerHandler.get_player_info" answers the
-same for the player it names.
+same for the player it names. `player_record` is that record, the one the
+seat and table routes seat the player with, so that the table shows the
+logged-in profile. The robot the session's table holds ("robot" of the
+session, set by the seat routes) plays through the client: requests naming
+it are answered as the session's own.
 """
 
 import hashlib
@@ -42,12 +46,19 @@ def entry(server, request):
     return {"code": 200}
 
 
+def player_record(server, uid):
+    """The profile of the player uid: a nickname, gold and the config's
+    "profile" members laid over them."""
+    player = {"uid": uid, "nickName": "玩家%s" % uid, "sex": "1", "gold": "12000", "vip": "0"}
+    player.update(server.config.get("profile", {}))
+    player["uid"] = uid
+    return player
+
+
 def profile(server, request):
     body = request.get("body") if isinstance(request.get("body"), dict) else {}
     uid = str(body.get("player", getattr(server.connection, "uid", "")))
-    player = {"uid": uid, "nickName": "玩家%s" % uid, "sex": "1", "gold": "12000", "vip": "0"}
-    player.update(server.config.get("profile", {}))
-    return {"code": 200, "player": player}
+    return {"code": 200, "player": player_record(server, uid)}
 
 
 def refusal(server, route_text, body):
@@ -57,7 +68,7 @@ def refusal(server, route_text, body):
     if not isinstance(body, dict) or "player" not in body:
         return None
     uid = getattr(server.connection, "uid", None)
-    if uid is not None and str(body["player"]) == uid:
+    if uid is not None and str(body["player"]) in (uid, getattr(server.connection, "robot", None)):
         return None
     return {"code": PLAYER_INVALID}
 
