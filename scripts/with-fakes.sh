@@ -30,7 +30,7 @@ lifetime=86400
 peer_pids=()
 
 stop_fakes() {
-  exec 3>&- 4>&-
+  exec 3>&- 4>&- 5>&-
   if [ -n "${MAHJONG_FAKES_LOG:-}" ] && [ -f "$run_dir/fakes.log" ]; then
     cp "$run_dir/fakes.log" "$MAHJONG_FAKES_LOG"
   fi
@@ -68,10 +68,18 @@ start_peer() {
   return 1
 }
 
-profile='{"nickName": "本机玩家", "gold": "12000", "voucher": "20"}'
-start_peer game 3 fake_game_server.py \
-  --config "{\"secret\": \"$secret\", \"lifetime\": $lifetime, \"profile\": $profile}" || exit 1
+# The world's content (tests/peers/local_world.json) with the run's own
+# members; the ledger carries the web API's rewards to the game server.
+ledger="$run_dir/ledger.jsonl"
+game_config=$(python3 tests/peers/local_world.py game \
+  "{\"secret\": \"$secret\", \"lifetime\": $lifetime, \"ledger\": \"$ledger\"}") || exit 1
+start_peer game 3 fake_game_server.py --config "$game_config" || exit 1
 game_port=$peer_port
+product="localplay"
+web_api_config=$(python3 tests/peers/local_world.py web_api \
+  "{\"product\": \"$product\", \"lifetime\": $lifetime, \"ledger\": \"$ledger\"}") || exit 1
+start_peer web_api 5 fake_web_api.py --config "$web_api_config" || exit 1
+web_api_port=$peer_port
 start_peer back_office 4 fake_back_office.py --secret "$secret" --lifetime "$lifetime" \
   --connector-port "$game_port" --account "guest:123456:20001" || exit 1
 back_office_port=$peer_port
@@ -79,7 +87,10 @@ back_office_port=$peer_port
 mkdir -p "$run_dir/writable"
 cat >"$run_dir/deployment.json" <<EOF_DEPLOYMENT
 {
-  "back_office_address": "http://127.0.0.1:$back_office_port"
+  "back_office_address": "http://127.0.0.1:$back_office_port",
+  "web_api_host": "127.0.0.1",
+  "web_api_port": $web_api_port,
+  "product_identifier": "$product"
 }
 EOF_DEPLOYMENT
 echo "with-fakes: back office on 127.0.0.1:$back_office_port," \
