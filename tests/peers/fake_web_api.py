@@ -17,6 +17,8 @@ answered with HTTP 403 {"code": 403}.
   activities       list of activity objects of get_activity_list
   seat_activities  list of get_seat_activity_list
   force            method -> raw reply body, sent as it is
+  silent           methods never answered: the request is read and the
+                   connection held open (until the server ends)
 Claims: get_message_award answers {"code": 200, "mid", "messages": []} and
 drops the message; get_activity_award answers {"code": 200, "id",
 "activities": []} for a listed activity (which it drops) and {"code": 404}
@@ -37,6 +39,7 @@ import http.server
 import json
 import sys
 import threading
+import time
 import urllib.parse
 
 LOCK = threading.Lock()
@@ -135,7 +138,11 @@ def make_handler(api):
             if not ok:
                 self.reply(403, json.dumps({"code": 403}))
                 return
-            body = api.answer(path.rsplit("/", 1)[-1], params)
+            method = path.rsplit("/", 1)[-1]
+            if method in api.config.get("silent", []):
+                time.sleep(float(api.config.get("lifetime", 30)))
+                return
+            body = api.answer(method, params)
             if body is None:
                 self.reply(404, json.dumps({"code": 404}))
             else:

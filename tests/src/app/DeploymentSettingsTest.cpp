@@ -40,7 +40,7 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
     "service_number": "123",
     "document_host": "doc.example",
     "nickname_filter": "a,b",
-    "http_reply_limit": 65536, "handshake_timeout": 30})",
+    "http_reply_limit": 65536, "handshake_timeout": 30, "web_api_timeout": 3})",
                                                          "test");
   EXPECT_EQ(read.backOfficeAddress, "https://office.example");
   EXPECT_EQ(read.paymentSiteAddress, "http://pay.example:81");
@@ -52,6 +52,7 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
   EXPECT_EQ(read.nicknameFilter, "a,b");
   EXPECT_EQ(read.httpReplyLimit, 65536u);
   EXPECT_EQ(read.handshakeTimeout, 30);
+  EXPECT_EQ(read.webApiTimeout, 3);
 }
 
 TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
@@ -74,6 +75,8 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
       R"({"http_reply_limit": "big"})",
       R"({"handshake_timeout": 0})",
       R"({"handshake_timeout": 601})",
+      R"({"web_api_timeout": 0})",
+      R"({"web_api_timeout": "10"})",
   };
   for (const char* text : texts) {
     DeploymentSettings read = DeploymentSettings::fromText(text, "test");
@@ -85,6 +88,7 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
     EXPECT_EQ(read.documentHost, defaults.documentHost) << text;
     EXPECT_EQ(read.httpReplyLimit, defaults.httpReplyLimit) << text;
     EXPECT_EQ(read.handshakeTimeout, defaults.handshakeTimeout) << text;
+    EXPECT_EQ(read.webApiTimeout, defaults.webApiTimeout) << text;
   }
 }
 
