@@ -39,6 +39,14 @@ std::string PeerProcess::script(const std::string& sourceDir, const std::string&
 
 bool PeerProcess::start(const std::string& scriptPath, const std::vector<std::string>& arguments,
                         std::chrono::milliseconds timeout) {
+  std::vector<std::string> words{"-u", scriptPath};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return startProgram("python3", words, timeout);
+}
+
+bool PeerProcess::startProgram(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               std::chrono::milliseconds timeout) {
   stop();
   int toChild[2], fromChild[2];
   if (::pipe2(toChild, O_CLOEXEC) != 0) return false;
@@ -52,12 +60,12 @@ bool PeerProcess::start(const std::string& scriptPath, const std::vector<std::st
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
 
-  std::vector<std::string> words{"python3", "-u", scriptPath};
+  std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  int status = ::posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);
+  int status = ::posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(toChild[0]);
   ::close(fromChild[1]);

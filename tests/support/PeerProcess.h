@@ -26,6 +26,10 @@ class PeerProcess {
   // peer does not start or tells no port within the time.
   bool start(const std::string& scriptPath, const std::vector<std::string>& arguments,
              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // The same for any program (found through PATH) that keeps the peer's
+  // contract: its port first, then its lines.
+  bool startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
   int port() const { return port_; }
   bool running() const { return pid_ > 0; }
 
