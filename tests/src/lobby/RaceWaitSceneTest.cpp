@@ -232,6 +232,21 @@ TEST_F(RaceWaitSceneTest, ARecordWithoutAPositionEndsTheVisit) {
   EXPECT_EQ(notice->getTipsMsg()->getString(), "比赛已经结束！");
 }
 
+TEST_F(RaceWaitSceneTest, BackFromARecordThePanelsHaveNoFaceForGoesToTheList) {
+  // No race status, or a promotion without a table to go to: nothing shown,
+  // and the player is not held there.
+  for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+    ASSERT_FALSE(scene->getWaitStart()->isVisible());
+    scene->backOnClick();
+    EXPECT_EQ(scene->shown, std::vector<std::string>{"race"}) << status;
+  }
+}
+
 TEST_F(RaceWaitSceneTest, BackWithdrawsBeforeTheStartOrWaitsForTheRoom) {
   logIn(5000);
   race()->setPlayerCount(4);
