@@ -5,7 +5,9 @@ signs its tokens with), the entry route checks the token "<uid>.<hmac>" and
 binds the session to its uid: a bad token is answered with code 105. From
 then on every request whose body holds a "player" other than the session's
 uid is refused with code 503, before its route is looked at; so is one sent
-before the entry bound a session. Without a secret the entry accepts every
+before the entry bound a session. The robot the session's table holds
+("robot" of the session, set by the seat routes) plays through the client:
+requests naming it are answered as the session's own. Without a secret the entry accepts every
 token, as before, and nothing is refused.
 
 The profile route "user.userHandler.get_player_self_info_simple" answers
@@ -68,7 +70,7 @@ def refusal(server, route_text, body):
     if not isinstance(body, dict) or "player" not in body:
         return None
     uid = getattr(server.connection, "uid", None)
-    if uid is not None and str(body["player"]) == uid:
+    if uid is not None and str(body["player"]) in (uid, getattr(server.connection, "robot", None)):
         return None
     return {"code": PLAYER_INVALID}
 

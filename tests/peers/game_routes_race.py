@@ -236,7 +236,7 @@ def hand_over(server, winner):
         return
     race.status = WAIT_TABLES
     gap = float(race.schedule.get("round_gap", 1))
-    own = game_routes_table.own_uid(server)
+    own = game_routes_online.own_uid(server)
     server.later(gap, lambda: finish_round(server, winner in ("", own)))
 
 
@@ -244,7 +244,7 @@ def finish_round(server, promoted):
     race = race_of(server)
     if race.position is None:
         return
-    own = game_routes_table.own_uid(server)
+    own = game_routes_online.own_uid(server)
     if not promoted:
         race.place = race.left // 2 + 1
         finish(server, "onEliminate", own)
@@ -361,6 +361,8 @@ def enter_seat(server, request):
     position = race.position
     seat = game_routes_online.seat(server, position["hallId"], position["roomId"],
                                    position["raceId"])
+    if server.connection:
+        server.connection.robot = game_routes_online.ROBOT_UID  # played by the client
     if race.schedule is not None:
         dress_seat(server, seat)
         if getattr(server, "seated", None):
@@ -373,7 +375,7 @@ def dress_seat(server, seat):
     race = race_of(server)
     if race.room().get("name"):
         seat["name"] = race.room()["name"]
-    own = game_routes_table.own_uid(server)
+    own = game_routes_online.own_uid(server)
     for uid, player in seat.get("players", {}).items():
         if uid == own:
             player.update(race.own_fields())
