@@ -42,7 +42,9 @@ own seat of a tournament table) carries the tournament: "positionObj",
 A scheduled tournament fills with robot entrants, one "onReport" {"len"} at
 a time, and starts with "onStart" {"position"} when the room's head count is
 reached; each round is one hand at a table with a robot, played by the
-client. A hand won by the player or drawn promotes: "onFinishRound"
+client; its hands are dealt in the tournament's room ("hallId", "roomId",
+"raceId" and the room's name), with the own profile and place. A hand won by
+the player or drawn promotes: "onFinishRound"
 {"position"} after the round gap, until the last round (head 16: four
 rounds), which ends with "onFinishRace" {"player", "award"}; a hand the robot
 wins eliminates: "onEliminate" {"player", "award"}. The player's place is
@@ -320,6 +322,24 @@ def flow_winner(body, reply):
     return None
 
 
+def at_the_tournament(handler):
+    """Wraps the table's deal: a hand of the tournament is dealt at its table,
+    in its room, with the own profile and place."""
+    def answer(server, request):
+        race = race_of(server)
+        playing = race.schedule is not None and race.position is not None
+        if playing:
+            server.config.setdefault("table", {})["uid"] = game_routes_online.own_uid(server)
+        reply = handler(server, request)
+        if playing and isinstance(reply, dict) and isinstance(reply.get("seat"), dict):
+            reply["seat"].update({key: race.position[key] for key in ("hallId", "roomId", "raceId")})
+            dress_seat(server, reply["seat"])
+        return reply
+    return answer
+
+
+HANDLERS["game.mahJongHandler.startGame"] = at_the_tournament(
+    game_routes_table.HANDLERS["game.mahJongHandler.startGame"])
 for _name in ("game.mahJongExHandler.hucard", "game.mahJongExHandler.chow_hucard"):
     HANDLERS[_name] = ends_the_hand(game_routes_table.HANDLERS[_name], win_winner)
 for _name in ("game.mahJongExHandler.drawCard", "game.mahJongExHandler.self_draw",
@@ -371,14 +391,21 @@ def enter_seat(server, request):
 
 
 def dress_seat(server, seat):
-    """The tournament's room name, the own place and the opponent entrant."""
+    """The tournament's room name, the own profile and place, and the
+    opponent entrant."""
     race = race_of(server)
     if race.room().get("name"):
         seat["name"] = race.room()["name"]
     own = game_routes_online.own_uid(server)
     for uid, player in seat.get("players", {}).items():
         if uid == own:
+            profile = account_record(server, own)
+            player.update({key: profile[key] for key in ("nickName", "gold", "sex", "vip")
+                           if key in profile})
             player.update(race.own_fields())
+            # One hand a round: after it the player waits for the other
+            # tables, no second game is due at this one.
+            player["status"] = str(WAIT_TABLES)
         else:
             player["nickName"] = ROBOT_NAMES[(race.seat_number + 1) % len(ROBOT_NAMES)]
             player["scoreRanking"] = str(max(1, race.place - 1))

@@ -11,6 +11,7 @@
 #include "data/PlayerData.h"
 #include "data/RaceDataManager.h"
 #include "data/UserDataManager.h"
+#include "engine/testing/NodeFinder.h"
 #include "features/TaskScene.h"
 #include "game/PlayerTiles.h"
 #include "game/SeatData.h"
@@ -23,6 +24,8 @@
 #include "table/PlayerTileLayer.h"
 #include "table/RaceSeatScene.h"
 #include "table/SeatActionMenuLayer.h"
+#include "table/SeatProfileLayer.h"
+#include "table/SeatRankingLayer.h"
 #include "table/SettlementLayer.h"
 #include "table/TileMenuItem.h"
 #include "table/WinAlertLayer.h"
@@ -63,7 +66,8 @@ class TournamentAndClaimsEndToEndTest : public ::testing::Test {
                        return true;
                      });
     ASSERT_TRUE(game.waitForScene("HallScene"));
-    ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30));
+    ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30))
+        << world.fakesLog();
     ASSERT_TRUE(game.stepUntil([] { return ownGold() > 0; }, 10));
   }
 
@@ -162,9 +166,21 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
         30))
         << "no hand was dealt at the tournament table";
     ++hands;
+    // The table of the tournament, once its dice have rolled: its room, the
+    // own profile and place.
+    EXPECT_TRUE(game.stepUntil([&] { return table->getRanking()->isVisible(); }, 10));
+    EXPECT_EQ(table->getSeatName()->getString(), "每日金币赛");
+    EXPECT_NE(engine::NodeFinder::findByText(table->getSelfInfo(), "本机玩家"), nullptr)
+        << "the own strip shows the profile";
+    const std::string rank = table->getRanking()->getLabel()->getString();
+    EXPECT_EQ(rank.find("[b]0/"), std::string::npos) << rank;
     ASSERT_TRUE(playTheHand(table)) << "hand " << hands << " did not end";
-    if (SettlementLayer* result = table->getSettlement()) {
-      game.stepUntil([&] { return game.tap(result->getContinueButton()); }, 20);
+    if (engine::RefPtr<SettlementLayer> result{table->getSettlement()}) {
+      game.stepUntil(
+          [&] {
+            return game.sceneName() != "RaceSeatScene" || game.tap(result->getContinueButton());
+          },
+          20);
     }
     ASSERT_TRUE(game.waitForScene("RaceWaitScene", 30)) << "hand " << hands;
     waiting = engine::as<RaceWaitScene>(game.runningScene());
