@@ -115,11 +115,12 @@ def own_profile(server, request):
 
 
 def player_info(server, request):
+    import game_routes_online
     import game_routes_race  # the tournament routes import this module
 
     credit_ledger(server)
     reply = profile(server, request)
-    if reply["player"]["uid"] == str(getattr(server.connection, "uid", "")):
+    if reply["player"]["uid"] == game_routes_online.own_uid(server):
         reply["player"].update(game_routes_race.own_fields(server))
     return reply
 
