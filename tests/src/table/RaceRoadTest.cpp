@@ -188,7 +188,7 @@ TEST_F(RaceRoadTest, QuickSignUpWaitsWithTheEntrantsAndWithdrawingGivesTheFeeBac
   auto* list = runningAs<RaceScene>();
   ASSERT_NE(list, nullptr);
   list->showQuickSignUpRace("正在快速报名比赛...", nullptr);
-  RaceWaitScene* waiting = waitFor<RaceWaitScene>();
+  engine::RefPtr<RaceWaitScene> waiting(waitFor<RaceWaitScene>());  // kept should it be left
   ASSERT_NE(waiting, nullptr);
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return waiting->getWaitStart()->isVisible(); }))
       << driver->dump();
