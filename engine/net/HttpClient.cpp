@@ -1,8 +1,8 @@
 #include "engine/net/HttpClient.h"
 
-#include <algorithm>
-
 #include <curl/curl.h>
+
+#include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

@@ -229,8 +229,7 @@ DeploymentSettings DeploymentSettings::fromText(std::string_view text, const std
              settings.httpReplyLimit);
   read.count("handshake_timeout", 1, 600, "a count of seconds from 1 to 600",
              settings.handshakeTimeout);
-  read.count("web_api_timeout", 1, 600, "a count of seconds from 1 to 600",
-             settings.webApiTimeout);
+  read.count("web_api_timeout", 1, 600, "a count of seconds from 1 to 600", settings.webApiTimeout);
   read.warnUnknownKeys();
   json_decref(root);
   return settings;

@@ -19,9 +19,9 @@ class ActivityDataManagerTest : public WebApiPeripherySession {
     WebApiPeripherySession::SetUp();
     recorder->observe(
         {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kGetActivityListFailed,
-         ActivityDataManager::kDidGetSeatActivityList,
-         ActivityDataManager::kDidReceiveActivity, ActivityDataManager::kReceiveActivityFailed,
-         ActivityDataManager::kDidChangeDownloadStatus, "kRequestFailed"});
+         ActivityDataManager::kDidGetSeatActivityList, ActivityDataManager::kDidReceiveActivity,
+         ActivityDataManager::kReceiveActivityFailed, ActivityDataManager::kDidChangeDownloadStatus,
+         "kRequestFailed"});
     UserDataManager::sharedManager()->setUid(kUid);
     manager = ActivityDataManager::sharedManager();
     manager->didConnectedServer();
