@@ -74,6 +74,15 @@ class RaceWaitSceneTest : public RoomListTest {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
   }
 
+  // A fresh visit whose own record, with 4 entrants known, has the status.
+  void openWithTheOwnRecord(PlayerRaceStatus status) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+  }
+
   RecordingWaitScene* scene = nullptr;
 };
 
@@ -149,11 +158,7 @@ TEST_F(RaceWaitSceneTest, EachStatusShowsItsPanel) {
 
 TEST_F(RaceWaitSceneTest, StatusNoneAndThePromotedStatusLeaveThePanelsAlone) {
   for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
-    RaceDataManager::ExitManager();
-    logIn(5000);
-    race()->setPlayerCount(4);
-    open();
-    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+    openWithTheOwnRecord(status);
     EXPECT_FALSE(scene->getWaitStart()->isVisible());
     EXPECT_FALSE(scene->getWaitNext()->isVisible());
     EXPECT_FALSE(scene->getResult()->isVisible());
@@ -236,11 +241,7 @@ TEST_F(RaceWaitSceneTest, BackFromARecordThePanelsHaveNoFaceForGoesToTheList) {
   // No race status, or a promotion without a table to go to: nothing shown,
   // and the player is not held there.
   for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
-    RaceDataManager::ExitManager();
-    logIn(5000);
-    race()->setPlayerCount(4);
-    open();
-    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+    openWithTheOwnRecord(status);
     ASSERT_FALSE(scene->getWaitStart()->isVisible());
     scene->backOnClick();
     EXPECT_EQ(scene->shown, std::vector<std::string>{"race"}) << status;
