@@ -63,7 +63,7 @@ NO_ALLOW, EXISTS, LEAVE_INVALID = 7003, 7004, 7005
 GOLD_SHORT, VOUCHER_SHORT = 7006, 7007
 SEAT_INVALID = 502
 RACE_ID = "101"
-WAIT_COUNT, PROMOTED, ENTER_SEAT, WAIT_TABLES = 1, 3, 4, 7
+WAIT_COUNT, ENTER_SEAT, WAIT_TABLES = 1, 4, 7
 KINDS = ("gold", "voucher")
 
 HANDLERS = RouteTable()
@@ -202,10 +202,6 @@ def send_push(server, push):
             {"route": push["route"], "body": push.get("body", {})}))
 
 
-def later_push(server, delay, route_name, body):
-    server.later(delay, lambda: send_push(server, {"route": route_name, "body": body}))
-
-
 # ---- the schedule ------------------------------------------------------------
 
 def join_next(server):
@@ -257,7 +253,6 @@ def finish_round(server, promoted):
         race.place = 1
         finish(server, "onFinishRace", own)
         return
-    race.status = PROMOTED
     race.seat_number += 1
     position = dict(race.position, seatId=str(race.seat_number))
     send_push(server, {"route": "onSituation", "body": {"seat_total": "0"}})
