@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and starts it in a window.
+# Builds the game (the program, its libraries and its assets, none of the
+# tests, tools or benchmarks) and starts it in a window.
 #
 #   bash scripts/play.sh [--with-fakes] [options of the game...]
 #
@@ -20,7 +21,7 @@ for argument in "$@"; do
     game_arguments+=("$argument")
   fi
 done
-bash scripts/build.sh
+bash scripts/build.sh mahjong assets
 if [ "$with_fakes" = 1 ]; then
   exec bash scripts/with-fakes.sh build/shell/mahjong "${game_arguments[@]}"
 fi

@@ -20,6 +20,8 @@ with --config:
               binds the session (see game_routes_account.py)
   profile     members laid over the profile route's player
   lifetime    seconds before the server gives up (default 30)
+  players     connections kept at once (default 1: a new one replaces the
+              last); 2 seats two clients at one table (game_routes_table.py)
   table       the simple table of the table routes (game_routes_table.py)
   rankings    entries of the ranking tabs by "rid" (game_routes_ranking.py)
   race        fees, purse, counts, standings and scripted pushes of the
@@ -438,7 +440,8 @@ class Server:
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", 0))
         self.listener.listen(4)
-        self.connection = None
+        self.connection = None  # the connection being answered, else the latest
+        self.connections = []
         self.timers = []
         self.deadline = time.monotonic() + float(config.get("lifetime", 30))
         self.running = True
@@ -446,17 +449,35 @@ class Server:
     def dictionary(self):
         return self.config.get("sys", {}).get("dict", {})
 
-    def later(self, delay, action):
-        self.timers.append((time.monotonic() + delay, action))
+    def event(self, name, **fields):
+        emit(name, **fields)
 
-    def drop(self):
-        if self.connection:
+    def later(self, delay, action):
+        self.timers.append((time.monotonic() + delay, self.connection, action))
+
+    def drop(self, connection=None):
+        connection = connection or self.connection
+        if connection:
             try:
-                self.connection.sock.close()
+                connection.sock.close()
             except OSError:
                 pass
-            self.connection = None
+            if connection in self.connections:
+                self.connections.remove(connection)
+            self.connection = self.connections[-1] if self.connections else None
             emit("closed")
+
+    def accept(self, sock):
+        """Two or more "players" in the config keep that many connections
+        (the oldest goes first); otherwise a new connection replaces the
+        one there was."""
+        sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        players = int(self.config.get("players", 1))
+        while self.connections and len(self.connections) >= max(players, 1):
+            self.drop(self.connections[0])
+        self.connection = Connection(self, sock)
+        self.connections.append(self.connection)
+        emit("connected")
 
     def on_command(self, line):
         try:
@@ -481,8 +502,9 @@ class Server:
         now = time.monotonic()
         due = [t for t in self.timers if t[0] <= now]
         self.timers = [t for t in self.timers if t[0] > now]
-        for _, action in due:
-            if self.connection:
+        for _, connection, action in due:
+            if connection in self.connections:
+                self.connection = connection
                 action()
 
     def serve(self):
@@ -493,16 +515,12 @@ class Server:
             readable = [self.listener]
             if stdin_open:
                 readable.append(sys.stdin)
-            if self.connection:
-                readable.append(self.connection.sock)
+            readable += [connection.sock for connection in self.connections]
             ready, _, _ = select.select(readable, [], [], 0.01)
             for source in ready:
                 if source is self.listener:
                     sock, _ = self.listener.accept()
-                    sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-                    self.drop()
-                    self.connection = Connection(self, sock)
-                    emit("connected")
+                    self.accept(sock)
                 elif source is sys.stdin:
                     chunk = os.read(sys.stdin.fileno(), 65536)
                     if not chunk:
@@ -513,17 +531,22 @@ class Server:
                         line, pending = pending.split(b"\n", 1)
                         if line.strip():
                             self.on_command(line.decode())
-                elif self.connection and source is self.connection.sock:
+                else:
+                    connection = next((c for c in self.connections if c.sock is source), None)
+                    if connection is None:
+                        continue
+                    self.connection = connection
                     try:
                         data = source.recv(65536)
                     except OSError:
                         data = b""
                     if data:
-                        self.connection.feed(data)
+                        connection.feed(data)
                     else:
-                        self.drop()
+                        self.drop(connection)
             self.run_timers()
-        self.drop()
+        while self.connections:
+            self.drop(self.connections[0])
         self.listener.close()
 
 

@@ -14,7 +14,9 @@ The profile route "user.userHandler.get_player_self_info_simple" answers
 with the session's player: uid, a nickname, gold and the config's "profile"
 members laid over them; "game.playerHandler.get_player_info" answers the
 same for the player it names, the own record with the tournament the player
-is in (game_routes_race.py). Both first credit the rewards the web API has
+is in (game_routes_race.py). `player_record` is that record, the one the
+seat and table routes seat the player with, so that the table shows the
+logged-in profile. Both routes first credit the rewards the web API has
 written to the config's "ledger" file (fake_web_api.py), so that claims made
 there reach the balances.
 
@@ -55,12 +57,19 @@ def entry(server, request):
     return {"code": 200}
 
 
+def player_record(server, uid):
+    """The profile of the player uid: a nickname, gold and the config's
+    "profile" members laid over them."""
+    player = {"uid": uid, "nickName": "玩家%s" % uid, "sex": "1", "gold": "12000", "vip": "0"}
+    player.update(server.config.get("profile", {}))
+    player["uid"] = uid
+    return player
+
+
 def profile(server, request):
     body = request.get("body") if isinstance(request.get("body"), dict) else {}
     uid = str(body.get("player", getattr(server.connection, "uid", "")))
-    player = {"uid": uid, "nickName": "玩家%s" % uid, "sex": "1", "gold": "12000", "vip": "0"}
-    player.update(server.config.get("profile", {}))
-    return {"code": 200, "player": player}
+    return {"code": 200, "player": player_record(server, uid)}
 
 
 def refusal(server, route_text, body):
@@ -102,11 +111,6 @@ def credit_ledger(server):
             if key in credit:
                 default = "12000" if kind == "gold" else "0"
                 balances[kind] = str(int(balances.get(kind, default)) + int(credit[key]))
-
-
-def player_of(server, uid):
-    """The profile record of the player uid."""
-    return profile(server, {"body": {"player": uid}})["player"]
 
 
 def own_profile(server, request):

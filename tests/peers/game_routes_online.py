@@ -3,40 +3,61 @@
 "game.seatHandler.enterSeat" seats the client in the room it names and
 "game.seatHandler.quick_enter_seat" in room "1" of hall "1"; both answer
 {"code": 200, "seat": ...} with a table that has not started: the client's
-player (the session's uid, else the "table" member's "uid", default "10001")
-and a robot opponent "20002" ("robot" "1"), so that the hand that follows is
-played with the robot rule. A request without "roomId" or "hallId" is
-refused with 509. Scalars are sent as strings, as the real server sends them.
+player (the session's profile, game_routes_account.player_record; without a
+session the "table" member's "uid", default "10001") and a robot opponent
+"20002" ("robot" "1"), so that the hand that follows is played with the
+robot rule. The seat is the one the table routes (game_routes_table.py)
+deal in and come back to after a hand, and the session's robot is the one
+whose moves the client sends. A request without "roomId" or "hallId" is
+refused with 509. With "players" 2 (two clients at one table) there is no
+robot: the first client sits alone and the second joins it ("onJoin" to the
+first). Scalars are sent as strings, as the real server sends them.
 """
 
+import copy
+
+from game_routes_table import OPPONENT_UID, own_uid, push, seated_persons, table_player, together
 from route_table import RouteTable
 
 ROOM_INVALID = 509
-ROBOT_UID = "20002"
+ROBOT_UID = OPPONENT_UID
 
 HANDLERS = RouteTable()
 route = HANDLERS.route
 
 
-def own_uid(server):
-    uid = getattr(server.connection, "uid", None)
-    return uid or server.config.get("table", {}).get("uid", "10001")
-
-
-def player(uid, name, robot):
-    return {"uid": uid, "nickName": name, "gold": "100000", "robot": "1" if robot else "0",
-            "win": "5", "maxDouble": "3"}
+def join(server, uid):
+    """The second client joins the first one's seat, which is told with
+    "onJoin"."""
+    record = table_player(server, uid, "玩家", False)
+    server.seated["players"][uid] = record
+    server.ready_players = set()
+    push(server, "onJoin", {"player": record})
+    return copy.deepcopy(server.seated)
 
 
 def seat(server, hall_id, room_id, race_id=None):
-    """A table of two players, not started, in the given room."""
+    """A table of two players, not started, in the given room; the seat the
+    session sits at from now on. Two clients together: the first sits alone
+    and waits, the second joins it."""
     uid = own_uid(server)
+    if together(server):
+        persons = seated_persons(server)
+        if len(persons) == 1 and persons[0] != uid:
+            return join(server, uid)
     record = {"id": "1", "hallId": str(hall_id), "roomId": str(room_id), "point": "1",
               "base": "100", "min": "1000", "max": "-1", "name": "新手场",
-              "players": {uid: player(uid, "玩家", False),
-                          ROBOT_UID: player(ROBOT_UID, "机器人", True)}}
+              "players": {uid: table_player(server, uid, "玩家", False)}}
+    if not together(server):
+        record["players"][ROBOT_UID] = table_player(server, ROBOT_UID, "机器人", True)
     if race_id is not None:
         record["raceId"] = str(race_id)
+    server.seated = copy.deepcopy(record)
+    server.ready_players = set()
+    if hasattr(server, "table"):
+        del server.table  # a new seat, a new table
+    if server.connection and not together(server):
+        server.connection.robot = ROBOT_UID
     return record
 
 

@@ -278,7 +278,7 @@ def finish(server, event, own):
 def account_record(server, uid):
     """The player's profile as the account routes answer it."""
     import game_routes_account  # the account routes import this module
-    return game_routes_account.player_of(server, uid)
+    return game_routes_account.player_record(server, uid)
 
 
 def standings(server, own):

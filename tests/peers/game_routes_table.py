@@ -13,8 +13,23 @@ own shuffled wall, answers the draws from it and relays every move. The
             the tile it drew, until the wall runs out (then "onFlow").
   seed      seed of the shuffle (default 1)
   Both seats ready ("game.mahJongHandler.ready_game" of each) push
-  "onStartGame" before the second ready's answer.
-  uid       the client's uid (default "10001"); the opponent is "20002"
+  "onStartGame" before the second ready's answer; a player who leaves the
+  seat is no longer ready.
+  uid       the client's uid when the entry bound no session (default
+            "10001"); the opponent is "20002"
+
+With "players" 2 in the config the server keeps two connections and seats
+both clients at one table (game_routes_online.py): each client plays its own
+moves, every move is pushed to both as its push event (the reply is a bare
+{"code": 200}), the first "startGame" deals and the second gets the same
+table, and after every move the server prints the table as it holds it, the
+event {"event": "table", "seat": ...} in the start reply's form.
+
+The players are the session's profile (game_routes_account.player_record)
+and the opponent; a table entered through the seat routes
+(game_routes_online.py) deals in that seat's room. Once a hand is over (a
+win or the wall run out) a restore answers the waiting table of that seat,
+both players not ready, as the next hand starts from it.
 
 The table follows the draws and discards it relays, so that a restore
 ("game.mahJongHandler.restore_seat") answers with the whole table as the
@@ -28,6 +43,7 @@ fake_game_server.py takes the handlers from HANDLERS.
 import copy
 import random
 
+import game_routes_account
 from route_table import RouteTable
 
 OPPONENT_UID = "20002"
@@ -36,11 +52,41 @@ HANDLERS = RouteTable()
 route = HANDLERS.route
 
 
+def own_uid(server):
+    """The session's uid, else the "table" member's "uid" (default "10001")."""
+    uid = getattr(server.connection, "uid", None)
+    return uid or server.config.get("table", {}).get("uid", "10001")
+
+
+def together(server):
+    """Two clients at one table."""
+    return int(server.config.get("players", 1)) >= 2
+
+
+def seated_persons(server):
+    seated = getattr(server, "seated", None)
+    if not seated:
+        return []
+    return [uid for uid, record in seated["players"].items() if record.get("robot") != "1"]
+
+
+def table_player(server, uid, name, robot):
+    """A player of the table: the session's profile for the own uid."""
+    record = {"uid": uid, "nickName": name, "gold": "100000", "sex": "1"}
+    if uid == own_uid(server):
+        record = game_routes_account.player_record(server, uid)
+    record.update({"robot": "1" if robot else "0", "win": "5", "maxDouble": "3"})
+    return record
+
+
 class Table:
-    def __init__(self, config):
-        settings = config.get("table", {})
-        self.robot = settings.get("opponent", "robot") == "robot"
-        self.uid = settings.get("uid", "10001")
+    def __init__(self, server):
+        settings = server.config.get("table", {})
+        self.server = server
+        self.robot = settings.get("opponent", "robot") == "robot" and not together(server)
+        self.uid = own_uid(server)
+        others = [uid for uid in seated_persons(server) if uid != self.uid]
+        self.other = others[0] if together(server) and others else OPPONENT_UID
         self.rng = random.Random(settings.get("seed", 1))
         self.wall = []
         self.seat = None
@@ -49,6 +95,7 @@ class Table:
         self.drawn = {}
         self.last = None
         self.followed = False
+        self.over = False
 
     def deal(self):
         wall = [code for code in range(1, 17) for _ in range(4)]
@@ -57,10 +104,6 @@ class Table:
         self.wall = wall[27:]
         drawn = mine[-1]
 
-        def player(uid, name, robot):
-            return {"uid": uid, "nickName": name, "gold": "100000", "robot": "1" if robot else "0",
-                    "win": "5", "maxDouble": "3"}
-
         def cards(uid, hand, push):
             record = {"id": uid, "handCards": [str(c) for c in sorted(hand)], "holdCards": [],
                       "paired": [], "redouble": "0"}
@@ -68,22 +111,28 @@ class Table:
                 record["pushCard"] = str(push)
             return record
 
-        self.hands = {self.uid: list(mine), OPPONENT_UID: list(theirs)}
-        self.discards = {self.uid: [], OPPONENT_UID: []}
+        self.hands = {self.uid: list(mine), self.other: list(theirs)}
+        self.discards = {self.uid: [], self.other: []}
         self.drawn = {self.uid: drawn}
         self.last = (self.uid, "1", [drawn])
         self.followed = True
-        self.seat = {
-            "id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
-            "min": "0", "max": "-1", "name": "新手场", "dealer": self.uid, "points": ["3", "4"],
-            "players": {self.uid: player(self.uid, "玩家", False),
-                        OPPONENT_UID: player(OPPONENT_UID, "对手", self.robot)},
+        room = {"id": "1", "roomId": "1", "hallId": "1", "point": "0", "base": "10",
+                "min": "0", "max": "-1", "name": "新手场"}
+        seated = getattr(self.server, "seated", None)
+        if seated:
+            room = {key: value for key, value in seated.items() if key != "players"}
+        opponent = seated["players"].get(self.other) if seated else None
+        self.seat = dict(room, **{
+            "dealer": self.uid, "points": ["3", "4"],
+            "players": {self.uid: table_player(self.server, self.uid, "玩家", False),
+                        self.other: dict(opponent) if opponent else
+                        table_player(self.server, self.other, "对手", self.robot)},
             "playerCards": {self.uid: cards(self.uid, mine, drawn),
-                            OPPONENT_UID: cards(OPPONENT_UID, theirs, 0)},
+                            self.other: cards(self.other, theirs, 0)},
             "lastAction": {"uid": self.uid, "type": "1", "cards": [str(drawn)]},
             "cardPool": [str(c) for c in self.wall],
             "a": {"level": "0", "line": "0"},
-        }
+        })
         return self.seat
 
     def drew(self, uid, code):
@@ -126,14 +175,27 @@ class Table:
 
 
 def push(server, event, body):
-    if server.connection:
-        server.connection.send(server.connection.push_bytes({"route": event, "body": body}))
+    """To the requester, or to both clients of a shared table."""
+    for connection in server.connections if together(server) else [server.connection]:
+        if connection:
+            connection.send(connection.push_bytes({"route": event, "body": body}))
+
+
+def report(server):
+    """The shared table as the server holds it, for the clients' tests."""
+    table = getattr(server, "table", None)
+    if together(server) and table is not None and table.seat is not None:
+        server.event("table", seat=table.snapshot())
 
 
 def table_of(server):
     if not hasattr(server, "table"):
-        server.table = Table(server.config)
+        server.table = Table(server)
     return server.table
+
+
+def hand_over(server):
+    table_of(server).over = True
 
 
 def card_of(body):
@@ -147,6 +209,7 @@ def play_opponent(server, table):
     """The person opponent's turn after a discard: draw, then discard it."""
     code = table.take(0)
     if not code:
+        table.over = True
         push(server, "onFlow", {})
         return
     table.drew(OPPONENT_UID, code)
@@ -161,8 +224,9 @@ def answer(server, event, move, after=None):
     if table.robot:
         return dict(move, code=200, bc=1)
     push(server, event, move)
-    if after:
+    if after and not together(server):
         after(server, table)
+    report(server)
     return {"code": 200}
 
 
@@ -179,6 +243,7 @@ def draw_route(event, chosen):
         if code:
             table.drew(move["player"], code)
         if not code:
+            table.over = True
             if table.robot:
                 return dict(move, code=200, bc=1)
             push(server, "onFlow", {})
@@ -199,6 +264,7 @@ def tile_route(event):
 def win_route(event):
     def handler(server, request):
         table_of(server).followed = False
+        table_of(server).over = True
         body = body_of(request)
         move = {"player": body.get("winner", ""), "card": str(card_of(body)), "achieve": "0"}
         return answer(server, event, move)
@@ -207,8 +273,14 @@ def win_route(event):
 
 @route("game.mahJongHandler.startGame")
 def start_game(server, request):
-    server.table = Table(server.config)
-    return {"code": 200, "seat": server.table.deal()}
+    table = getattr(server, "table", None)
+    if together(server) and table is not None and table.seat is not None and not table.over \
+            and own_uid(server) in table.hands:
+        return {"code": 200, "seat": table.snapshot()}  # the other client dealt it
+    server.table = Table(server)
+    seat = server.table.deal()
+    report(server)
+    return {"code": 200, "seat": seat}
 
 
 @route("game.mahJongHandler.ready_game")
@@ -220,7 +292,10 @@ def ready_game(server, request):
     ready = getattr(server, "ready_players", set())
     ready.add(player)
     server.ready_players = ready
-    if {table.uid, OPPONENT_UID} <= ready:
+    seated = getattr(server, "seated", None)
+    present = set(seated["players"]) if seated else {table.uid, OPPONENT_UID}
+    wanted = set(seated_persons(server)) if together(server) else {own_uid(server), OPPONENT_UID}
+    if len(wanted) == 2 and wanted <= ready and wanted <= present:
         server.ready_players = set()
         push(server, "onStartGame", {})
     return answer(server, "onReady", {"player": player})
@@ -229,6 +304,9 @@ def ready_game(server, request):
 @route("game.mahJongHandler.restore_seat")
 def restore_seat(server, request):
     table = table_of(server)
+    seated = getattr(server, "seated", None)
+    if seated and (table.seat is None or table.over):
+        return {"code": 200, "seat": copy.deepcopy(seated)}
     if table.seat is None or not table.followed:
         return {"code": 200}
     return {"code": 200, "seat": table.snapshot()}
@@ -252,7 +330,7 @@ def popcard(server, request):
     body = body_of(request)
     move = {"player": body.get("player", ""), "card": str(card_of(body)),
             "type": str(body.get("type", 0))}
-    mine = body.get("player") == table_of(server).uid
+    mine = body.get("player") == own_uid(server)
     table_of(server).discarded(move["player"], card_of(body))
     return answer(server, "onPop", move, play_opponent if mine else None)
 
@@ -282,8 +360,9 @@ def ting_card(server, request):
         return dict(move, code=200, bc=1)
     push(server, "onTing", {"player": move["player"], "achieve": "0"})
     push(server, "onPop", move)
-    if move["player"] == table.uid:
+    if move["player"] == table.uid and not together(server):
         play_opponent(server, table)
+    report(server)
     return {"code": 200}
 
 
@@ -303,13 +382,32 @@ def winner_settlement(server, request):
 
 @route("game.robotHandler.need_robot")
 def need_robot(server, request):
-    return {"code": 200, "bc": 1, "result": True,
-            "player": {"uid": OPPONENT_UID, "nickName": "机器人", "robot": "1", "gold": "100000"}}
+    if together(server):
+        return {"code": 200, "result": False}  # the place is kept for the other client
+    robot = table_player(server, OPPONENT_UID, "机器人", True)
+    if server.connection:
+        server.connection.robot = OPPONENT_UID
+    seated = getattr(server, "seated", None)
+    if seated:
+        seated["players"][OPPONENT_UID] = dict(robot)
+    return {"code": 200, "bc": 1, "result": True, "player": robot}
 
 
 @route("game.seatHandler.leaveSeat")
 def leave_seat(server, request):
-    return {"code": 200, "player": body_of(request).get("player", "")}
+    """The robot's leave frees its place at the seat (the seat is told with
+    "onLeave", as when an opponent goes); the player's own ends the stay at
+    it."""
+    player = str(body_of(request).get("player", ""))
+    getattr(server, "ready_players", set()).discard(player)
+    seated = getattr(server, "seated", None)
+    if seated:
+        seated["players"].pop(player, None)
+        if player == own_uid(server):
+            server.seated = None
+        else:
+            push(server, "onLeave", {"player": player})
+    return {"code": 200, "player": player}
 
 
 route("game.seatHandler.forcedLeaveSeat")(leave_seat)

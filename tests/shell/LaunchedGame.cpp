@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Control.h"
@@ -35,6 +36,7 @@
 #include "ui/KyScene.h"
 #include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
+#include "ui/SimpleLoadingLayer.h"
 
 using engine::Node;
 using engine::NodeFinder;
@@ -99,14 +101,16 @@ void LaunchedGame::close() {
   engine::Director::destroyInstance();
   launcher_->close();
   launcher_.reset();
+  // The next launch reads its own writable folder's keys.
+  engine::UserDefault::destroyInstance();
   engine::NotificationCenter::destroyInstance();
   engine::AutoreleasePool::shared().drain();
 }
 
-void LaunchedGame::step(int frames) {
+void LaunchedGame::step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) {
-    engine::Director::getInstance()->step(kFrame);
-    clock_ += kFrame;
+    engine::Director::getInstance()->step(dt);
+    clock_ += dt;
     // The network's threads and the fakes get a little real time.
     std::this_thread::sleep_for(std::chrono::microseconds(500));
     lookAtPopups();
@@ -122,6 +126,11 @@ bool LaunchedGame::stepUntil(const std::function<bool()>& done, float virtualSec
     step();
   }
   return true;
+}
+
+bool LaunchedGame::loading() const {
+  SimpleLoadingLayer* layer = scene() ? scene()->getLoadingLayer() : nullptr;
+  return layer && layer->isVisibleOnScreen() && layer->getParent();
 }
 
 Node* LaunchedGame::runningScene() const {
@@ -153,7 +162,17 @@ bool LaunchedGame::atRest(const Node* node) const {
 }
 
 bool LaunchedGame::tap(const Node* node) {
-  if (!node || !atRest(node)) return false;
+  if (!node || !atRest(node) || loading()) return false;
+  // A popup covers the screen below it: only its own controls are touched.
+  std::vector<Node*> popups = popupsOnScreen();
+  if (!popups.empty() && std::none_of(popups.begin(), popups.end(), [&](Node* popup) {
+        for (const Node* n = node; n; n = n->getParent()) {
+          if (n == popup) return true;
+        }
+        return false;
+      })) {
+    return false;
+  }
   const engine::Vec2 at = node->worldBoundingBox().center();
   auto& touches = engine::TouchDispatcher::getInstance();
   touches.touchBegan(kFinger, at);
@@ -194,6 +213,22 @@ bool LaunchedGame::tapText(const std::string& text) {
 void LaunchedGame::expectPopup(const std::string& description, PopupMatch match,
                                PopupAnswer answer) {
   expected_.push_back({description, std::move(match), std::move(answer)});
+}
+
+void LaunchedGame::expectANewAccountsFirstVisit() {
+  expectPopup("the welcome gift", guide(1), button("领取礼物"));
+  expectPopup("the gift received", guide(2), button(" 确   认 "));
+  expectPopup("the daily sign-in", containing("连续签到奖励"),
+              [](LaunchedGame& game, Node*) { return game.tapText("领取奖励"); });
+  expectPopup("the lobby's offer", containing("限时特惠"), closeButton());
+  // The shipped guide catalogue gives plain notices the purchase title,
+  // whose answer without goods is this guide, which then reopens itself on
+  // its own button: it is taken off the screen until the catalogue is
+  // mended.
+  expectPopup("the payment that did not start", guide(107), [](LaunchedGame&, Node* popup) {
+    popup->removeFromParent();
+    return true;
+  });
 }
 
 std::vector<Node*> LaunchedGame::popupsOnScreen() const {

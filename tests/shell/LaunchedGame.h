@@ -26,7 +26,9 @@ class KyScene;
 //   real time.
 // - Touches: `tap` touches a node at the centre of its world box through
 //   the touch dispatcher, as the desktop host feeds a mouse click, only when
-//   the node is on screen and nothing on its way to the scene moves;
+//   the node is on screen and nothing on its way to the scene moves, and
+//   while a popup is up only when the node is one of a popup's, and never
+//   while the screen's loading layer is up;
 //   `tapButton` and `tapText` find what to touch by its title or text.
 // - Popups: every frame the screen is looked at for popups (guides, alerts,
 //   the login and password forms, the daily popups, the message lists, the
@@ -53,7 +55,9 @@ class LaunchedGame {
   // Ends the program and releases what the launch made (also on destruction).
   void close();
 
-  void step(int frames = 1);
+  // Frames of `dt` (kFrame unless told otherwise: a short one lets real
+  // time pass with little virtual time, as a player who waits).
+  void step(int frames = 1, float dt = kFrame);
   bool stepUntil(const std::function<bool()>& done, float virtualSeconds,
                  std::chrono::milliseconds realLimit = std::chrono::seconds(30));
   float clock() const { return clock_; }
@@ -63,6 +67,8 @@ class LaunchedGame {
   // The running screen's scene name, "" for none.
   std::string sceneName() const;
   bool waitForScene(const std::string& name, float virtualSeconds = 60);
+  // The screen's loading layer is up (it takes every touch).
+  bool loading() const;
 
   bool tap(const engine::Node* node);
   bool tapButton(const std::string& title);
@@ -76,6 +82,10 @@ class LaunchedGame {
   bool tapPicture(const std::string& frame);
 
   void expectPopup(const std::string& description, PopupMatch match, PopupAnswer answer);
+  // The popups of a new account's first visit to the lobby, answered as a
+  // player does: the welcome gift and its receipt, the daily sign-in, the
+  // lobby's offer (closed).
+  void expectANewAccountsFirstVisit();
   // Drops the expectations (those of one screen, once it is left).
   void clearExpectedPopups() { expected_.clear(); }
   const std::vector<std::string>& unexpectedPopups() const { return unexpected_; }
