@@ -8,30 +8,24 @@
 #include <string>
 
 #include "LaunchedGame.h"
+#include "TablePlayer.h"
 #include "data/PlayerData.h"
 #include "data/RaceDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/testing/NodeFinder.h"
 #include "features/TaskScene.h"
-#include "game/PlayerTiles.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "lobby/HallMenuLayer.h"
 #include "lobby/HallScene.h"
 #include "lobby/RaceResultLayer.h"
 #include "lobby/RaceWaitScene.h"
-#include "table/MahjongLayer.h"
-#include "table/PlayerTileLayer.h"
 #include "table/RaceSeatScene.h"
-#include "table/SeatActionMenuLayer.h"
 #include "table/SeatProfileLayer.h"
 #include "table/SeatRankingLayer.h"
 #include "table/SettlementLayer.h"
-#include "table/TileMenuItem.h"
-#include "table/WinAlertLayer.h"
 #include "tests/support/FakeWorld.h"
 #include "tests/support/TempFolder.h"
-#include "ui/KyAlertView.h"
 #include "ui/KyControlButton.h"
 
 namespace {
@@ -41,10 +35,6 @@ std::int64_t ownGold() {
   return own ? own->getGold() : -1;
 }
 
-int count(engine::Array* array) {
-  return array ? int(array->count()) : 0;
-}
-
 class TournamentAndClaimsEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.start(MAHJONG_SOURCE_DIR)); }
@@ -52,19 +42,7 @@ class TournamentAndClaimsEndToEndTest : public ::testing::Test {
   // The launch, the quick registration and the lobby's first visit.
   void reachTheLobby() {
     ASSERT_TRUE(game.launch(world.deploymentPath(), folder.path() + "writable"));
-    game.expectPopup("the welcome gift", LaunchedGame::guide(1), LaunchedGame::button("领取礼物"));
-    game.expectPopup("the gift received", LaunchedGame::guide(2),
-                     LaunchedGame::button(" 确   认 "));
-    game.expectPopup("the daily sign-in", LaunchedGame::containing("连续签到奖励"),
-                     [](LaunchedGame& g, engine::Node*) { return g.tapText("领取奖励"); });
-    game.expectPopup("the lobby's offer", LaunchedGame::containing("限时特惠"),
-                     LaunchedGame::closeButton());
-    // Another fault: this notice reopens itself on its own button.
-    game.expectPopup("the payment that did not start", LaunchedGame::guide(107),
-                     [](LaunchedGame&, engine::Node* popup) {
-                       popup->removeFromParent();
-                       return true;
-                     });
+    game.expectANewAccountsFirstVisit();
     ASSERT_TRUE(game.waitForScene("HallScene"));
     ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30))
         << world.fakesLog();
@@ -74,46 +52,6 @@ class TournamentAndClaimsEndToEndTest : public ::testing::Test {
   HallMenuLayer* lobbyMenu() const {
     auto* hall = engine::as<HallScene>(game.runningScene());
     return hall ? hall->getBTNMenu() : nullptr;
-  }
-
-  // The own turns of a hand by touch: the win is taken, claims are passed,
-  // the drawn tile (else the last one of the hand) is discarded. Until the
-  // hand is over at this table.
-  bool playTheHand(RaceSeatScene* table) {
-    float nextLook = game.clock();
-    return game.stepUntil(
-        [&] {
-          if (game.runningScene() != table) return true;
-          if (table->isRaceOver() || table->getSettlement()) return true;
-          if (game.clock() < nextLook) return false;
-          nextLook = game.clock() + 0.25f;
-          playOneTouch(table);
-          return false;
-        },
-        300, std::chrono::seconds(150));
-  }
-
-  void playOneTouch(RaceSeatScene* table) {
-    SeatData* seat = SeatDataManager::sharedManager()->getData();
-    MahjongLayer* area = table->getMahjong();
-    if (table->isPaused() || !seat || !area || !seat->getIsPlaying() || area->getBusy() ||
-        count(seat->getActionList()) > 0) {
-      return;
-    }
-    SeatActionMenuLayer* menu = area->getActionMenu();
-    if (menu && menu->getPosition() == area->menuShownPlace() && menu->getPassBTN() &&
-        menu->getPassBTN()->isVisible()) {
-      game.tap(menu->getPassBTN());
-      return;
-    }
-    PlayerTiles* own = seat->getATiles();
-    if (!own || !own->getCanDiscard() || own->getCanWin()) return;
-    PlayerTileLayer* tiles = area->getSelfTileLayer();
-    TileMenuItem* chosen = tiles->getDrawItem();
-    if (!chosen && count(tiles->getHandTiles()) > 0) {
-      chosen = engine::as<TileMenuItem>(tiles->getHandTiles()->lastObject());
-    }
-    if (chosen) game.tap(chosen);
   }
 
   FakeWorld world;
@@ -150,11 +88,12 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
       << "the waiting room opened empty";
   EXPECT_EQ(world.requestsOf("game.competitionHandler.sign_up_score"), 1);
   ASSERT_TRUE(game.stepUntil([&] { return ownGold() == before - 5000; }, 10))
-      << "the fee comes off the balance the lobby shows";
+      << "the fee comes off the profile's balance";
 
   // The room fills and the tournament starts: each round is one hand.
   game.expectPopup("the promotion", LaunchedGame::containing("您晋级了"),
                    LaunchedGame::closeButton());
+  TablePlayer player(game);
   int hands = 0;
   while (game.stepUntil([&] { return game.sceneName() == "RaceSeatScene"; }, 600) && hands < 3) {
     auto* table = engine::as<RaceSeatScene>(game.runningScene());
@@ -174,7 +113,7 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
         << "the own strip shows the profile";
     const std::string rank = table->getRanking()->getLabel()->getString();
     EXPECT_EQ(rank.find("[b]0/"), std::string::npos) << rank;
-    ASSERT_TRUE(playTheHand(table)) << "hand " << hands << " did not end";
+    ASSERT_TRUE(player.playToTheEnd()) << "hand " << hands << " did not end";
     if (engine::RefPtr<SettlementLayer> result{table->getSettlement()}) {
       game.stepUntil(
           [&] {
