@@ -26,6 +26,7 @@
 #include "table/SettlementLayer.h"
 #include "tests/support/FakeWorld.h"
 #include "tests/support/TempFolder.h"
+#include "ui/KyAlertView.h"
 #include "ui/KyControlButton.h"
 
 namespace {
@@ -83,7 +84,8 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
   ASSERT_TRUE(game.waitForScene("RaceScene", 20));
   ASSERT_TRUE(game.stepUntil([&] { return game.tapButton("5000金币\n报名参赛"); }, 10));
   ASSERT_TRUE(game.waitForScene("RaceWaitScene"));
-  auto* waiting = engine::as<RaceWaitScene>(game.runningScene());
+  // Held: each visit's screen is let go by the next.
+  engine::RefPtr<RaceWaitScene> waiting(engine::as<RaceWaitScene>(game.runningScene()));
   ASSERT_TRUE(game.stepUntil([&] { return waiting->getWaitStart()->isVisible(); }, 20))
       << "the waiting room opened empty";
   EXPECT_EQ(world.requestsOf("game.competitionHandler.sign_up_score"), 1);
@@ -91,12 +93,20 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
       << "the fee comes off the profile's balance";
 
   // The room fills and the tournament starts: each round is one hand.
-  game.expectPopup("the promotion", LaunchedGame::containing("您晋级了"),
-                   LaunchedGame::closeButton());
+  // The promotion's alert; when the next table comes at once, the alert may
+  // be met before its texts are on screen.
+  game.expectPopup(
+      "the promotion",
+      [](engine::Node* popup) {
+        return engine::as<KyAlertView>(popup) &&
+               (LaunchedGame::containing("您晋级了")(popup) ||
+                LaunchedGame::describe(popup).find('"') == std::string::npos);
+      },
+      LaunchedGame::closeButton());
   TablePlayer player(game);
   int hands = 0;
   while (game.stepUntil([&] { return game.sceneName() == "RaceSeatScene"; }, 600) && hands < 3) {
-    auto* table = engine::as<RaceSeatScene>(game.runningScene());
+    engine::RefPtr<RaceSeatScene> table(engine::as<RaceSeatScene>(game.runningScene()));
     ASSERT_TRUE(game.stepUntil(
         [] {
           SeatData* seat = SeatDataManager::sharedManager()->getData();
@@ -122,7 +132,7 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATournamentFromItsSignUpToTheStandings) 
           20);
     }
     ASSERT_TRUE(game.waitForScene("RaceWaitScene", 30)) << "hand " << hands;
-    waiting = engine::as<RaceWaitScene>(game.runningScene());
+    waiting = engine::RefPtr<RaceWaitScene>(engine::as<RaceWaitScene>(game.runningScene()));
     if (game.stepUntil([&] { return waiting->getResult()->isVisible(); }, 5)) break;
   }
   ASSERT_GE(hands, 1) << world.fakesLog();
