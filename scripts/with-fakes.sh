@@ -9,10 +9,12 @@
 #   bash scripts/with-fakes.sh --hold
 #
 # The back office knows the account "guest" (password "123456"); a first
-# start without a saved account registers a quick one. The game server
-# answers the profile, the goods of the shop and the other routes of its
-# route modules, and seats the player at an online table with a robot
-# opponent. The command gets a deployment file (MAHJONG_DEPLOYMENT) whose
+# start without a saved account registers a quick one. The game server and
+# the web API are given one player's world (tests/peers/local_world.json):
+# the profile whose balances the shop, the tournaments, the claims and the
+# web API's rewards move, tasks, achievements, messages and activities to
+# claim, the leaderboards, and tournaments that fill with robot entrants,
+# start, and are played at tables with a robot opponent. The command gets a deployment file (MAHJONG_DEPLOYMENT) whose
 # back office and web API are the fake ones, and a writable folder of its own
 # for the run (MAHJONG_WRITABLE_DIR), so that nothing of the fakes' accounts
 # stays in the player's folder. It also gets MAHJONG_FAKES_DIR, the run's
@@ -86,12 +88,16 @@ product="localplay"
 
 start_peer downloads 5 fake_download_server.py --lifetime "$lifetime" || exit 1
 downloads_port=$peer_port
-start_peer web_api 6 fake_web_api.py \
-  --config "{\"product\": \"$product\", \"lifetime\": $lifetime}" || exit 1
+# The world's content (tests/peers/local_world.json) with the run's own
+# members; the ledger carries the web API's rewards to the game server.
+ledger="$run_dir/ledger.jsonl"
+web_api_config=$(python3 tests/peers/local_world.py web_api \
+  "{\"product\": \"$product\", \"lifetime\": $lifetime, \"ledger\": \"$ledger\"}") || exit 1
+start_peer web_api 6 fake_web_api.py --config "$web_api_config" || exit 1
 web_api_port=$peer_port
-profile='{"nickName": "本机玩家", "gold": "12000", "voucher": "20"}'
-start_peer game 3 fake_game_server.py \
-  --config "{\"secret\": \"$secret\", \"lifetime\": $lifetime, \"profile\": $profile}" || exit 1
+game_config=$(python3 tests/peers/local_world.py game \
+  "{\"secret\": \"$secret\", \"lifetime\": $lifetime, \"ledger\": \"$ledger\"}") || exit 1
+start_peer game 3 fake_game_server.py --config "$game_config" || exit 1
 game_port=$peer_port
 start_peer back_office 4 fake_back_office.py --secret "$secret" --lifetime "$lifetime" \
   --connector-port "$game_port" --account "guest:123456:20001" || exit 1

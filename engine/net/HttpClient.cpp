@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -125,6 +127,10 @@ HttpResponse* HttpClient::perform(HttpRequest* request) {
     std::lock_guard lock(mutex_);
     connectTimeout = connectTimeout_;
     readTimeout = readTimeout_;
+  }
+  if (request->getTimeout() > 0) {
+    connectTimeout = std::min(connectTimeout, request->getTimeout());
+    readTimeout = request->getTimeout();
   }
   char error[CURL_ERROR_SIZE] = {0};
   curl_slist* headers = headerList(request);

@@ -39,6 +39,11 @@ class HttpRequest : public Ref {
   // fails with an error saying so, its body empty.
   void setMaxReplyBytes(std::size_t bytes) { maxReplyBytes_ = bytes; }
   std::size_t getMaxReplyBytes() const { return maxReplyBytes_; }
+  // Seconds the whole exchange may take, connecting included; 0 (the
+  // default) leaves it to the client's time-outs. A request that runs out of
+  // time fails like a refused connection, and the next one goes out.
+  void setTimeout(int seconds) { timeout_ = seconds; }
+  int getTimeout() const { return timeout_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   const std::string& getTag() const { return tag_; }
 
@@ -61,6 +66,7 @@ class HttpRequest : public Ref {
   std::vector<std::string> headers_;
   std::string tag_;
   std::size_t maxReplyBytes_ = kDefaultMaxReplyBytes;
+  int timeout_ = 0;
   Ref* target_ = nullptr;
   Callback callback_;
 };

@@ -231,6 +231,7 @@ DeploymentSettings DeploymentSettings::fromText(std::string_view text, const std
              settings.handshakeTimeout);
   read.count("game_request_timeout", 1, 600, "a count of seconds from 1 to 600",
              settings.gameRequestTimeout);
+  read.count("web_api_timeout", 1, 600, "a count of seconds from 1 to 600", settings.webApiTimeout);
   read.warnUnknownKeys();
   json_decref(root);
   return settings;

@@ -31,8 +31,9 @@
 //                                              reach the shell)
 //    "http_reply_limit": 4194304,             (bytes of a back-office reply)
 //    "handshake_timeout": 15,                 (seconds to complete a handshake)
-//    "game_request_timeout": 30}              (seconds a game-server request
+//    "game_request_timeout": 30,              (seconds a game-server request
 //                                              may wait for its whole reply)
+//    "web_api_timeout": 10}                   (seconds a web-API query may take)
 class DeploymentSettings {
  public:
   // Base addresses: scheme and host (and port), without a trailing slash.
@@ -52,6 +53,9 @@ class DeploymentSettings {
   std::size_t httpReplyLimit = 4 * 1024 * 1024;
   int handshakeTimeout = 15;
   int gameRequestTimeout = 30;
+  // A web-API query that has no answer by then fails, so that the screens
+  // waiting on it stop waiting and the HTTP queue moves on.
+  int webApiTimeout = 10;
 
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
   static constexpr int kMaxWarningLines = 20;  // engine::LogBudget's default

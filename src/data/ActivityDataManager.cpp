@@ -115,7 +115,10 @@ int ActivityDataManager::storedStatus(const ActivityData* activity) const {
 void ActivityDataManager::handleActivityList(engine::HttpResponse* response) {
   engine::Dictionary* reply = replyObject(response);
   engine::Array* entries = accepted(reply) ? reply->arrayForKey("list") : nullptr;
-  if (!entries) return;
+  if (!entries) {
+    post(kGetActivityListFailed);
+    return;
+  }
   setActivitys(engine::Array::create());
   setUnreadCount(0);
   for (engine::Ref* entry : *entries) {

@@ -21,6 +21,9 @@ class ActivityDataManager : public DataManager {
  public:
   // The activity list was applied; no object.
   static constexpr const char* kDidGetActivityList = "kDidGetActivityList";
+  // An activity list request failed, timed out or was refused, the old
+  // list kept; no object. The screen waiting on it stops waiting.
+  static constexpr const char* kGetActivityListFailed = "kGetActivityListFailed";
   // The table's list was applied; no object.
   static constexpr const char* kDidGetSeatActivityList = "kDidGetSeatActivityList";
   // A claim was confirmed; the reply's id (String).

@@ -92,7 +92,10 @@ bool MessageDataManager::requestReceiveMessage(const char* id) {
 void MessageDataManager::handleMessageList(engine::HttpResponse* response) {
   engine::Dictionary* reply = acceptedReply(response);
   engine::Array* entries = reply ? reply->arrayForKey("messages") : nullptr;
-  if (!entries) return;
+  if (!entries) {
+    post(kGetMessageListFailed);
+    return;
+  }
   setMessages(engine::Array::create());
   setUnreadCount(0);
   int highest = 0;

@@ -18,6 +18,9 @@ class MessageDataManager : public DataManager {
  public:
   // A list reply was applied; no object.
   static constexpr const char* kDidGetMessageList = "kDidGetMessageList";
+  // A list request failed, timed out or was refused, the old list kept; no
+  // object. The dialog waiting on it stops its spinner.
+  static constexpr const char* kGetMessageListFailed = "kGetMessageListFailed";
   // A claim was confirmed; the claimed id (String).
   static constexpr const char* kDidReceiveMessage = "kDidReceiveMessage";
   // The unread count may have changed; no object.

@@ -61,6 +61,7 @@ bool WebApiQuery::send(const std::string& feature, const std::string& method,
                           settings.productIdentifier));
   request->setMethod(engine::HttpRequest::Method::kPost);
   request->setBody("");
+  request->setTimeout(settings.webApiTimeout);
   request->setCallback(
       target, [handler = std::move(handler)](engine::HttpClient*, engine::HttpResponse* response) {
         if (response) handler(response);

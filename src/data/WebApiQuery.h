@@ -19,7 +19,8 @@ class HttpResponse;
 // which is never sent. The address is "<base>/<feature>/<method>?" with
 // player, ver, channel_id, the method's own parameters (not signed) and
 // "sign" last, every value percent-encoded. Requests are POSTs with an
-// empty body; the reply runs on the main thread with the target retained
+// empty body and the deployment's web-API time-out; the reply (a failed one
+// when the time runs out) runs on the main thread with the target retained
 // until then. Signed addresses are never logged.
 class WebApiQuery {
  public:

@@ -85,6 +85,8 @@ void ActivityScene::onEnter() {
   auto* center = engine::NotificationCenter::getInstance();
   center->addObserver(this, &ActivityScene::handleActivityList,
                       ActivityDataManager::kDidGetActivityList);
+  center->addObserver(this, &ActivityScene::handleActivityListFailed,
+                      ActivityDataManager::kGetActivityListFailed);
   center->addObserver(this, &ActivityScene::handleReceiveActivity,
                       ActivityDataManager::kDidReceiveActivity);
   center->addObserver(this, &ActivityScene::handleProfile, UserDataManager::kDidGetProfile);
@@ -142,6 +144,15 @@ void ActivityScene::handleActivityList(engine::Ref*) {
     engine::Array* list = activities()->getActivitys();
     tipsLabel_->setVisible(!list || list->count() == 0);
   }
+}
+
+void ActivityScene::handleActivityListFailed(engine::Ref*) {
+  hideLoading();
+  if (tipsLabel_) {
+    engine::Array* list = activities()->getActivitys();
+    tipsLabel_->setVisible(!list || list->count() == 0);
+  }
+  showFailure(kListFailed);
 }
 
 void ActivityScene::handleReceiveActivity(engine::Ref*) {

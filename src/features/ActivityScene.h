@@ -44,6 +44,8 @@ class ActivityScene : public KyScene, public ActivityTableCellDelegate {
   void activityTableCellDidClickedButton(ActivityTableCell* cell) override;
 
   virtual void handleActivityList(engine::Ref* object);
+  // The list could not be had: the waiting ends with the failure guide.
+  virtual void handleActivityListFailed(engine::Ref* object);
   virtual void handleReceiveActivity(engine::Ref* object);
   virtual void handleProfile(engine::Ref* object);
   virtual void handleReceiveAcitivityFailed(engine::Ref* object);

@@ -349,12 +349,20 @@ void RaceWaitScene::backOnClick() {
     } else {
       showAlertView(" ", "耐心等待获取房间");
     }
-  } else if (result_->isVisible()) {
+  } else if (result_->isVisible() || showsNothing()) {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
     RaceDataManager::sharedManager()->reset();
     showRaceScene(true);
   }
   // Waiting for the next round or entering: a running tournament is not left.
+}
+
+// A record in a state the panels have no face for (no race status, a
+// promotion without a table) leaves the screen bare: it must not hold the
+// player, so the back key then goes to the room list as from the result.
+bool RaceWaitScene::showsNothing() const {
+  return player_ && !entering_ && !waitStart_->isVisible() && !waitNext_->isVisible() &&
+         !result_->isVisible();
 }
 
 void RaceWaitScene::raceWaitStartDidClickCancel(RaceWaitStartLayer*) {

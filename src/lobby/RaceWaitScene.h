@@ -95,6 +95,7 @@ class RaceWaitScene : public KyScene,
   void requestOwnRecord();
   bool showResultIfOver(int status);
   void showPanels(int status);
+  bool showsNothing() const;
   void enterRaceSeatLater(float dt);
   void sendEnterRace(float dt);
   void showRaceTableLater(float dt);

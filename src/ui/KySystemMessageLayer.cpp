@@ -109,6 +109,8 @@ void KySystemMessageLayer::onEnter() {
   auto* centre = engine::NotificationCenter::getInstance();
   centre->addObserver(this, &KySystemMessageLayer::handleMessageList,
                       MessageDataManager::kDidGetMessageList);
+  centre->addObserver(this, &KySystemMessageLayer::handleMessageListFailed,
+                      MessageDataManager::kGetMessageListFailed);
   centre->addObserver(this, &KySystemMessageLayer::handleReceiveMessage,
                       MessageDataManager::kDidReceiveMessage);
   if (!UserDataManager::sharedManager()->getIsLogin()) {
@@ -170,6 +172,12 @@ void KySystemMessageLayer::handleMessageList(engine::Ref*) {
   setMessages(manager->getMessages());
   reloadData();
   manager->didReadAllMessage();
+}
+
+void KySystemMessageLayer::handleMessageListFailed(engine::Ref*) {
+  hideLoading();
+  setMessages(MessageDataManager::sharedManager()->getMessages());
+  reloadData();
 }
 
 void KySystemMessageLayer::handleReceiveMessage(engine::Ref*) {

@@ -83,6 +83,8 @@ class KySystemMessageLayer : public engine::Layer,
   void hideLoading();
   void closeOnClick(engine::Ref* sender, engine::ControlEvent event);
   void handleMessageList(engine::Ref* object);
+  // The list could not be had: the spinner goes, what is held stays shown.
+  void handleMessageListFailed(engine::Ref* object);
   void handleReceiveMessage(engine::Ref* object);
 
   // Whether the row of the message is shown in full.

@@ -8,6 +8,7 @@ line. Routes:
   GET  /hello     -> 200, "hello"
   GET  /bytes/N   -> 200, N bytes "x" (with a Content-Length)
   GET  /unsized/N -> 200, N bytes "x" without a Content-Length
+  GET  /silent/N  -> nothing for N seconds, then 200, "late"
 Exits after --lifetime seconds (default 30) or when stdin closes.
 """
 import argparse
@@ -15,6 +16,7 @@ import http.server
 import json
 import sys
 import threading
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -48,6 +50,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(200, "x" * int(self.path.rsplit("/", 1)[1]))
         elif self.path.startswith("/unsized/"):
             self.send_unsized(int(self.path.rsplit("/", 1)[1]))
+        elif self.path.startswith("/silent/"):
+            time.sleep(float(self.path.rsplit("/", 1)[1]))
+            try:
+                self.reply(200, "late")
+            except (BrokenPipeError, ConnectionResetError):
+                pass
         elif self.path.startswith("/status/"):
             code = int(self.path.rsplit("/", 1)[1])
             self.reply(code, "status %d" % code)

@@ -17,10 +17,17 @@ answered with HTTP 403 {"code": 403}.
   activities       list of activity objects of get_activity_list
   seat_activities  list of get_seat_activity_list
   force            method -> raw reply body, sent as it is
+  silent           methods never answered: the request is read and the
+                   connection held open (until the server ends)
 Claims: get_message_award answers {"code": 200, "mid", "messages": []} and
 drops the message; get_activity_award answers {"code": 200, "id",
 "activities": []} for a listed activity (which it drops) and {"code": 404}
 for any other. Every scalar of the content is sent as the config gives it.
+  ledger           a file shared with the fake game server: each claim of a
+                   listed message or activity appends its reward (the "gold"
+                   and "rmb" of its "btnData") as one JSON line, which the
+                   game server adds to the player's balances
+                   (game_routes_account.py)
 
 stdin takes JSON commands, one a line: {"cmd": "set", ...} lays its other
 members over the config; each is answered with {"event": "done"}. The server
@@ -32,6 +39,7 @@ import http.server
 import json
 import sys
 import threading
+import time
 import urllib.parse
 
 LOCK = threading.Lock()
@@ -60,6 +68,17 @@ class WebApi:
         expected = hashlib.md5((text + "&project=" + product).encode("utf-8")).hexdigest()
         return params["sign"] == expected
 
+    def credit(self, record):
+        """Writes the reward of a claimed record to the ledger."""
+        path = self.config.get("ledger")
+        reward = (record or {}).get("btnData")
+        if not path or not isinstance(reward, dict):
+            return
+        line = {key: str(reward[key]) for key in ("gold", "rmb") if key in reward}
+        if line:
+            with open(path, "a", encoding="utf-8") as ledger:
+                ledger.write(json.dumps(line) + "\n")
+
     def answer(self, method, params):
         force = self.config.get("force", {})
         if method in force:
@@ -74,7 +93,9 @@ class WebApi:
             return {"code": 200, "messages": config.get("messages", [])}
         if method == "get_message_award":
             mid = params.get("mid", "")
-            config["messages"] = [m for m in config.get("messages", []) if m.get("id") != mid]
+            listed = config.get("messages", [])
+            self.credit(next((m for m in listed if m.get("id") == mid), None))
+            config["messages"] = [m for m in listed if m.get("id") != mid]
             return {"code": 200, "mid": mid, "messages": []}
         if method == "get_activity_list":
             return {"code": 200, "list": config.get("activities", [])}
@@ -85,6 +106,7 @@ class WebApi:
             listed = config.get("activities", [])
             if not any(a.get("id") == wanted for a in listed):
                 return {"code": 404}
+            self.credit(next(a for a in listed if a.get("id") == wanted))
             config["activities"] = [a for a in listed if a.get("id") != wanted]
             return {"code": 200, "id": wanted, "activities": []}
         return None
@@ -116,7 +138,11 @@ def make_handler(api):
             if not ok:
                 self.reply(403, json.dumps({"code": 403}))
                 return
-            body = api.answer(path.rsplit("/", 1)[-1], params)
+            method = path.rsplit("/", 1)[-1]
+            if method in api.config.get("silent", []):
+                time.sleep(float(api.config.get("lifetime", 30)))
+                return
+            body = api.answer(method, params)
             if body is None:
                 self.reply(404, json.dumps({"code": 404}))
             else:

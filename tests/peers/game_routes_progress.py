@@ -8,14 +8,19 @@ every scalar is sent as a string, as the real server sends them:
   rewards       achievement id -> gold of its next claim (default "0")
   tasks         list of {"id", "finish"}: the task list
   task_gold     task id -> gold of its claim (default: left out)
+  task_voucher  task id -> vouchers of its claim (default: left out)
   attendance    {"status", "days", "gold"}: today's sign-in state
+  titles        achievement id -> the title its wearer shows
+                (game_routes_account.py)
 
 A claim of an achievement raises its "status" by one and answers with the
 new state under "achievement"; a claim of a task drops it from the list. A
 claim of anything not listed is refused (801 for an achievement, 9001 for a
 task); the sign-in claim sets "status" to "1", and a second one is refused
-with 9007. Pushes ("onFinishAchievement", "onFinishTask") are
-sent with the server's push command.
+with 9007. Every claim adds its gold (and a task's vouchers) to the
+balances of the config's "profile" member, which the profile route shows and
+the store and tournament routes spend. Pushes ("onFinishAchievement",
+"onFinishTask") are sent with the server's push command.
 """
 
 from route_table import RouteTable
@@ -26,6 +31,12 @@ route = HANDLERS.route
 
 def progress(server):
     return server.config.setdefault("progress", {})
+
+
+def credit(server, kind, amount):
+    balances = server.config.setdefault("profile", {})
+    default = "12000" if kind == "gold" else "0"
+    balances[kind] = str(int(balances.get(kind, default)) + int(amount))
 
 
 def body_of(request):
@@ -45,6 +56,7 @@ def achievement_reward(server, request):
         if record.get("id") == wanted:
             record["status"] = str(int(record.get("status", "0")) + 1)
             gold = progress(server).get("rewards", {}).get(wanted, "0")
+            credit(server, "gold", gold)
             return {"code": 200, "achievementId": wanted, "gold": gold, "achievement": record}
     return {"code": 801}
 
@@ -65,6 +77,11 @@ def task_reward(server, request):
             gold = progress(server).get("task_gold", {}).get(wanted)
             if gold is not None:
                 reply["gold"] = gold
+                credit(server, "gold", gold)
+            vouchers = progress(server).get("task_voucher", {}).get(wanted)
+            if vouchers is not None:
+                reply["voucher"] = vouchers
+                credit(server, "voucher", vouchers)
             return reply
     return {"code": 9001}
 
@@ -82,4 +99,5 @@ def attendance_reward(server, request):
     if state.get("status") == "1":
         return {"code": 9007}
     state["status"] = "1"
+    credit(server, "gold", state.get("gold", "0"))
     return {"code": 200}

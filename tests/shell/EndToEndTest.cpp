@@ -44,7 +44,8 @@ class EndToEndTest : public ::testing::Test {
     ASSERT_TRUE(game.waitForScene("HallScene"));
     EXPECT_GE(world.requestsOf("connector.entryHandler.entry"), 1);
     ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30));
-    EXPECT_NE(game.findButton("12000"), nullptr) << "the lobby shows the profile's gold";
+    // The world's 12000 and the first day's sign-in reward, 800.
+    EXPECT_NE(game.findButton("12800"), nullptr) << "the lobby shows the profile's gold";
     // The web API of the same world answers the lobby's signed queries.
     ASSERT_TRUE(game.stepUntil(
         [&] {
@@ -98,7 +99,7 @@ TEST_F(EndToEndTest, AnOnlineHandFromTheLaunchToItsResultAndBackToTheLobby) {
   EXPECT_TRUE(strip->isVisibleOnScreen());
   EXPECT_NE(engine::NodeFinder::findByText(strip, "本机玩家"), nullptr)
       << engine::TreeDump::dump(strip);
-  EXPECT_NE(engine::NodeFinder::findByText(strip, "12000"), nullptr)
+  EXPECT_NE(engine::NodeFinder::findByText(strip, "12800"), nullptr)
       << engine::TreeDump::dump(strip);
   EXPECT_NE(engine::NodeFinder::find(strip,
                                      [](const engine::Node* n) {

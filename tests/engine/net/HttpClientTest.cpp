@@ -117,6 +117,23 @@ TEST_F(HttpClientTest, ReportsARefusedConnectionAsFailure) {
   EXPECT_EQ(outcome.code, 0);
 }
 
+TEST_F(HttpClientTest, ARequestOutOfTimeFailsAndTheNextGoesOut) {
+  // The peer keeps the first one waiting longer than the request allows;
+  // the one queued behind it is not held up for the client's whole minute.
+  Outcome silent, next;
+  HttpRequest* waiting = request("/silent/20", silent);
+  waiting->setTimeout(1);
+  HttpClient::getInstance()->send(waiting);
+  HttpClient::getInstance()->send(request("/hello", next));
+  ASSERT_TRUE(stepUntil(next));
+  ASSERT_TRUE(silent.called);
+  EXPECT_FALSE(silent.succeed);
+  EXPECT_EQ(silent.code, 0);
+  EXPECT_TRUE(next.succeed);
+  EXPECT_EQ(next.body, "hello");
+  EXPECT_EQ(HttpRequest::create()->getTimeout(), 0) << "the client's time-outs by default";
+}
+
 TEST_F(HttpClientTest, SpeaksNoSchemeButTheWebs) {
   std::string local = std::string(MAHJONG_SOURCE_DIR) + "/README.md";
   for (const std::string& address : {"file://" + local, std::string("ftp://127.0.0.1/x")}) {

@@ -41,7 +41,7 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
     "document_host": "doc.example",
     "nickname_filter": "a,b",
     "http_reply_limit": 65536, "handshake_timeout": 30,
-    "game_request_timeout": 45})",
+    "game_request_timeout": 45, "web_api_timeout": 3})",
                                                          "test");
   EXPECT_EQ(read.backOfficeAddress, "https://office.example");
   EXPECT_EQ(read.paymentSiteAddress, "http://pay.example:81");
@@ -54,6 +54,7 @@ TEST_F(DeploymentSettingsTest, ReadsEveryField) {
   EXPECT_EQ(read.httpReplyLimit, 65536u);
   EXPECT_EQ(read.handshakeTimeout, 30);
   EXPECT_EQ(read.gameRequestTimeout, 45);
+  EXPECT_EQ(read.webApiTimeout, 3);
 }
 
 TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
@@ -79,6 +80,8 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
       R"({"game_request_timeout": 0})",
       R"({"game_request_timeout": 601})",
       R"({"game_request_timeout": "30"})",
+      R"({"web_api_timeout": 0})",
+      R"({"web_api_timeout": "10"})",
   };
   for (const char* text : texts) {
     DeploymentSettings read = DeploymentSettings::fromText(text, "test");
@@ -91,6 +94,7 @@ TEST_F(DeploymentSettingsTest, BadFieldsKeepTheirDefaults) {
     EXPECT_EQ(read.httpReplyLimit, defaults.httpReplyLimit) << text;
     EXPECT_EQ(read.handshakeTimeout, defaults.handshakeTimeout) << text;
     EXPECT_EQ(read.gameRequestTimeout, defaults.gameRequestTimeout) << text;
+    EXPECT_EQ(read.webApiTimeout, defaults.webApiTimeout) << text;
   }
 }
 

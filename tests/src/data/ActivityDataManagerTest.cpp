@@ -19,9 +19,10 @@ class ActivityDataManagerTest : public WebApiPeripherySession {
   void SetUp() override {
     WebApiPeripherySession::SetUp();
     recorder->observe(
-        {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kDidGetSeatActivityList,
-         ActivityDataManager::kDidReceiveActivity, ActivityDataManager::kReceiveActivityFailed,
-         ActivityDataManager::kDidChangeDownloadStatus, "kRequestFailed"});
+        {ActivityDataManager::kDidGetActivityList, ActivityDataManager::kGetActivityListFailed,
+         ActivityDataManager::kDidGetSeatActivityList, ActivityDataManager::kDidReceiveActivity,
+         ActivityDataManager::kReceiveActivityFailed, ActivityDataManager::kDidChangeDownloadStatus,
+         "kRequestFailed"});
     UserDataManager::sharedManager()->setUid(kUid);
     manager = ActivityDataManager::sharedManager();
     manager->didConnectedServer();
@@ -185,6 +186,35 @@ TEST_F(ActivityDataManagerTest, WithoutAnOwnPlayerNothingIsSentAndTheRequestsSay
   ASSERT_TRUE(manager->requestActivityList());
   ASSERT_TRUE(waitFor(ActivityDataManager::kDidGetActivityList));
   EXPECT_EQ(listedIDs(), (std::vector<std::string>{"7"}));
+}
+
+TEST_F(ActivityDataManagerTest, AListThatCannotBeHadIsReportedAndTheOldOneKept) {
+  startWebApi(R"({"silent": ["get_activity_list"], "activities": [{"id": "3"}]})");
+  DeploymentSettings settings = DeploymentSettings::shared();
+  settings.webApiTimeout = 1;
+  DeploymentSettings::setShared(settings);
+  manager->addActivity(ActivityData::create(dictionaryOf(R"({"id": "9"})")));
+  const struct {
+    const char* set;
+    const char* why;
+  } failures[] = {
+      {nullptr, "no answer in its time"},
+      {R"({"cmd": "set", "silent": [], "force": {"get_activity_list": "{\"code\": 500}"}})",
+       "another code"},
+      {R"({"cmd": "set", "force": {"get_activity_list": "not json"}})", "an unreadable body"},
+      {R"({"cmd": "set", "force": {}, "product": "otherprod"})", "a refused sign"},
+  };
+  int failed = 0;
+  for (const auto& row : failures) {
+    if (row.set) {
+      ASSERT_TRUE(webApi->send(row.set));
+      ASSERT_TRUE(webApi->waitFor("done", std::chrono::seconds(5)));
+    }
+    ASSERT_TRUE(manager->requestActivityList());
+    ASSERT_TRUE(waitFor(ActivityDataManager::kGetActivityListFailed, ++failed)) << row.why;
+    EXPECT_EQ(listedIDs(), (std::vector<std::string>{"9"})) << row.why;
+  }
+  EXPECT_EQ(recorder->count(ActivityDataManager::kDidGetActivityList), 0);
 }
 
 TEST_F(ActivityDataManagerTest, FinishPushPromptsAndCounts) {

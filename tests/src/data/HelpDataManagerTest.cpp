@@ -73,8 +73,11 @@ TEST_F(HelpDataManagerTest, BrokenReloadKeepsThePreviousSections) {
 TEST_F(HelpDataManagerTest, PackagedHelpLoads) {
   engine::FileUtils::getInstance()->addSearchPath(MAHJONG_SOURCE_DIR "/assets/config/", true);
   ASSERT_NE(HelpDataManager::sharedManager()->getHelpList(), nullptr);
-  EXPECT_EQ(HelpDataManager::sharedManager()->getHelpList()->count(), 3u);
+  EXPECT_EQ(HelpDataManager::sharedManager()->getHelpList()->count(), 4u);
   EXPECT_EQ(section(1)->getList()->count(), 3u);
+  // The tab the tournament room list opens the help on.
+  EXPECT_EQ(section(3)->getName()->getString(), "比赛说明");
+  EXPECT_FALSE(section(3)->getList()->empty());
   EXPECT_EQ(HelpDataManager::selectedHelpIndex, -1);
 }
 

@@ -19,6 +19,7 @@ class MessageDataManagerTest : public WebApiPeripherySession {
   void SetUp() override {
     WebApiPeripherySession::SetUp();
     recorder->observe({MessageDataManager::kDidGetMessageList,
+                       MessageDataManager::kGetMessageListFailed,
                        MessageDataManager::kDidReceiveMessage,
                        MessageDataManager::kDidMessageUpdateUnread, "kRequestFailed"});
     UserDataManager::sharedManager()->setUid(kUid);
@@ -222,6 +223,8 @@ TEST_F(MessageDataManagerTest, RefusedQueriesChangeNothingAndLogNoAddress) {
   auto request = webApi->waitFor("get_message_list", std::chrono::seconds(5));
   ASSERT_TRUE(request);
   EXPECT_NE(request->find("\"sign_ok\": false"), std::string::npos);
+  EXPECT_EQ(recorder->count(MessageDataManager::kGetMessageListFailed), 1)
+      << "the dialog waiting on the list hears of the failure";
 
   // Unreadable bodies and other codes are ignored as well.
   ASSERT_TRUE(webApi->send(R"({"cmd": "set", "product": "testgoods", )"
@@ -232,7 +235,28 @@ TEST_F(MessageDataManagerTest, RefusedQueriesChangeNothingAndLogNoAddress) {
   ASSERT_TRUE(manager->requestReceiveMessage("4"));
   ASSERT_TRUE(waitFor("kRequestFailed", 2));
   EXPECT_EQ(recorder->count(MessageDataManager::kDidGetMessageList), 0);
+  EXPECT_EQ(recorder->count(MessageDataManager::kGetMessageListFailed), 2);
   EXPECT_EQ(listedIDs(), (std::vector<std::string>{"4"}));
+}
+
+TEST_F(MessageDataManagerTest, AWebApiThatDoesNotAnswerFailsTheListOnceItsTimeIsUp) {
+  startWebApi(R"({"silent": ["get_message_list"], "messages": [{"id": "1"}]})");
+  DeploymentSettings settings = DeploymentSettings::shared();
+  settings.webApiTimeout = 1;
+  DeploymentSettings::setShared(settings);
+  manager->addMessage(message(R"({"id": "4"})"));
+  ASSERT_TRUE(manager->requestMessageList());
+  ASSERT_TRUE(webApi->waitFor("get_message_list", std::chrono::seconds(5)));
+  ASSERT_TRUE(waitFor(MessageDataManager::kGetMessageListFailed));
+  EXPECT_EQ(recorder->count(MessageDataManager::kDidGetMessageList), 0);
+  EXPECT_EQ(listedIDs(), (std::vector<std::string>{"4"})) << "the old list stays";
+
+  // The queue goes on: the next query is answered.
+  ASSERT_TRUE(webApi->send(R"({"cmd": "set", "silent": []})"));
+  ASSERT_TRUE(webApi->waitFor("done", std::chrono::seconds(5)));
+  ASSERT_TRUE(manager->requestMessageList());
+  ASSERT_TRUE(waitFor(MessageDataManager::kDidGetMessageList));
+  EXPECT_EQ(listedIDs(), (std::vector<std::string>{"1"}));
 }
 
 }  // namespace

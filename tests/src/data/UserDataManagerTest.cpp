@@ -406,6 +406,9 @@ TEST_F(UserDataManagerTest, AccountRoutesAnswerAsTheScreensExpect) {
   ASSERT_TRUE(
       MainThreadPump::stepUntil([&] { return recorder->count("kDidGetProfile") > profiles; }));
   EXPECT_EQ(newestMessage(), "您保存信息成功！");
+  ASSERT_NE(manager->getData(), nullptr);
+  EXPECT_EQ(manager->getData()->getName()->getString(), "新名字") << "the change is kept";
+  EXPECT_EQ(manager->getData()->getSex(), 0);
 
   profiles = recorder->count("kDidGetProfile");
   ASSERT_TRUE(manager->requestSetAchievementName("12"));
@@ -414,6 +417,7 @@ TEST_F(UserDataManagerTest, AccountRoutesAnswerAsTheScreensExpect) {
   EXPECT_EQ(newestMessage(), "您成功将[color=ffff6600]连胜达人[/color]设置为称号！")
       << "the packaged catalogue names achievement 12";
   EXPECT_EQ(bridge.last("onEvent")->arguments.front(), "achievement_settitle");
+  EXPECT_EQ(manager->getData()->getAchievementID()->getString(), "12") << "the title is worn";
   auto titled = gameServer.waitFor("modify_achievement", 5s);
   ASSERT_TRUE(titled);
   EXPECT_NE(titled->find("\"achievement_id\": \"12\""), std::string::npos);

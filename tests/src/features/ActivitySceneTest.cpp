@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/ActivityDataManager.h"
+#include "data/UserDataManager.h"
 #include "features/ActivityScene.h"
 #include "tests/src/ui/SceneTestSupport.h"
 
@@ -162,6 +163,17 @@ TEST_F(ActivitySceneTest, ScenePerformsTheRecordsActionAndReportsIt) {
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->arguments[0], "action_click");
   EXPECT_EQ(event->arguments[1], "活动7_去看看");
+}
+
+TEST_F(ActivitySceneTest, AListThatCannotBeHadEndsTheWaitingWithTheGuide) {
+  UserDataManager::sharedManager()->setIsLogin(true);
+  ActivityScene* scene = show(ActivityScene::create());
+  ASSERT_TRUE(scene->isLoadingShown());
+  post(ActivityDataManager::kGetActivityListFailed);
+  EXPECT_FALSE(scene->isLoadingShown());
+  EXPECT_EQ(guidesOn(scene), 1);
+  EXPECT_NE(driver->findByText("主人，您获取活动列表失败了！"), nullptr);
+  EXPECT_TRUE(scene->getTipsLabel()->isVisible());
 }
 
 TEST_F(ActivitySceneTest, RefusedClaimShowsTheGuide) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/RaceDataManager.h"
+#include "data/RoomDataManager.h"
 #include "engine/testing/NodeFinder.h"
 #include "lobby/RaceRoomCell.h"
 #include "lobby/RaceRoomInfoLayer.h"
@@ -216,6 +217,35 @@ TEST_F(RaceSceneTest, ASignUpFromThePopupKeepsItOpenUntilTheWaitingRoom) {
   EXPECT_EQ(popup->getParent(), scene);
   engine::NotificationCenter::getInstance()->postNotification(RaceDataManager::kDidSignUpRace);
   EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaceSceneTest, ThePackagedRoomsFitTheirCardsAndTheirDetailsListThePrizes) {
+  logIn(5000);
+  open();
+  for (const char* hall : {"2", "4"}) {
+    RoomData* packaged = RoomDataManager::sharedManager()->roomDataWithID(hall, "1");
+    ASSERT_NE(packaged, nullptr) << hall;
+    RaceRoomCell* card = RaceRoomCell::create();
+    ASSERT_NE(card, nullptr);
+    card->resetData(packaged);
+    // The prize stands under the card's own "冠军奖励", inside its 200-point face.
+    EXPECT_EQ(card->getDetail()->getString().find("冠军奖励"), std::string::npos) << hall;
+    EXPECT_LE(card->getDetail()->getContentSize().width, 200) << hall;
+    EXPECT_NE(card->getHeadCount()->getString(), " ") << hall << ": the entrants line";
+
+    RaceRoomInfoLayer* details = RaceRoomInfoLayer::create(false);
+    ASSERT_NE(details, nullptr);
+    details->resetData(packaged);
+    const std::string text = details->getDetail()->getString();
+    EXPECT_NE(text.find("冠军"), std::string::npos) << hall << ": " << text;
+    EXPECT_NE(text.find("亚军"), std::string::npos) << hall << ": " << text;
+    EXPECT_NE(text.find(std::to_string(packaged->getHeadCount())), std::string::npos)
+        << hall << ": the start count of the room's head count";
+  }
 }
 
 }  // namespace

@@ -74,6 +74,15 @@ class RaceWaitSceneTest : public RoomListTest {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
   }
 
+  // A fresh visit whose own record, with 4 entrants known, has the status.
+  void openWithTheOwnRecord(PlayerRaceStatus status) {
+    RaceDataManager::ExitManager();
+    logIn(5000);
+    race()->setPlayerCount(4);
+    open();
+    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+  }
+
   RecordingWaitScene* scene = nullptr;
 };
 
@@ -185,11 +194,7 @@ TEST_F(RaceWaitSceneTest, EachStatusShowsItsPanel) {
 
 TEST_F(RaceWaitSceneTest, StatusNoneAndThePromotedStatusLeaveThePanelsAlone) {
   for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
-    RaceDataManager::ExitManager();
-    logIn(5000);
-    race()->setPlayerCount(4);
-    open();
-    post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
+    openWithTheOwnRecord(status);
     EXPECT_FALSE(scene->getWaitStart()->isVisible());
     EXPECT_FALSE(scene->getWaitNext()->isVisible());
     EXPECT_FALSE(scene->getResult()->isVisible());
@@ -266,6 +271,17 @@ TEST_F(RaceWaitSceneTest, ARecordWithoutAPositionEndsTheVisit) {
   LoadingData* notice = LoadingDataManager::sharedManager()->getData();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->getTipsMsg()->getString(), "比赛已经结束！");
+}
+
+TEST_F(RaceWaitSceneTest, BackFromARecordThePanelsHaveNoFaceForGoesToTheList) {
+  // No race status, or a promotion without a table to go to: nothing shown,
+  // and the player is not held there.
+  for (PlayerRaceStatus status : {kRaceStatusNone, kRaceStatusPromoted}) {
+    openWithTheOwnRecord(status);
+    ASSERT_FALSE(scene->getWaitStart()->isVisible());
+    scene->backOnClick();
+    EXPECT_EQ(scene->shown, std::vector<std::string>{"race"}) << status;
+  }
 }
 
 TEST_F(RaceWaitSceneTest, BackWithdrawsBeforeTheStartOrWaitsForTheRoom) {

@@ -168,3 +168,41 @@ TEST_F(RaceRoadTest, SignUpWaitPlayAndTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick sign-up against a tournament that runs by itself: the fee comes
+// off the profile, the waiting room shows the entrants gathering (not "比赛
+// 已经结束！"), and withdrawing gives the fee back.
+constexpr const char* kScheduledTournament = R"({
+  "profile": {"gold": "12000"}, "table": {"uid": "0"},
+  "race": {"rooms": {"2/1": {"gold": 5000, "head": 16, "name": "每日金币赛"}},
+           "schedule": {"join_every": 60, "entrants": 3}}})";
+
+TEST_F(RaceRoadTest, QuickSignUpWaitsWithTheEntrantsAndWithdrawingGivesTheFeeBack) {
+  RaceDataManager::sharedManager();
+  connect(kScheduledTournament);
+  ownPlayer();
+  driver->run(RaceScene::create());
+  driver->step(2);
+  auto* list = runningAs<RaceScene>();
+  ASSERT_NE(list, nullptr);
+  list->showQuickSignUpRace("正在快速报名比赛...", nullptr);
+  engine::RefPtr<RaceWaitScene> waiting(waitFor<RaceWaitScene>());  // kept should it be left
+  ASSERT_NE(waiting, nullptr);
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return waiting->getWaitStart()->isVisible(); }))
+      << driver->dump();
+  EXPECT_EQ(waiting->getWaitStart()->getCount()->getString(), "3/16");
+  EXPECT_EQ(LoadingDataManager::sharedManager()->getData(), nullptr) << "no notice of an end";
+  UserDataManager::sharedManager()->requestProfile();
+  ASSERT_TRUE(MainThreadPump::stepUntil(
+      [] { return UserDataManager::sharedManager()->getData()->getGold() == 7000; }));
+
+  ASSERT_TRUE(driver->tapNode(driver->findButtonByTitle("退   赛")));
+  EXPECT_NE(waitFor<RaceScene>(), nullptr);
+  UserDataManager::sharedManager()->requestProfile();
+  EXPECT_TRUE(MainThreadPump::stepUntil(
+      [] { return UserDataManager::sharedManager()->getData()->getGold() == 12000; }));
+}
+
+}  // namespace

@@ -269,6 +269,31 @@ TEST_F(KySystemMessageLayerTest, SignedInTheDialogAsksTheWebApiWithASpinnerUntil
   EXPECT_EQ(MessageDataManager::sharedManager()->getUnreadCount(), 1);  // all read but the award
 }
 
+TEST_F(KySystemMessageLayerTest, AWebApiThatDoesNotAnswerEndsTheSpinnerOnceItsTimeIsUp) {
+  PeerProcess webApi;
+  ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
+                           {"--config", R"({"silent": ["get_message_list"]})"}));
+  DeploymentSettings settings;
+  settings.webApiHost = "127.0.0.1";
+  settings.webApiPort = webApi.port();
+  settings.productIdentifier = "testgoods";
+  settings.webApiTimeout = 1;
+  DeploymentSettings::setShared(settings);
+  UserDataManager::sharedManager()->setUid("10001");
+  UserDataManager::sharedManager()->setIsLogin(true);
+
+  show();
+  ASSERT_NE(dialog_->getLoading(), nullptr);
+  ASSERT_TRUE(webApi.waitFor("get_message_list", std::chrono::seconds(5)));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (dialog_->getLoading() && std::chrono::steady_clock::now() < deadline) {
+    driver().step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(dialog_->getLoading(), nullptr);
+  EXPECT_TRUE(dialog_->getTipsLabel()->isVisible()) << "nothing held: the empty list says so";
+}
+
 // The panel is at most 600 wide and keeps 20 points from each side.
 class NarrowScreenMessageCentre : public MessageCentreFixture {
  protected:
