@@ -167,6 +167,7 @@ TEST_F(ActivitySceneTest, ScenePerformsTheRecordsActionAndReportsIt) {
 
 TEST_F(ActivitySceneTest, AListThatCannotBeHadEndsTheWaitingWithTheGuide) {
   UserDataManager::sharedManager()->setIsLogin(true);
+  UserDataManager::sharedManager()->setUid("10001");  // so that the list is asked for
   ActivityScene* scene = show(ActivityScene::create());
   ASSERT_TRUE(scene->isLoadingShown());
   post(ActivityDataManager::kGetActivityListFailed);
