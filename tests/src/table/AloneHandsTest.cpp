@@ -706,3 +706,29 @@ TEST_F(AloneHands, TheSameSeedReplaysTheSameHands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first hand of this seed runs the wall out: the drawn-game banner
+// closes, the table restores to a fresh local model, the start button shows
+// again and deals the next hand.
+constexpr long kDrawnGameSeed = 393;
+
+TEST_F(AloneHands, ADrawnGameGivesAFreshTableAndTheStartButtonDealsTheNextHand) {
+  playSeed(kDrawnGameSeed, 1);
+  ASSERT_EQ(drawnGames, 1) << "the seed's first hand is a drawn game";
+  SeatData* fresh = model();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(table()->getData(), fresh);
+  EXPECT_FALSE(fresh->getIsPlaying());
+  EXPECT_EQ(count(fresh->getActionList()), 0);
+  EXPECT_EQ(fresh->getATiles() ? count(fresh->getATiles()->getHandTiles()) : 0, 0)
+      << "the drawn hand's tiles are gone";
+  ASSERT_TRUE(table()->getStartBTN()->isVisible());
+  ASSERT_TRUE(tap(table()->getStartBTN()));
+  const HandResult next = playHand();
+  EXPECT_GT(next.moves, 0);
+  EXPECT_TRUE(next.won || next.flowed);
+}
+
+}  // namespace
