@@ -607,6 +607,7 @@ class AloneHands : public SceneTest {
   // The drawn-game banner closes itself and the table restores; the start
   // button then deals the next hand.
   void waitForNextStart() {
+    EXPECT_TRUE(table()->getStartBTN()->isVisible()) << "the start button comes with the banner";
     for (int i = 0; i < 200 && flowBannerUp(); ++i) frame();
     EXPECT_FALSE(flowBannerUp());
     for (int i = 0; i < 20; ++i) frame();
