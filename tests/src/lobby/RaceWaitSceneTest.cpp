@@ -12,6 +12,7 @@
 #include "lobby/RaceRoomInfoLayer.h"
 #include "lobby/RaceWaitScene.h"
 #include "tests/src/lobby/RoomListFixture.h"
+#include "tests/support/PeerProcess.h"
 
 namespace {
 
@@ -74,7 +75,43 @@ class RaceWaitSceneTest : public RoomListTest {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
   }
 
+  // The request manager on the fake game server as the own uid "20001".
+  void connect() {
+    ASSERT_TRUE(gameServer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
+                                 {"--config", "{}"}));
+    PomeloManager* pomelo = PomeloManager::sharedManger();
+    pomelo->setToken("20001.token");
+    pomelo->setUid("20001");
+    pomelo->setHost("127.0.0.1");
+    pomelo->setPort(std::to_string(gameServer.port()));
+    ASSERT_TRUE(pomelo->startConnector());
+    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return pomelo->getIsConnected(); }));
+  }
+
+  // The next request line of the route the server logs, after the line
+  // index `from`; "" when none comes within 3 s.
+  std::string nextRequest(const std::string& route, std::size_t from) {
+    std::string found;
+    MainThreadPump::stepUntil(
+        [&] {
+          while (gameServer.readLine(std::chrono::milliseconds(5))) {
+          }
+          const auto& lines = gameServer.lines();
+          for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(R"("event": "request")") != std::string::npos &&
+                lines[i].find(R"("route": ")" + route + "\"") != std::string::npos) {
+              found = lines[i];
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(3));
+    return found;
+  }
+
   RecordingWaitScene* scene = nullptr;
+  PeerProcess gameServer;
 };
 
 TEST_F(RaceWaitSceneTest, WithoutARecordTheOwnRecordIsAskedFor) {
@@ -355,6 +392,89 @@ TEST_F(RaceWaitSceneTest, ThePrizeAndStandingsButtonsOpenTheirPopups) {
   EXPECT_EQ(engine::NodeFinder::findFirst<RaceRoomInfoLayer>(scene), nullptr);
   scene->raceWaitNextDidClickRank(scene->getWaitNext());
   EXPECT_NE(engine::NodeFinder::findFirst<RankingLayer>(scene), nullptr);
+}
+
+TEST_F(RaceWaitSceneTest, TheChampionsChallengeSignsUpForTheNextRoomUp) {
+  connect();
+  if (HasFatalFailure()) return;
+  logIn(90000);
+  RoomData* higher = room("2", 0, -1, "2", "2");
+  higher->setGoldCondision(20000);
+  higher->setHeadCount(2);
+  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
+  PlayerData* winner = ownRecord(kRaceStatusFinished);
+  winner->setRaceRanking(1);
+  race()->setResultPlayer(winner);
+  race()->setAward(engine::String::create("10000金币"));
+  open();
+  const std::size_t before = gameServer.lines().size();
+  ASSERT_TRUE(driver->tapText("挑战更高"));
+  const std::string request = nextRequest("game.competitionHandler.sign_up_score", before);
+  ASSERT_FALSE(request.empty());
+  EXPECT_NE(request.find(R"("roomId": "2")"), std::string::npos) << request;
+  EXPECT_EQ(request.find(R"("roomId": "1")"), std::string::npos) << request;
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(16);
+}
+
+TEST_F(RaceWaitSceneTest, TheEndOfTheTournamentOrAnEliminationRefreshesTheProfile) {
+  connect();
+  if (HasFatalFailure()) return;
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  for (const char* end : {RaceDataManager::kDidOnFinishRace, RaceDataManager::kDidOnEliminate}) {
+    const std::size_t before = gameServer.lines().size();
+    post(end);
+    EXPECT_FALSE(nextRequest("user.userHandler.get_player_self_info_simple", before).empty())
+        << end;
+  }
+}
+
+TEST_F(RaceWaitSceneTest, ASeatEnteredOpensTheTournamentTableAMomentLater) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  post(OnlineDataManager::kDidEnterSeat);
+  EXPECT_TRUE(scene->shown.empty());
+  driver->stepSeconds(RaceWaitScene::kEnterDelay + 0.05f);
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"raceSeat"});
+}
+
+TEST_F(RaceWaitSceneTest, TheStartIsReportedWithTheRoomAndItsFee) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  ASSERT_NE(scene->getData(), nullptr);
+  post(RaceDataManager::kDidStartRace);
+  const auto* begun = bridge.last("onEvent");
+  ASSERT_NE(begun, nullptr);
+  EXPECT_EQ(begun->arguments.at(0), "match_begin");
+  EXPECT_TRUE(begun->arguments.at(1).ends_with("_" + scene->getData()->getName()->getString()))
+      << begun->arguments.at(1);
+  const auto* fee = bridge.last("absorb");
+  ASSERT_NE(fee, nullptr);
+  EXPECT_EQ(fee->arguments.at(0), "match");
+  EXPECT_EQ(fee->arguments.at(1), "1");
+  EXPECT_EQ(std::stod(fee->arguments.at(2)), double(scene->getData()->getGoldCondision()));
+}
+
+TEST_F(RaceWaitSceneTest, TheOwnCardOpensThePlayerDetailsAndLeavingDropsTheStandings) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  scene->profileDidClickedEdit(scene->getSelfInfo());
+  driver->stepSeconds(0.3f);
+  EXPECT_EQ(scene->getSelfDetail()->getScale(), 1.0f);
+  EXPECT_EQ(scene->getSelfDetail()->getData(), scene->getPlayer());
+
+  race()->setRankings(engine::Array::create());
+  driver->run(engine::Scene::create());
+  driver->step(2);
+  EXPECT_EQ(race()->getRankings(), nullptr);
 }
 
 }  // namespace
