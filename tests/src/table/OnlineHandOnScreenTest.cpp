@@ -27,6 +27,7 @@
 #include "game/SettlementData.h"
 #include "lobby/OnlineDoubleCell.h"
 #include "lobby/OnlineScene.h"
+#include "lobby/RaceWaitScene.h"
 #include "net/PomeloManager.h"
 #include "table/ActionItem.h"
 #include "table/FlowLayer.h"
@@ -34,6 +35,7 @@
 #include "table/MeldMenu.h"
 #include "table/OnlineSeatScene.h"
 #include "table/PlayerTileLayer.h"
+#include "table/RaceSeatScene.h"
 #include "table/SeatActionMenuLayer.h"
 #include "table/SettlementLayer.h"
 #include "table/TileMenuItem.h"
@@ -44,6 +46,7 @@
 #include "tests/support/PeerProcess.h"
 #include "ui/KyAlertView.h"
 #include "ui/KyControlButton.h"
+#include "util/ZJSON.h"
 
 using namespace std::chrono_literals;
 
@@ -110,7 +113,9 @@ class OnlineHandOnScreen : public SceneTest {
     user->setData(player);
   }
 
-  OnlineSeatScene* table() const { return engine::as<OnlineSeatScene>(driver->runningScene()); }
+  // The running table scene, online or tournament.
+  SeatScene* table() const { return engine::as<SeatScene>(driver->runningScene()); }
+  OnlineSeatScene* onlineTable() const { return engine::as<OnlineSeatScene>(table()); }
   SeatData* model() const { return SeatDataManager::sharedManager()->getData(); }
 
   // Frames of real traffic: the virtual clock steps and the workers get a
@@ -211,7 +216,7 @@ class OnlineHandOnScreen : public SceneTest {
   }
 
   bool look() {
-    OnlineSeatScene* scene = table();
+    SeatScene* scene = table();
     if (!scene || scene->isPaused() || scene->getSettlement()) return false;
     if (answerWinPrompt()) return true;
     SeatData* seat = model();
@@ -250,7 +255,8 @@ class OnlineHandOnScreen : public SceneTest {
     ASSERT_NE(column, nullptr);
     driver->tapNode(column->getUpCell());
     EXPECT_EQ(loadingText(list), "正在进入新手场...");
-    const bool entered = runUntil([&] { return table() && table()->isEnteredOnce(); }, 10);
+    const bool entered =
+        runUntil([&] { return onlineTable() && onlineTable()->isEnteredOnce(); }, 10);
     if (!entered) {
       serverSaw("", "");
       for (const std::string& line : peer.lines()) std::cerr << "peer: " << line << "\n";
@@ -260,7 +266,7 @@ class OnlineHandOnScreen : public SceneTest {
     EXPECT_TRUE(serverSaw("game.seatHandler.enterSeat", "\"roomId\""));
 
     // Waiting: the robot opponent is made ready by the table within 1 to 3 s.
-    OnlineSeatScene* seat = table();
+    OnlineSeatScene* seat = onlineTable();
     ASSERT_TRUE(runUntil([&] { return seat->getStartBTN()->isVisible(); }, 5));
     EXPECT_TRUE(seat->getChangeSeatBTN()->isVisible());
     ASSERT_TRUE(
@@ -277,7 +283,7 @@ class OnlineHandOnScreen : public SceneTest {
   // The hand, by touches, to its result screen or the drawn-game banner;
   // false (with what was seen) when it does not end.
   bool playToTheEnd() {
-    OnlineSeatScene* seat = table();
+    SeatScene* seat = table();
     float nextLook = clock;
     const bool ended = runUntil(
         [&] {
@@ -347,7 +353,7 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
 
   startHandFromTheRoomList();
   if (HasFatalFailure()) return;
-  OnlineSeatScene* seat = table();
+  OnlineSeatScene* seat = onlineTable();
 
   const bool ended = playToTheEnd();
   ASSERT_TRUE(ended) << "the hand did not end";
@@ -394,7 +400,7 @@ TEST_F(OnlineHandOnScreen, ALostConnectionInTheHandComesBackToTheServersTableAnd
   recorder->observe({PomeloManager::kDidDisconnectServer, OnlineDataManager::kDidEnterSeat});
   startHandFromTheRoomList();
   if (HasFatalFailure()) return;
-  OnlineSeatScene* seat = table();
+  OnlineSeatScene* seat = onlineTable();
 
   // Two own discards by touch, then the link drops while the player holds
   // the next draw.
@@ -427,7 +433,7 @@ TEST_F(OnlineHandOnScreen, ALostConnectionInTheHandComesBackToTheServersTableAnd
       },
       10));
   EXPECT_TRUE(serverSaw("game.seatHandler.quick_enter_seat", ""));
-  ASSERT_EQ(table(), seat) << "the same table scene takes the seat";
+  ASSERT_EQ(onlineTable(), seat) << "the same table scene takes the seat";
   ASSERT_TRUE(runUntil([&] { return seat->getData() == model() && !seat->isDirty(); }, 2));
   ASSERT_NE(model(), nullptr);
   EXPECT_TRUE(model()->getIsPlaying());
@@ -436,6 +442,46 @@ TEST_F(OnlineHandOnScreen, ALostConnectionInTheHandComesBackToTheServersTableAnd
 
   ASSERT_TRUE(playToTheEnd()) << "the hand did not end after the reconnection";
   EXPECT_TRUE(seat->getSettlement() || flowBannerUp());
+}
+
+// A tournament table: it asks the server to start by itself, the hand is
+// played by touches to its result screen, which counts down and goes on to
+// the waiting room.
+TEST_F(OnlineHandOnScreen, ATournamentHandFromTheIdleTableToTheResultAndTheWaitingRoom) {
+  connect();
+  if (HasFatalFailure()) return;
+  const std::string idle = R"({"id": "1", "hallId": "1", "roomId": "1", "point": "1",
+      "base": "100", "name": "新手场", "players": {
+        "10001": {"uid": "10001", "nickName": "玩家", "gold": "100000", "robot": "0"},
+        "20002": {"uid": "20002", "nickName": "机器人", "gold": "100000", "robot": "1"}}})";
+  auto* record = engine::as<engine::Dictionary>(ZJSON::objectWithBuffer(idle.data(), idle.size()));
+  SeatDataManager* seats = SeatDataManager::sharedManager();
+  seats->setType(kHallTypeRace);
+  seats->setData(SeatData::create(record));
+  seats->startOnEvent();
+  show(RaceSeatScene::create());
+  ASSERT_TRUE(runUntil([&] { return recorder->count(SeatDataManager::kDidStartGame) > 0; }, 10));
+  EXPECT_TRUE(serverSaw("game.mahJongHandler.startGame", ""));
+  SeatScene* seat = table();
+  ASSERT_NE(engine::as<RaceSeatScene>(seat), nullptr);
+  // The simple table deals without the tournament id a tournament's seat
+  // carries; the dealt model gets it, as from a tournament server.
+  ASSERT_NE(model(), nullptr);
+  model()->setRaceID(engine::String::create("101"));
+  model()->setType(kHallTypeRace);
+
+  ASSERT_TRUE(playToTheEnd()) << "the hand did not end";
+  ASSERT_EQ(recorder->count(SeatDataManager::kDidFlow), 0) << "a drawn game: choose other seeds";
+  SettlementLayer* result = seat->getSettlement();
+  ASSERT_NE(result, nullptr);
+  ASSERT_NE(result->getData(), nullptr);
+  EXPECT_EQ(result->getData()->getCurSeatType(), kHallTypeRace);
+  ASSERT_TRUE(runUntil([&] { return atRest(result); }, 2));
+  // The tournament's result counts down from 3 and continues by itself.
+  ASSERT_NE(result->getRaceCounting(), nullptr);
+  EXPECT_EQ(result->getRaceCounting()->getString(), "3");
+  ASSERT_TRUE(runUntil([&] { return engine::as<RaceWaitScene>(driver->runningScene()); }, 6))
+      << "continuing goes to the waiting room";
 }
 
 }  // namespace
