@@ -23,8 +23,8 @@ class HallSceneBadgesTest : public LobbyTest {
   }
 
   void startWebApi(const std::string& config) {
-    ASSERT_TRUE(
-        webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"), {"--config", config}));
+    ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
+                             {"--config", config}));
     DeploymentSettings settings;
     settings.webApiHost = "127.0.0.1";
     settings.webApiPort = webApi.port();
@@ -85,7 +85,8 @@ TEST_F(HallSceneBadgesTest, TheListsThatArriveSetTheirBadges) {
   ASSERT_EQ(badge(menu->getUnreadAchievement()), "5");
   ASSERT_EQ(badge(menu->getUnreadTask()), "5");
   engine::RefPtr<NotificationRecorder> lists(NotificationRecorder::create());
-  lists->observe({AchievementDataManager::kDidGetAchievementList, TaskDataManager::kDidGetTaskList});
+  lists->observe(
+      {AchievementDataManager::kDidGetAchievementList, TaskDataManager::kDidGetTaskList});
   ASSERT_TRUE(achievements->requestAchievementList());
   ASSERT_TRUE(tasks->requestTaskList());
   ASSERT_TRUE(stepUntil([&] {

@@ -264,9 +264,9 @@ TEST_F(RaceSceneTest, HelpAndThePlayerBarsAmountsLeadToTheirScreens) {
   EXPECT_EQ(HelpDataManager::selectedHelpIndex, 3);
   ASSERT_TRUE(driver->tapNode(scene->getProfile()->getGoldBTN()));
   ASSERT_TRUE(driver->tapNode(scene->getProfile()->getVoucherBTN()));
-  EXPECT_EQ(scene->shown, (std::vector<std::string>{
-                              "help", "charge 0 201",
-                              "store " + std::to_string(int(kItemTypeExchange))}));
+  EXPECT_EQ(scene->shown,
+            (std::vector<std::string>{"help", "charge 0 201",
+                                      "store " + std::to_string(int(kItemTypeExchange))}));
   std::vector<std::string> reported;
   for (const std::string& event : events()) {
     if (event.starts_with("match_")) reported.push_back(event);

@@ -5,8 +5,8 @@
 #include "lobby/RaceRoomInfoLayer.h"
 #include "lobby/RaceWaitNextLayer.h"
 #include "lobby/RaceWaitStartLayer.h"
-#include "ui/KyTipsLabel.h"
 #include "tests/src/lobby/RoomListFixture.h"
+#include "ui/KyTipsLabel.h"
 
 namespace {
 

@@ -245,12 +245,12 @@ TEST_P(OnlineDealerMarkTest, TheDealersStripShowsTheMarkWhilePlaying) {
   EXPECT_EQ(table->getOtherInfo()->getDealer()->isVisible(), c.otherMark) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seats, OnlineDealerMarkTest,
-    ::testing::Values(DealerCase{"own deal", kOwnUid, true, true, false},
-                      DealerCase{"opponent's deal", kRobotUid, true, false, true},
-                      DealerCase{"no dealer id", nullptr, true, false, true},
-                      DealerCase{"waiting", kOwnUid, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Seats, OnlineDealerMarkTest,
+                         ::testing::Values(DealerCase{"own deal", kOwnUid, true, true, false},
+                                           DealerCase{"opponent's deal", kRobotUid, true, false,
+                                                      true},
+                                           DealerCase{"no dealer id", nullptr, true, false, true},
+                                           DealerCase{"waiting", kOwnUid, false, false, false}));
 
 TEST_F(OnlineSeatSceneTest, APlayerRecordRefreshesItsStripAndTheModel) {
   seat(5000, 1000, -1, true);
@@ -510,7 +510,6 @@ TEST_F(OnlineSeatSceneTest, TheWinningsAnswerRefreshesThePlayerAndItsBloodGuide)
   post(UserDataManager::kDidGetPlayerInfo, refreshed);
   EXPECT_EQ(guideTags(), std::vector<int>{6});
 }
-
 
 TEST_F(OnlineSeatSceneTest, WinningsTakenAsBloodNeverRaiseTheBarAbove50) {
   seat(5000, 1000, -1, true);

@@ -133,7 +133,8 @@ TEST_F(SeatSceneTest, LeavingTheTableAsksForTheProfileAtServerTablesWhileLoggedI
     bool loggedIn;
     std::size_t asked;
   };
-  for (Case c : {Case{"online", kHallTypeOnline, true, 1}, {"tournament", kHallTypeRace, true, 1},
+  for (Case c : {Case{"online", kHallTypeOnline, true, 1},
+                 {"tournament", kHallTypeRace, true, 1},
                  {"single player", kHallTypeAlone, true, 0},
                  {"logged out", kHallTypeOnline, false, 0}}) {
     seatAt(model({}), c.type);
