@@ -8,29 +8,16 @@
 #include <string>
 #include <thread>
 
-#include "app/DeploymentSettings.h"
 #include "lobby/HallMenuLayer.h"
 #include "tests/src/lobby/LobbyTestSupport.h"
+#include "tests/support/FakeWebApi.h"
 #include "tests/support/NotificationRecorder.h"
 
 namespace {
 
 class HallSceneBadgesTest : public LobbyTest {
  protected:
-  void TearDown() override {
-    LobbyTest::TearDown();
-    DeploymentSettings::setShared(DeploymentSettings{});
-  }
-
-  void startWebApi(const std::string& config) {
-    ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                             {"--config", config}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi.port();
-    settings.productIdentifier = "testgoods";
-    DeploymentSettings::setShared(settings);
-  }
+  void startWebApi(const std::string& config) { ASSERT_TRUE(webApi.start(config)); }
 
   // Steps the lobby with a little real time until `done` (at most 10 s).
   bool stepUntil(const std::function<bool()>& done) {
@@ -47,7 +34,7 @@ class HallSceneBadgesTest : public LobbyTest {
     return label && label->isVisible() ? label->getString() : "";
   }
 
-  PeerProcess webApi;
+  FakeWebApi webApi;
 };
 
 TEST_F(HallSceneBadgesTest, TheEntryShowsTheKnownCountsAndAsksForTheMessages) {
@@ -65,7 +52,7 @@ TEST_F(HallSceneBadgesTest, TheEntryShowsTheKnownCountsAndAsksForTheMessages) {
   // The list of two new messages arrives and the badge follows its count.
   ASSERT_TRUE(stepUntil([&] { return badge(menu->getUnreadMessage()) == "2"; }))
       << "message badge: " << badge(menu->getUnreadMessage());
-  EXPECT_TRUE(webApi.waitFor("get_message_list", std::chrono::seconds(1)));
+  EXPECT_TRUE(webApi.peer().waitFor("get_message_list", std::chrono::seconds(1)));
 }
 
 TEST_F(HallSceneBadgesTest, TheListsThatArriveSetTheirBadges) {

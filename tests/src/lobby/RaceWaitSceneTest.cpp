@@ -74,6 +74,21 @@ class RaceWaitSceneTest : public RoomListTest {
     engine::NotificationCenter::getInstance()->postNotification(name, object);
   }
 
+  // The own player of that gold won a duel of the gold tournament (hall 2,
+  // room 1, made a duel); the next room up ("2") asks 20000 to enter.
+  static void duelChampion(std::int64_t gold, bool higherIsDuel) {
+    logIn(gold);
+    RoomData* higher = room("2", 0, -1, "2", "2");
+    higher->setGoldCondision(20000);
+    if (higherIsDuel) higher->setHeadCount(2);
+    RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
+    RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
+    PlayerData* winner = ownRecord(kRaceStatusFinished);
+    winner->setRaceRanking(1);
+    race()->setResultPlayer(winner);
+    race()->setAward(engine::String::create("10000金币"));
+  }
+
   RecordingWaitScene* scene = nullptr;
 };
 
@@ -296,16 +311,7 @@ TEST_F(RaceWaitSceneTest, BackBetweenRoundsDoesNothingAndFromTheResultGoesToTheL
 }
 
 TEST_F(RaceWaitSceneTest, TheDuelChampionWithGoldChallengesTheNextRoom) {
-  logIn(90000);
-  RoomData* higher = room("2", 0, -1, "2", "2");
-  higher->setGoldCondision(20000);
-  higher->setHeadCount(2);
-  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
-  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
-  PlayerData* winner = ownRecord(kRaceStatusFinished);
-  winner->setRaceRanking(1);
-  race()->setResultPlayer(winner);
-  race()->setAward(engine::String::create("10000金币"));
+  duelChampion(90000, true);
   open();
   ASSERT_TRUE(scene->getResult()->isVisible());
   EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
@@ -316,15 +322,7 @@ TEST_F(RaceWaitSceneTest, TheDuelChampionWithGoldChallengesTheNextRoom) {
 }
 
 TEST_F(RaceWaitSceneTest, TheDuelChampionShortOfGoldPlaysTheSameRoomAgain) {
-  logIn(100);
-  RoomData* higher = room("2", 0, -1, "2", "2");
-  higher->setGoldCondision(20000);
-  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
-  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
-  PlayerData* winner = ownRecord(kRaceStatusFinished);
-  winner->setRaceRanking(1);
-  race()->setResultPlayer(winner);
-  race()->setAward(engine::String::create("10000金币"));
+  duelChampion(100, false);
   open();
   EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
             "再战一场");
@@ -360,16 +358,7 @@ TEST_F(RaceWaitSceneTest, ThePrizeAndStandingsButtonsOpenTheirPopups) {
 TEST_F(RaceWaitSceneTest, TheChampionsChallengeSignsUpForTheNextRoomUp) {
   connect();
   if (HasFatalFailure()) return;
-  logIn(90000);
-  RoomData* higher = room("2", 0, -1, "2", "2");
-  higher->setGoldCondision(20000);
-  higher->setHeadCount(2);
-  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
-  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
-  PlayerData* winner = ownRecord(kRaceStatusFinished);
-  winner->setRaceRanking(1);
-  race()->setResultPlayer(winner);
-  race()->setAward(engine::String::create("10000金币"));
+  duelChampion(90000, true);
   open();
   const std::size_t before = gameServer.lines().size();
   ASSERT_TRUE(driver->tapText("挑战更高"));

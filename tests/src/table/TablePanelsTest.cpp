@@ -13,6 +13,7 @@
 #include "table/RaceGoldPackageLayer.h"
 #include "table/SeatActivityCell.h"
 #include "table/SeatActivityLayer.h"
+#include "tests/support/FakeWebApi.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 
@@ -43,15 +44,7 @@ class SeatActivityLayerTest : public TableWidgetTest {
     return layer;
   }
 
-  void startWebApi(const std::string& config) {
-    ASSERT_TRUE(webApi.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_web_api.py"),
-                             {"--config", config}));
-    DeploymentSettings settings;
-    settings.webApiHost = "127.0.0.1";
-    settings.webApiPort = webApi.port();
-    settings.productIdentifier = "testgoods";
-    DeploymentSettings::setShared(settings);
-  }
+  void startWebApi(const std::string& config) { ASSERT_TRUE(webApi.start(config)); }
 
   bool stepUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -64,7 +57,7 @@ class SeatActivityLayerTest : public TableWidgetTest {
   }
 
   RecordingAppMiddleLayer bridge;
-  PeerProcess webApi;
+  FakeWebApi webApi;
 };
 
 TEST_F(SeatActivityLayerTest, BeforeAnyListTheBadgeShowsAnExclamationMark) {
