@@ -74,6 +74,20 @@ def enter_seat(server, request):
     return {"code": 200, "seat": seat(server, body["hallId"], body["roomId"])}
 
 
+def seat_in_play(server):
+    """The session's table while its hand is in play and followed (see
+    game_routes_table.py), as the server holds it; else None. A client that
+    comes back in the middle of a hand (a lost connection) is given that table
+    by "quick_enter_seat"."""
+    table = getattr(server, "table", None)
+    if table is None or table.seat is None or not table.followed:
+        return None
+    return table.snapshot()
+
+
 @route("game.seatHandler.quick_enter_seat")
 def quick_enter_seat(server, request):
+    in_play = seat_in_play(server)
+    if in_play is not None:
+        return {"code": 200, "seat": in_play}
     return {"code": 200, "seat": seat(server, "1", "1")}

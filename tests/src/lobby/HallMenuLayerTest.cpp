@@ -299,4 +299,43 @@ TEST_F(HallMenuLayerTest, TheStoreIsMarkedNewUntilTheLanguagesWereSeen) {
   EXPECT_EQ(driver->findByText("新"), nullptr);
 }
 
+// The banner's four letters slide out from behind the icon one after
+// another, every 3.6 s.
+TEST_F(HallMenuLayerTest, TheActivityBannersLettersSlideOutInTurn) {
+  HallMenuLayer* menu = showMenu();
+  std::vector<engine::Sprite*> letters;
+  for (const char* frame :
+       {"activity_gao.png", "activity_huo.png", "activity_dong.png", "activity_la.png"}) {
+    for (engine::Node* child : menu->getChildren()) {
+      auto* sprite = engine::as<engine::Sprite>(child);
+      if (sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName() == frame) {
+        letters.push_back(sprite);
+      }
+    }
+  }
+  ASSERT_EQ(letters.size(), 4u);
+  std::vector<engine::Vec2> places;
+  for (engine::Sprite* letter : letters) {
+    EXPECT_FALSE(letter->isVisible());
+    places.push_back(letter->getPosition());
+  }
+  for (std::size_t i = 1; i < places.size(); ++i) EXPECT_GT(places[i].x, places[i - 1].x);
+  const float waits[] = {0.6f, 1.1f, 1.6f, 2.1f};
+  float clock = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    driver->stepSeconds(waits[i] + 0.05f - clock);
+    clock = waits[i] + 0.05f;
+    EXPECT_TRUE(letters[i]->isVisible()) << i;
+    if (i + 1 < letters.size()) EXPECT_FALSE(letters[i + 1]->isVisible()) << i + 1;
+    EXPECT_LT(letters[i]->getPositionX(), places[i].x) << "on its way out " << i;
+  }
+  driver->stepSeconds(3.0f - clock);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    EXPECT_TRUE(letters[i]->isVisible()) << i;
+    EXPECT_EQ(letters[i]->getPosition(), places[i]) << i;
+  }
+  driver->stepSeconds(0.65f);  // the next cycle hides them again
+  EXPECT_FALSE(letters[0]->isVisible());
+}
+
 }  // namespace

@@ -236,6 +236,18 @@ TEST_F(HallSceneOffersTest, TheGiftButtonRidesOnTheColumnAndFollowsThePackage) {
   EXPECT_EQ(hall->getBTNMenu()->getGiftPackageNode()->getChildrenCount(), 0u);
 }
 
+TEST_F(HallSceneOffersTest, ACompletedOrderTakesAwayTheGiftThatIsNoLongerOffered) {
+  RecordingHall* hall = lobbyWithOffers();
+  ASSERT_NE(hall->getPackageBTN(), nullptr);
+  // The gift's third purchase went through.
+  engine::UserDefault::getInstance()->setIntegerForKey("kDidBuyTimes_100", 3);
+  const std::string reply =
+      R"({"order_id": "9001", "goodsName": "新手礼包", "gid": "100", "type": "11"})";
+  post(StoreDataManager::kOrderSueccss, ZJSON::objectWithBuffer(reply.data(), reply.size()));
+  EXPECT_EQ(hall->getPackageBTN(), nullptr);
+  EXPECT_EQ(hall->getBTNMenu()->getGiftPackageNode()->getChildrenCount(), 0u);
+}
+
 // ------------------------------------------------------------ sign-in
 
 TEST_F(HallSceneOffersTest, TheSignInDialogSitsInTheMiddleWithTodaySelected) {
@@ -274,6 +286,33 @@ TEST_F(HallSceneOffersTest, AGrantedClaimClosesTheDialogAndOffersTheAdAfterwards
   driver->stepSeconds(1.3f);
   EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_NE(offerOn(hall, HallScene::kADTag), nullptr) << "the ad offer follows 1.2 s later";
+}
+
+TEST_F(HallSceneOffersTest, TheClaimedSignInRewardIsToldAsASystemMessage) {
+  struct Case {
+    long long gold;
+    const char* message;
+  };
+  for (Case c : {Case{800, "恭喜！领取每日签到成功！获得[color=ffff6600]800金币[/color]！"},
+                 Case{0, "恭喜！领取每日签到成功！"}}) {
+    SCOPED_TRACE(c.gold);
+    offerGoods();
+    connect();
+    signIn();
+    attendanceKnown(0);
+    TaskDataManager::sharedManager()->setGold(c.gold);
+    RecordingHall* hall = openLobby();
+    ASSERT_NE(hall->getDailyAttendanceLayer(), nullptr);
+    press(hall->getDailyAttendanceLayer()->getBTN());
+    settle();
+    driver->step();
+    ASSERT_NE(PomeloManager::SystemNotifys, nullptr);
+    auto* newest = engine::as<engine::Dictionary>(PomeloManager::SystemNotifys->firstObject());
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->stringForKey("msg"), c.message);
+    gameServer.stop();
+    PomeloManager::ExitManager(false);
+  }
 }
 
 TEST_F(HallSceneOffersTest, InAdModeTheDialogItselfShowsTheOfferAndItsCancelIsCounted) {

@@ -232,6 +232,16 @@ TEST_F(OnlineSceneTest, EnteringWithAHundredGoldAsksForReliefAndWithMoreDoesNot)
   EXPECT_TRUE(UserDataManager::sharedManager()->getIsGetAllRelief());
 }
 
+TEST_F(OnlineSceneTest, AProfileThatFallsToAHundredGoldAsksForRelief) {
+  logIn(5000);
+  open();
+  ASSERT_FALSE(UserDataManager::sharedManager()->getIsGetAllRelief());
+  UserDataManager::sharedManager()->getData()->setGold(100);
+  engine::NotificationCenter::getInstance()->postNotification(
+      UserDataManager::kDidGetProfile, UserDataManager::sharedManager()->getData());
+  EXPECT_TRUE(UserDataManager::sharedManager()->getIsGetAllRelief());
+}
+
 TEST_F(OnlineSceneTest, TheBarFollowsTheProfileAndItsButtonsLeadOn) {
   logIn(5000);
   open();

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/HelpDataManager.h"
 #include "data/RaceDataManager.h"
 #include "data/RoomDataManager.h"
 #include "engine/testing/NodeFinder.h"
 #include "lobby/RaceRoomCell.h"
 #include "lobby/RaceRoomInfoLayer.h"
 #include "lobby/RaceScene.h"
+#include "lobby/RoomProfileLayer.h"
 #include "tests/src/lobby/RoomListFixture.h"
 
 namespace {
@@ -22,6 +24,12 @@ class RecordingRaceScene : public RaceScene {
   void showHallScene(bool) override { shown.push_back("hall"); }
   void showHelpScene(bool) override { shown.push_back("help"); }
   void showRaceWaitScene(bool) override { shown.push_back("raceWait"); }
+  void showStoreScene(KyItemType tab, bool) override {
+    shown.push_back("store " + std::to_string(int(tab)));
+  }
+  void quickCharge(std::int64_t gold, KyGuideType type) override {
+    shown.push_back("charge " + std::to_string(gold) + " " + std::to_string(type));
+  }
   KyGuideLayer* showGuide(KyGuideType type, engine::Array* values, engine::Ref* object) override {
     guides.push_back(type);
     return RaceScene::showGuide(type, values, object);
@@ -217,6 +225,54 @@ TEST_F(RaceSceneTest, ASignUpFromThePopupKeepsItOpenUntilTheWaitingRoom) {
   EXPECT_EQ(popup->getParent(), scene);
   engine::NotificationCenter::getInstance()->postNotification(RaceDataManager::kDidSignUpRace);
   EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"});
+}
+
+// A point of the card away from its buttons: its upper left part.
+engine::Vec2 plainPartOf(engine::Node* card) {
+  const engine::Vec2 corner = card->convertToWorldSpace({0, 0});
+  const engine::Size size = card->getContentSize();
+  return corner + engine::Vec2(size.width * 0.2f, size.height * 0.85f);
+}
+
+TEST_F(RaceSceneTest, ATapOnACardOpensItsDetailsAndTheCardDimsWhileTouched) {
+  logIn(9000);
+  open();
+  auto* card = engine::as<RoomCell>(scene->getTableView()->cellAtIndex(0));
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->getBackground(), nullptr);
+  const engine::Vec2 at = plainPartOf(card);
+  driver->touchDown(at);
+  driver->stepSeconds(0.2f);
+  EXPECT_EQ(card->getBackground()->getOpacity(), 150) << "held: dimmed";
+  driver->touchUp(at);
+  driver->stepSeconds(0.2f);
+  EXPECT_EQ(card->getBackground()->getOpacity(), 255) << "let go: back";
+  RaceRoomInfoLayer* details = nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = engine::as<RaceRoomInfoLayer>(child)) details = found;
+  }
+  ASSERT_NE(details, nullptr) << "the tap opens the details popup";
+  EXPECT_EQ(details->getData(), card->getData());
+  EXPECT_EQ(details->getDelegate(), static_cast<RaceRoomInfoDelegate*>(scene));
+}
+
+TEST_F(RaceSceneTest, HelpAndThePlayerBarsAmountsLeadToTheirScreens) {
+  logIn(9000);
+  open();
+  HelpDataManager::selectedHelpIndex = 0;
+  ASSERT_TRUE(scene->getMult()->isVisible()) << "the packaged halls: two tabs";
+  driver->tap({854 - 80, 45});  // the rules link "赛制说明"
+  EXPECT_EQ(HelpDataManager::selectedHelpIndex, 3);
+  ASSERT_TRUE(driver->tapNode(scene->getProfile()->getGoldBTN()));
+  ASSERT_TRUE(driver->tapNode(scene->getProfile()->getVoucherBTN()));
+  EXPECT_EQ(scene->shown,
+            (std::vector<std::string>{"help", "charge 0 201",
+                                      "store " + std::to_string(int(kItemTypeExchange))}));
+  std::vector<std::string> reported;
+  for (const std::string& event : events()) {
+    if (event.starts_with("match_")) reported.push_back(event);
+  }
+  EXPECT_EQ(reported, (std::vector<std::string>{"match_help", "match_charge", "match_exchange"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/RaceWaitNextLayer.h"
 #include "lobby/RaceWaitStartLayer.h"
 #include "tests/src/lobby/RoomListFixture.h"
+#include "ui/KyTipsLabel.h"
 
 namespace {
 
@@ -234,6 +235,36 @@ TEST_F(RaceWaitPanelsTest, TouchesOutsideThePanelReachNothingBelow) {
   stage->addChild(RaceRoomInfoLayer::create(true), 10);
   driver->tap({60, 60});
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(RaceWaitPanelsTest, ALongTextStartsAtItsFirstLine) {
+  RaceRoomInfoLayer* popup = RaceRoomInfoLayer::create(false);
+  RoomData* data = raceRoom(0, -1);
+  std::string text = "第一行";
+  for (int line = 2; line <= 30; ++line) text += "\n第" + std::to_string(line) + "行";
+  data->setInfo(engine::String::create(text));
+  data->setAwardList(engine::Array::create());
+  popup->resetData(data);
+  engine::ScrollView* view = popup->getScrollView();
+  const float content = popup->getDetail()->getContentSize().height;
+  ASSERT_GT(content, view->getViewSize().height) << "the text is longer than the view";
+  // The text's top edge at the view's top edge.
+  EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - content);
+}
+
+TEST_F(RaceWaitPanelsTest, TheStartPanelTurnsItsTipsUnderTheBar) {
+  RaceWaitStartLayer* panel = RaceWaitStartLayer::create();
+  KyTipsLabel* tips = nullptr;
+  for (engine::Node* child : panel->getChildren()) {
+    if (auto* found = engine::as<KyTipsLabel>(child)) tips = found;
+  }
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->getPosition(), engine::Vec2(0, -20));
+  ASSERT_NE(tips->getDataSource(), nullptr);
+  EXPECT_GE(tips->getDataSource()->count(), 2u);
+  auto* first = engine::as<engine::String>(tips->getDataSource()->objectAtIndex(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->getString(), "提示: 超快赛区，满2人开赛，一局定输赢");
 }
 
 }  // namespace

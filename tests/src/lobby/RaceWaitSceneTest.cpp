@@ -83,6 +83,21 @@ class RaceWaitSceneTest : public RoomListTest {
     post(UserDataManager::kDidGetPlayerInfo, ownRecord(status));
   }
 
+  // The own player of that gold won a duel of the gold tournament (hall 2,
+  // room 1, made a duel); the next room up ("2") asks 20000 to enter.
+  static void duelChampion(std::int64_t gold, bool higherIsDuel) {
+    logIn(gold);
+    RoomData* higher = room("2", 0, -1, "2", "2");
+    higher->setGoldCondision(20000);
+    if (higherIsDuel) higher->setHeadCount(2);
+    RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
+    RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
+    PlayerData* winner = ownRecord(kRaceStatusFinished);
+    winner->setRaceRanking(1);
+    race()->setResultPlayer(winner);
+    race()->setAward(engine::String::create("10000金币"));
+  }
+
   RecordingWaitScene* scene = nullptr;
 };
 
@@ -312,16 +327,7 @@ TEST_F(RaceWaitSceneTest, BackBetweenRoundsDoesNothingAndFromTheResultGoesToTheL
 }
 
 TEST_F(RaceWaitSceneTest, TheDuelChampionWithGoldChallengesTheNextRoom) {
-  logIn(90000);
-  RoomData* higher = room("2", 0, -1, "2", "2");
-  higher->setGoldCondision(20000);
-  higher->setHeadCount(2);
-  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
-  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
-  PlayerData* winner = ownRecord(kRaceStatusFinished);
-  winner->setRaceRanking(1);
-  race()->setResultPlayer(winner);
-  race()->setAward(engine::String::create("10000金币"));
+  duelChampion(90000, true);
   open();
   ASSERT_TRUE(scene->getResult()->isVisible());
   EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
@@ -332,15 +338,7 @@ TEST_F(RaceWaitSceneTest, TheDuelChampionWithGoldChallengesTheNextRoom) {
 }
 
 TEST_F(RaceWaitSceneTest, TheDuelChampionShortOfGoldPlaysTheSameRoomAgain) {
-  logIn(100);
-  RoomData* higher = room("2", 0, -1, "2", "2");
-  higher->setGoldCondision(20000);
-  RoomDataManager::sharedManager()->roomsWithHallID("2")->addObject(higher);
-  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(2);
-  PlayerData* winner = ownRecord(kRaceStatusFinished);
-  winner->setRaceRanking(1);
-  race()->setResultPlayer(winner);
-  race()->setAward(engine::String::create("10000金币"));
+  duelChampion(100, false);
   open();
   EXPECT_EQ(scene->getResult()->getSignUpBTN()->getTitleForState(engine::ControlState::kNormal),
             "再战一场");
@@ -371,6 +369,80 @@ TEST_F(RaceWaitSceneTest, ThePrizeAndStandingsButtonsOpenTheirPopups) {
   EXPECT_EQ(engine::NodeFinder::findFirst<RaceRoomInfoLayer>(scene), nullptr);
   scene->raceWaitNextDidClickRank(scene->getWaitNext());
   EXPECT_NE(engine::NodeFinder::findFirst<RankingLayer>(scene), nullptr);
+}
+
+TEST_F(RaceWaitSceneTest, TheChampionsChallengeSignsUpForTheNextRoomUp) {
+  connect();
+  if (HasFatalFailure()) return;
+  duelChampion(90000, true);
+  open();
+  const std::size_t before = gameServer.lines().size();
+  ASSERT_TRUE(driver->tapText("挑战更高"));
+  const std::string request = nextRequest("game.competitionHandler.sign_up_score", before);
+  ASSERT_FALSE(request.empty());
+  EXPECT_NE(request.find(R"("roomId": "2")"), std::string::npos) << request;
+  EXPECT_EQ(request.find(R"("roomId": "1")"), std::string::npos) << request;
+  RoomDataManager::sharedManager()->roomDataWithID("2", "1")->setHeadCount(16);
+}
+
+TEST_F(RaceWaitSceneTest, TheEndOfTheTournamentOrAnEliminationRefreshesTheProfile) {
+  connect();
+  if (HasFatalFailure()) return;
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  for (const char* end : {RaceDataManager::kDidOnFinishRace, RaceDataManager::kDidOnEliminate}) {
+    const std::size_t before = gameServer.lines().size();
+    post(end);
+    EXPECT_FALSE(nextRequest("user.userHandler.get_player_self_info_simple", before).empty())
+        << end;
+  }
+}
+
+TEST_F(RaceWaitSceneTest, ASeatEnteredOpensTheTournamentTableAMomentLater) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  post(OnlineDataManager::kDidEnterSeat);
+  EXPECT_TRUE(scene->shown.empty());
+  driver->stepSeconds(RaceWaitScene::kEnterDelay + 0.05f);
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"raceSeat"});
+}
+
+TEST_F(RaceWaitSceneTest, TheStartIsReportedWithTheRoomAndItsFee) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitCount));
+  ASSERT_NE(scene->getData(), nullptr);
+  post(RaceDataManager::kDidStartRace);
+  const auto* begun = bridge.last("onEvent");
+  ASSERT_NE(begun, nullptr);
+  EXPECT_EQ(begun->arguments.at(0), "match_begin");
+  EXPECT_TRUE(begun->arguments.at(1).ends_with("_" + scene->getData()->getName()->getString()))
+      << begun->arguments.at(1);
+  const auto* fee = bridge.last("absorb");
+  ASSERT_NE(fee, nullptr);
+  EXPECT_EQ(fee->arguments.at(0), "match");
+  EXPECT_EQ(fee->arguments.at(1), "1");
+  EXPECT_EQ(std::stod(fee->arguments.at(2)), double(scene->getData()->getGoldCondision()));
+}
+
+TEST_F(RaceWaitSceneTest, TheOwnCardOpensThePlayerDetailsAndLeavingDropsTheStandings) {
+  logIn(5000);
+  race()->setPlayerCount(4);
+  open();
+  post(UserDataManager::kDidGetPlayerInfo, ownRecord(kRaceStatusWaitTables));
+  scene->profileDidClickedEdit(scene->getSelfInfo());
+  driver->stepSeconds(0.3f);
+  EXPECT_EQ(scene->getSelfDetail()->getScale(), 1.0f);
+  EXPECT_EQ(scene->getSelfDetail()->getData(), scene->getPlayer());
+
+  race()->setRankings(engine::Array::create());
+  driver->run(engine::Scene::create());
+  driver->step(2);
+  EXPECT_EQ(race()->getRankings(), nullptr);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "engine/testing/TestDriver.h"
 #include "net/PomeloManager.h"
 #include "tests/support/MainThreadPump.h"
+#include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
@@ -175,7 +176,43 @@ class RoomListTest : public ::testing::Test {
     return ids;
   }
 
+  // The request manager on the fake game server as the own uid "20001".
+  void connect() {
+    ASSERT_TRUE(gameServer.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_game_server.py"),
+                                 {"--config", "{}"}));
+    PomeloManager* pomelo = PomeloManager::sharedManger();
+    pomelo->setToken("20001.token");
+    pomelo->setUid("20001");
+    pomelo->setHost("127.0.0.1");
+    pomelo->setPort(std::to_string(gameServer.port()));
+    ASSERT_TRUE(pomelo->startConnector());
+    ASSERT_TRUE(MainThreadPump::stepUntil([&] { return pomelo->getIsConnected(); }));
+  }
+
+  // The next request line of the route the server logs, after the line
+  // index `from`; "" when none comes within 3 s.
+  std::string nextRequest(const std::string& route, std::size_t from) {
+    std::string found;
+    MainThreadPump::stepUntil(
+        [&] {
+          while (gameServer.readLine(std::chrono::milliseconds(5))) {
+          }
+          const auto& lines = gameServer.lines();
+          for (std::size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].find(R"("event": "request")") != std::string::npos &&
+                lines[i].find(R"("route": ")" + route + "\"") != std::string::npos) {
+              found = lines[i];
+              return true;
+            }
+          }
+          return false;
+        },
+        std::chrono::seconds(3));
+    return found;
+  }
+
   TempFolder folder;
   RecordingAppMiddleLayer bridge;
   std::unique_ptr<engine::TestDriver> driver;
+  PeerProcess gameServer;
 };

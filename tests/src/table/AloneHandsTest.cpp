@@ -607,6 +607,7 @@ class AloneHands : public SceneTest {
   // The drawn-game banner closes itself and the table restores; the start
   // button then deals the next hand.
   void waitForNextStart() {
+    EXPECT_TRUE(table()->getStartBTN()->isVisible()) << "the start button comes with the banner";
     for (int i = 0; i < 200 && flowBannerUp(); ++i) frame();
     EXPECT_FALSE(flowBannerUp());
     for (int i = 0; i < 20; ++i) frame();
@@ -703,6 +704,32 @@ TEST_F(AloneHands, TheSameSeedReplaysTheSameHands) {
   const std::string second = playSeed(4242, 2);
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, second);
+}
+
+}  // namespace
+
+namespace {
+
+// The first hand of this seed runs the wall out: the drawn-game banner
+// closes, the table restores to a fresh local model, the start button shows
+// again and deals the next hand.
+constexpr long kDrawnGameSeed = 393;
+
+TEST_F(AloneHands, ADrawnGameGivesAFreshTableAndTheStartButtonDealsTheNextHand) {
+  playSeed(kDrawnGameSeed, 1);
+  ASSERT_EQ(drawnGames, 1) << "the seed's first hand is a drawn game";
+  SeatData* fresh = model();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(table()->getData(), fresh);
+  EXPECT_FALSE(fresh->getIsPlaying());
+  EXPECT_EQ(count(fresh->getActionList()), 0);
+  EXPECT_EQ(fresh->getATiles() ? count(fresh->getATiles()->getHandTiles()) : 0, 0)
+      << "the drawn hand's tiles are gone";
+  ASSERT_TRUE(table()->getStartBTN()->isVisible());
+  ASSERT_TRUE(tap(table()->getStartBTN()));
+  const HandResult next = playHand();
+  EXPECT_GT(next.moves, 0);
+  EXPECT_TRUE(next.won || next.flowed);
 }
 
 }  // namespace

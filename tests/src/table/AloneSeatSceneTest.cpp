@@ -17,6 +17,7 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "table/AloneSeatScene.h"
+#include "table/SeatProfileLayer.h"
 #include "table/SeatSettingLayer.h"
 #include "tests/src/ui/SceneTestSupport.h"
 #include "tests/support/LaunchedManagers.h"
@@ -249,6 +250,20 @@ TEST_F(AloneSeatSceneTest, LeavingBetweenHandsOpensTheSingleplayerRoomList) {
   auto* now = engine::as<KyScene>(driver->runningScene());
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(std::string(now->getSceneName()), "AloneScene");
+}
+
+TEST_F(AloneSeatSceneTest, ATopUpOfTheBalanceReachesTheModelAndTheOwnStrip) {
+  AloneSeatScene* scene = enter();
+  ASSERT_NE(scene, nullptr);
+  AloneDataManager* alone = AloneDataManager::sharedManager();
+  const std::int64_t before = alone->getA()->getGold();
+  ASSERT_EQ(before, 100000) << "the starting balance";
+  EXPECT_EQ(scene->getSelfInfo()->getGold()->getString(), "10万");
+  alone->addGold(5000);  // as a purchase of single-player currency does
+  SeatData* model = SeatDataManager::sharedManager()->getData();
+  EXPECT_EQ(model->getA(), alone->getA());
+  EXPECT_EQ(model->getA()->getGold(), before + 5000);
+  EXPECT_EQ(scene->getSelfInfo()->getGold()->getString(), "10万5千");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "game/SettlementData.h"
 #include "lobby/OnlineDoubleCell.h"
 #include "lobby/OnlineScene.h"
+#include "lobby/RaceWaitScene.h"
 #include "net/PomeloManager.h"
 #include "table/ActionItem.h"
 #include "table/FlowLayer.h"
@@ -33,6 +35,7 @@
 #include "table/MeldMenu.h"
 #include "table/OnlineSeatScene.h"
 #include "table/PlayerTileLayer.h"
+#include "table/RaceSeatScene.h"
 #include "table/SeatActionMenuLayer.h"
 #include "table/SettlementLayer.h"
 #include "table/TileMenuItem.h"
@@ -43,6 +46,7 @@
 #include "tests/support/PeerProcess.h"
 #include "ui/KyAlertView.h"
 #include "ui/KyControlButton.h"
+#include "util/ZJSON.h"
 
 using namespace std::chrono_literals;
 
@@ -109,7 +113,9 @@ class OnlineHandOnScreen : public SceneTest {
     user->setData(player);
   }
 
-  OnlineSeatScene* table() const { return engine::as<OnlineSeatScene>(driver->runningScene()); }
+  // The running table scene, online or tournament.
+  SeatScene* table() const { return engine::as<SeatScene>(driver->runningScene()); }
+  OnlineSeatScene* onlineTable() const { return engine::as<OnlineSeatScene>(table()); }
   SeatData* model() const { return SeatDataManager::sharedManager()->getData(); }
 
   // Frames of real traffic: the virtual clock steps and the workers get a
@@ -210,7 +216,7 @@ class OnlineHandOnScreen : public SceneTest {
   }
 
   bool look() {
-    OnlineSeatScene* scene = table();
+    SeatScene* scene = table();
     if (!scene || scene->isPaused() || scene->getSettlement()) return false;
     if (answerWinPrompt()) return true;
     SeatData* seat = model();
@@ -240,6 +246,102 @@ class OnlineHandOnScreen : public SceneTest {
     return false;
   }
 
+  // The room list: a tap on 新手场 asks for a seat; the seat opens the
+  // table, the robot is made ready, the ready button is tapped and the hand
+  // starts.
+  void startHandFromTheRoomList() {
+    auto* list = show(OnlineScene::create());
+    auto* column = engine::as<OnlineDoubleCell>(list->getTableView()->cellAtIndex(0));
+    ASSERT_NE(column, nullptr);
+    driver->tapNode(column->getUpCell());
+    EXPECT_EQ(loadingText(list), "正在进入新手场...");
+    const bool entered =
+        runUntil([&] { return onlineTable() && onlineTable()->isEnteredOnce(); }, 10);
+    if (!entered) {
+      serverSaw("", "");
+      for (const std::string& line : peer.lines()) std::cerr << "peer: " << line << "\n";
+      std::cerr << "running: " << typeid(*driver->runningScene()).name() << "\n";
+    }
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(serverSaw("game.seatHandler.enterSeat", "\"roomId\""));
+
+    // Waiting: the robot opponent is made ready by the table within 1 to 3 s.
+    OnlineSeatScene* seat = onlineTable();
+    ASSERT_TRUE(runUntil([&] { return seat->getStartBTN()->isVisible(); }, 5));
+    EXPECT_TRUE(seat->getChangeSeatBTN()->isVisible());
+    ASSERT_TRUE(
+        runUntil([&] { return recorder->count(SeatDataManager::kDidReadyBeginPlay) >= 1; }, 4));
+    EXPECT_TRUE(serverSaw("game.mahJongHandler.ready_game", "20002"));
+
+    // The ready button: both ready, the server announces the hand and deals.
+    ASSERT_TRUE(tap(seat->getStartBTN()));
+    ASSERT_TRUE(runUntil([&] { return recorder->count(SeatDataManager::kDidStartGame) > 0; }, 10));
+    EXPECT_FALSE(seat->getStartBTN()->isVisible());
+    EXPECT_FALSE(seat->getChangeSeatBTN()->isVisible());
+  }
+
+  // The hand, by touches, to its result screen or the drawn-game banner;
+  // false (with what was seen) when it does not end.
+  bool playToTheEnd() {
+    SeatScene* seat = table();
+    float nextLook = clock;
+    const bool ended = runUntil(
+        [&] {
+          if (seat->getSettlement() || flowBannerUp()) return true;
+          if (clock >= nextLook) {
+            look();
+            nextLook = clock + kLookEvery;
+          }
+          return false;
+        },
+        kHandLimit);
+    if (!ended) {
+      SeatData* m = model();
+      std::cerr << "model " << m << " playing " << (m && m->getIsPlaying()) << " log "
+                << (m ? count(m->getActionList()) : -1) << " remain "
+                << (m ? m->getRemainCount() : -1) << " paused " << seat->isPaused() << " dirty "
+                << seat->isDirty() << " busy " << seat->getMahjong()->getBusy() << "\n";
+      if (m && m->getATiles()) {
+        PlayerTiles* a = m->getATiles();
+        std::cerr << "A discard " << a->getCanDiscard() << " draw " << a->getCanDraw() << " drawn "
+                  << a->getDrawTile() << " ting " << a->getIsTing() << " win " << a->getCanWin()
+                  << " hand " << count(a->getHandTiles()) << "\n";
+        PlayerTiles* b = m->getBTiles();
+        std::cerr << "B discard " << b->getCanDiscard() << " draw " << b->getCanDraw() << " hand "
+                  << count(b->getHandTiles()) << " last "
+                  << (m->getLastAction() ? int(m->getLastAction()->getType()) : -1) << "\n";
+      }
+      serverSaw("", "");
+      const auto& lines = peer.lines();
+      for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) {
+        std::cerr << "peer: " << lines[i].substr(0, 200) << "\n";
+      }
+    }
+    return ended;
+  }
+
+  // The tiles of the table as the player sees them: each hand and each
+  // discard row (codes, the hands sorted) and the wall's count.
+  static std::vector<std::vector<int>> view(SeatData* seat) {
+    std::vector<std::vector<int>> rows;
+    auto codes = [](engine::Array* tiles, bool sorted) {
+      std::vector<int> found;
+      if (tiles) {
+        for (engine::Ref* object : *tiles) {
+          if (auto* tile = engine::as<MahjongTile>(object)) found.push_back(tile->getTile());
+        }
+      }
+      if (sorted) std::sort(found.begin(), found.end());
+      return found;
+    };
+    for (PlayerTiles* tiles : {seat->getATiles(), seat->getBTiles()}) {
+      rows.push_back(codes(tiles ? tiles->getHandTiles() : nullptr, true));
+      rows.push_back(codes(tiles ? tiles->getDiscardTiles() : nullptr, false));
+    }
+    rows.push_back({seat->getRemainCount()});
+    return rows;
+  }
+
   PeerProcess peer;
   engine::RefPtr<NotificationRecorder> recorder;
   float clock = 0;
@@ -249,69 +351,11 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
   connect();
   if (HasFatalFailure()) return;
 
-  // The room list: a tap on 新手场 asks for a seat; the seat opens the table.
-  auto* list = show(OnlineScene::create());
-  auto* column = engine::as<OnlineDoubleCell>(list->getTableView()->cellAtIndex(0));
-  ASSERT_NE(column, nullptr);
-  driver->tapNode(column->getUpCell());
-  EXPECT_EQ(loadingText(list), "正在进入新手场...");
-  const bool entered = runUntil([&] { return table() && table()->isEnteredOnce(); }, 10);
-  if (!entered) {
-    serverSaw("", "");
-    for (const std::string& line : peer.lines()) std::cerr << "peer: " << line << "\n";
-    std::cerr << "running: " << typeid(*driver->runningScene()).name() << "\n";
-  }
-  ASSERT_TRUE(entered);
-  EXPECT_TRUE(serverSaw("game.seatHandler.enterSeat", "\"roomId\""));
+  startHandFromTheRoomList();
+  if (HasFatalFailure()) return;
+  OnlineSeatScene* seat = onlineTable();
 
-  // Waiting: the robot opponent is made ready by the table within 1 to 3 s.
-  OnlineSeatScene* seat = table();
-  ASSERT_TRUE(runUntil([&] { return seat->getStartBTN()->isVisible(); }, 5));
-  EXPECT_TRUE(seat->getChangeSeatBTN()->isVisible());
-  ASSERT_TRUE(
-      runUntil([&] { return recorder->count(SeatDataManager::kDidReadyBeginPlay) >= 1; }, 4));
-  EXPECT_TRUE(serverSaw("game.mahJongHandler.ready_game", "20002"));
-
-  // The ready button: both ready, the server announces the hand and deals.
-  ASSERT_TRUE(tap(seat->getStartBTN()));
-  ASSERT_TRUE(runUntil([&] { return recorder->count(SeatDataManager::kDidStartGame) > 0; }, 10));
-  EXPECT_FALSE(seat->getStartBTN()->isVisible());
-  EXPECT_FALSE(seat->getChangeSeatBTN()->isVisible());
-
-  // The hand, by touches, to its result screen.
-  float nextLook = clock;
-  const bool ended = runUntil(
-      [&] {
-        if (seat->getSettlement() || flowBannerUp()) return true;
-        if (clock >= nextLook) {
-          look();
-          nextLook = clock + kLookEvery;
-        }
-        return false;
-      },
-      kHandLimit);
-  if (!ended) {
-    SeatData* m = model();
-    std::cerr << "model " << m << " playing " << (m && m->getIsPlaying()) << " log "
-              << (m ? count(m->getActionList()) : -1) << " remain "
-              << (m ? m->getRemainCount() : -1) << " paused " << seat->isPaused() << " dirty "
-              << seat->isDirty() << " busy " << seat->getMahjong()->getBusy() << "\n";
-    if (m && m->getATiles()) {
-      PlayerTiles* a = m->getATiles();
-      std::cerr << "A discard " << a->getCanDiscard() << " draw " << a->getCanDraw() << " drawn "
-                << a->getDrawTile() << " ting " << a->getIsTing() << " win " << a->getCanWin()
-                << " hand " << count(a->getHandTiles()) << "\n";
-      PlayerTiles* b = m->getBTiles();
-      std::cerr << "B discard " << b->getCanDiscard() << " draw " << b->getCanDraw() << " hand "
-                << count(b->getHandTiles()) << " last "
-                << (m->getLastAction() ? int(m->getLastAction()->getType()) : -1) << "\n";
-    }
-    serverSaw("", "");
-    const auto& lines = peer.lines();
-    for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) {
-      std::cerr << "peer: " << lines[i].substr(0, 200) << "\n";
-    }
-  }
+  const bool ended = playToTheEnd();
   ASSERT_TRUE(ended) << "the hand did not end";
   ASSERT_EQ(recorder->count(SeatDataManager::kDidFlow), 0) << "a drawn game: choose other seeds";
   ASSERT_NE(seat->getSettlement(), nullptr);
@@ -339,6 +383,105 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
   const auto* again = bridge.last("onEvent");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->arguments.at(0), "2player_again");
+}
+
+// The connection drops in the middle of the hand: the scene base logs in
+// again with the saved session, the table asks for a seat again and the
+// server gives back the table it holds; the hand plays on to its end.
+TEST_F(OnlineHandOnScreen, ALostConnectionInTheHandComesBackToTheServersTableAndPlaysOn) {
+  connect();
+  if (HasFatalFailure()) return;
+  UserDataManager* user = UserDataManager::sharedManager();
+  user->setUserID("guest");
+  user->setToken("10001.token");
+  user->setConnectorHost("127.0.0.1");
+  user->setConnectorPort(std::to_string(peer.port()));
+  user->saveUserInfo();
+  recorder->observe({PomeloManager::kDidDisconnectServer, OnlineDataManager::kDidEnterSeat});
+  startHandFromTheRoomList();
+  if (HasFatalFailure()) return;
+  OnlineSeatScene* seat = onlineTable();
+
+  // Two own discards by touch, then the link drops while the player holds
+  // the next draw.
+  float nextLook = clock;
+  ASSERT_TRUE(runUntil(
+      [&] {
+        SeatData* m = model();
+        PlayerTiles* a = m ? m->getATiles() : nullptr;
+        if (a && count(a->getDiscardTiles()) >= 2 && a->getCanDiscard() && a->getDrawTile() &&
+            count(m->getActionList()) == 0 && !seat->getMahjong()->getBusy()) {
+          return true;
+        }
+        if (clock >= nextLook) {
+          look();
+          nextLook = clock + kLookEvery;
+        }
+        return false;
+      },
+      120));
+  const auto before = view(model());
+  const int entries = recorder->count(OnlineDataManager::kDidEnterSeat);
+  ASSERT_TRUE(peer.send(R"({"cmd": "close"})"));
+  ASSERT_TRUE(
+      runUntil([&] { return recorder->count(PomeloManager::kDidDisconnectServer) > 0; }, 5));
+
+  ASSERT_TRUE(runUntil(
+      [&] {
+        return recorder->count("kDidStartServer") == 2 &&
+               recorder->count(OnlineDataManager::kDidEnterSeat) > entries;
+      },
+      10));
+  EXPECT_TRUE(serverSaw("game.seatHandler.quick_enter_seat", ""));
+  ASSERT_EQ(onlineTable(), seat) << "the same table scene takes the seat";
+  ASSERT_TRUE(runUntil([&] { return seat->getData() == model() && !seat->isDirty(); }, 2));
+  ASSERT_NE(model(), nullptr);
+  EXPECT_TRUE(model()->getIsPlaying());
+  EXPECT_EQ(view(model()), before) << "exactly the server's table";
+  EXPECT_EQ(loadingText(seat), "");
+
+  ASSERT_TRUE(playToTheEnd()) << "the hand did not end after the reconnection";
+  EXPECT_TRUE(seat->getSettlement() || flowBannerUp());
+}
+
+// A tournament table: it asks the server to start by itself, the hand is
+// played by touches to its result screen, which counts down and goes on to
+// the waiting room.
+TEST_F(OnlineHandOnScreen, ATournamentHandFromTheIdleTableToTheResultAndTheWaitingRoom) {
+  connect();
+  if (HasFatalFailure()) return;
+  const std::string idle = R"({"id": "1", "hallId": "1", "roomId": "1", "point": "1",
+      "base": "100", "name": "新手场", "players": {
+        "10001": {"uid": "10001", "nickName": "玩家", "gold": "100000", "robot": "0"},
+        "20002": {"uid": "20002", "nickName": "机器人", "gold": "100000", "robot": "1"}}})";
+  auto* record = engine::as<engine::Dictionary>(ZJSON::objectWithBuffer(idle.data(), idle.size()));
+  SeatDataManager* seats = SeatDataManager::sharedManager();
+  seats->setType(kHallTypeRace);
+  seats->setData(SeatData::create(record));
+  seats->startOnEvent();
+  show(RaceSeatScene::create());
+  ASSERT_TRUE(runUntil([&] { return recorder->count(SeatDataManager::kDidStartGame) > 0; }, 10));
+  EXPECT_TRUE(serverSaw("game.mahJongHandler.startGame", ""));
+  SeatScene* seat = table();
+  ASSERT_NE(engine::as<RaceSeatScene>(seat), nullptr);
+  // The simple table deals without the tournament id a tournament's seat
+  // carries; the dealt model gets it, as from a tournament server.
+  ASSERT_NE(model(), nullptr);
+  model()->setRaceID(engine::String::create("101"));
+  model()->setType(kHallTypeRace);
+
+  ASSERT_TRUE(playToTheEnd()) << "the hand did not end";
+  ASSERT_EQ(recorder->count(SeatDataManager::kDidFlow), 0) << "a drawn game: choose other seeds";
+  SettlementLayer* result = seat->getSettlement();
+  ASSERT_NE(result, nullptr);
+  ASSERT_NE(result->getData(), nullptr);
+  EXPECT_EQ(result->getData()->getCurSeatType(), kHallTypeRace);
+  ASSERT_TRUE(runUntil([&] { return atRest(result); }, 2));
+  // The tournament's result counts down from 3 and continues by itself.
+  ASSERT_NE(result->getRaceCounting(), nullptr);
+  EXPECT_EQ(result->getRaceCounting()->getString(), "3");
+  ASSERT_TRUE(runUntil([&] { return engine::as<RaceWaitScene>(driver->runningScene()); }, 6))
+      << "continuing goes to the waiting room";
 }
 
 }  // namespace

@@ -221,6 +221,51 @@ TEST_F(OnlineSeatSceneTest, BothReadyHideTheButtons) {
   EXPECT_FALSE(table->getStartBTN()->isVisible());
 }
 
+// ---------------------------------------------------------------- strips
+
+struct DealerCase {
+  const char* what;
+  const char* dealer;  // null: no dealer id
+  bool playing;
+  bool ownMark;
+  bool otherMark;
+};
+
+class OnlineDealerMarkTest : public OnlineSeatSceneTest,
+                             public ::testing::WithParamInterface<DealerCase> {};
+
+TEST_P(OnlineDealerMarkTest, TheDealersStripShowsTheMarkWhilePlaying) {
+  const DealerCase& c = GetParam();
+  seat(5000, 1000, -1, true);
+  model()->setDealerID(c.dealer ? engine::String::create(c.dealer) : nullptr);
+  model()->setIsPlaying(c.playing);
+  open();
+  ASSERT_NE(table->getSelfInfo()->getDealer(), nullptr);
+  EXPECT_EQ(table->getSelfInfo()->getDealer()->isVisible(), c.ownMark) << c.what;
+  EXPECT_EQ(table->getOtherInfo()->getDealer()->isVisible(), c.otherMark) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, OnlineDealerMarkTest,
+                         ::testing::Values(DealerCase{"own deal", kOwnUid, true, true, false},
+                                           DealerCase{"opponent's deal", kRobotUid, true, false,
+                                                      true},
+                                           DealerCase{"no dealer id", nullptr, true, false, true},
+                                           DealerCase{"waiting", kOwnUid, false, false, false}));
+
+TEST_F(OnlineSeatSceneTest, APlayerRecordRefreshesItsStripAndTheModel) {
+  seat(5000, 1000, -1, true);
+  open();
+  PlayerData* own = PlayerData::create(playerRecord(kOwnUid, false, 7777));
+  post(UserDataManager::kDidGetPlayerInfo, own);
+  EXPECT_EQ(a(), own);
+  EXPECT_EQ(table->getSelfInfo()->getGold()->getString(), "7777");
+  PlayerData* robot = PlayerData::create(playerRecord(kRobotUid, true, 4242));
+  post(UserDataManager::kDidGetPlayerInfo, robot);
+  EXPECT_EQ(model()->getB(), robot);
+  EXPECT_EQ(table->getOtherInfo()->getGold()->getString(), "4242");
+  EXPECT_EQ(a(), own);
+}
+
 // ---------------------------------------------------------------- after a hand
 
 TEST_F(OnlineSeatSceneTest, AfterContinueWithNoGoldTheGuideOpensOnce) {
@@ -385,7 +430,86 @@ TEST_F(OnlineSeatSceneTest, ChangingTableCancelsTheThreeStepsAndSeeksAnotherSeat
   EXPECT_EQ(reported->arguments.at(1), "新手场");
 }
 
+// ---------------------------------------------------------------- the guides' buttons
+
+TEST_F(OnlineSeatSceneTest, NoRobotFoundOffersComingBackOrLeaving) {
+  for (const char* button : {"我来了", " 取   消 "}) {
+    seat(5000, 1000, -1, false);
+    open();
+    for (int request = 1; request <= 6; ++request) {
+      driver->stepSeconds(3.1f);
+      table->checkUserInfo();
+    }
+    ASSERT_EQ(guideTags(), std::vector<int>{10}) << button;
+    ASSERT_EQ(table->getRobotRequestCount(), -1) << button;
+    ASSERT_TRUE(driver->tapText(button)) << button;
+    EXPECT_TRUE(guideTags().empty()) << button;
+    if (std::string(button) == "我来了") {
+      EXPECT_EQ(table->getRobotRequestCount(), 0);
+      EXPECT_EQ(loadingText(table), "正在回到牌桌...");
+    } else {
+      EXPECT_EQ(table->getRobotRequestCount(), -1);
+      EXPECT_EQ(loadingText(table), "正在请求离开牌桌...");
+    }
+    driver.reset();
+    driver = std::make_unique<engine::TestDriver>();
+  }
+}
+
+struct CloseCase {
+  const char* what;
+  long long gold;
+  long long maxGold;
+  int guide;
+};
+
+class OnlineGuideCloseTest : public OnlineSeatSceneTest,
+                             public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(OnlineGuideCloseTest, ClosingAGoldGuideLeavesTheTableOrGoesToTheHallWithoutOne) {
+  const CloseCase& c = GetParam();
+  sellGoldPacks();
+  for (bool withModel : {true, false}) {
+    seat(c.gold, 1000, c.maxGold, true);
+    open();
+    pressReady();
+    ASSERT_EQ(guideTags(), std::vector<int>{c.guide}) << c.what;
+    auto* guide = engine::as<KyGuideLayer>(table->getChildByTag(c.guide));
+    ASSERT_NE(guide->getCloseButton(), nullptr) << c.what;
+    if (!withModel) SeatDataManager::sharedManager()->setData(nullptr);
+    ASSERT_TRUE(driver->tapNode(guide->getCloseButton())) << c.what;
+    if (withModel) {
+      EXPECT_EQ(loadingText(table), "正在请求离开牌桌...") << c.what;
+      EXPECT_TRUE(table->shown.empty()) << c.what;
+      EXPECT_TRUE(guideTags().empty()) << c.what;
+    } else {
+      EXPECT_EQ(loadingText(table), "") << c.what;
+      EXPECT_EQ(table->shown, std::vector<std::string>{"hall"}) << c.what;
+    }
+    driver.reset();
+    driver = std::make_unique<engine::TestDriver>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldGuides, OnlineGuideCloseTest,
+                         ::testing::Values(CloseCase{"below the minimum", 999, -1, 217},
+                                           CloseCase{"above the maximum", 200001, 200000, 5}));
+
 // ---------------------------------------------------------------- winnings
+
+TEST_F(OnlineSeatSceneTest, TheWinningsAnswerRefreshesThePlayerAndItsBloodGuide) {
+  seat(5000, 1000, -1, true);
+  a()->setRedBlood(49);
+  open();
+  table->setTmpBlood(-1);
+  post(SeatDataManager::kDidSettlementGame);
+  EXPECT_EQ(table->getTmpBlood(), 49);
+  // The refreshed record: the bar went full with the winnings.
+  PlayerData* refreshed = PlayerData::create(playerRecord(kOwnUid, false, 5000));
+  refreshed->setRedBlood(50);
+  post(UserDataManager::kDidGetPlayerInfo, refreshed);
+  EXPECT_EQ(guideTags(), std::vector<int>{6});
+}
 
 TEST_F(OnlineSeatSceneTest, WinningsTakenAsBloodNeverRaiseTheBarAbove50) {
   seat(5000, 1000, -1, true);

@@ -6,9 +6,12 @@
 #include "data/RaceDataManager.h"
 #include "data/RoomDataManager.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "table/MahjongLayer.h"
 #include "table/RaceSeatScene.h"
 #include "table/SeatDiceLayer.h"
+#include "table/SeatProfileLayer.h"
 #include "tests/src/table/SeatSceneTestSupport.h"
+#include "tests/support/MemoryCredentialStore.h"
 #include "ui/SharedSpriteSheets.h"
 
 namespace {
@@ -65,7 +68,10 @@ class RaceSeatSceneTest : public SeatSceneTest {
     return false;
   }
 
+  std::string goldOn(SeatProfileLayer* strip) const { return strip->getGold()->getString(); }
+
   RecordingRaceSeatScene* scene = nullptr;
+  MemoryCredentialStore credentials;
 };
 
 struct EndCase {
@@ -185,6 +191,81 @@ TEST_F(RaceSeatSceneTest, TheSecondGameOfTheRoundEntersTheNextSeat) {
   scene->flowLayerWillRemove(nullptr);
   EXPECT_EQ(scene->alerts.size(), 1u);
   EXPECT_TRUE(scene->shown.empty());
+}
+
+// The connection drops while seated; the scene base logs in again with the
+// saved session and the table hands the player to the waiting room.
+TEST_F(RaceSeatSceneTest, AConnectionLostAndRestoredGoesToTheWaitingRoom) {
+  connect();
+  if (HasFatalFailure()) return;
+  UserDataManager* user = UserDataManager::sharedManager();
+  user->setUserID("guest");
+  user->setToken(std::string(kOwnUid) + ".token");
+  user->setConnectorHost("127.0.0.1");
+  user->setConnectorPort(std::to_string(gameServer.port()));
+  user->saveUserInfo();
+  recorder->observe({PomeloManager::kDidDisconnectServer});
+  open(1);
+  ASSERT_TRUE(gameServer.send(R"({"cmd": "close"})"));
+  ASSERT_TRUE(MainThreadPump::stepUntil(
+      [&] { return recorder->count(PomeloManager::kDidDisconnectServer) > 0; }));
+  EXPECT_TRUE(scene->shown.empty()) << "nothing before the connection is back";
+  ASSERT_TRUE(MainThreadPump::stepUntil([&] { return recorder->count("kDidStartServer") == 2; }));
+  driver->step();
+  EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"});
+}
+
+TEST_F(RaceSeatSceneTest, ADecidedDuelSendsThePackageToTheWinnerWithoutAResultScreen) {
+  for (bool ownWin : {true, false}) {
+    open(1, 2);
+    ASSERT_NE(scene->getPackage(), nullptr);
+    driver->stepSeconds(3);  // the package at rest
+    post(RaceDataManager::kDidOnFinishRace);
+    SeatProfileLayer* winner = ownWin ? scene->getSelfInfo() : scene->getOtherInfo();
+    PlayerData* record = ownWin ? getA() : SeatDataManager::sharedManager()->getData()->getB();
+    record->setGold(24000);
+    // The play area reports the end of the win animation.
+    scene->mahjongLayerDidPlayedAnimate(scene->getMahjong(), kSeatAnimateTypeWin, ownWin);
+    EXPECT_EQ(scene->getSettlement(), nullptr) << ownWin;
+    driver->stepSeconds(1.9f);
+    EXPECT_NE(goldOn(winner), "24000") << ownWin;
+    driver->stepSeconds(0.2f);
+    EXPECT_EQ(goldOn(winner), "24000") << "the winner's strip is refreshed 2 s later";
+    // The package's closing animation ends: the waiting room, at once.
+    // (well before the 10 s of the tournament's end)
+    driver->stepSeconds(3);
+    EXPECT_EQ(scene->shown, std::vector<std::string>{"raceWait"}) << ownWin;
+    EXPECT_EQ(scene->getPackage(), nullptr) << ownWin;
+    EXPECT_EQ(scene->getSettlement(), nullptr) << ownWin;
+    driver.reset();
+    driver = std::make_unique<engine::TestDriver>();
+  }
+}
+
+TEST_F(RaceSeatSceneTest, APlayerRecordRefreshesTheStripsAndTheFullBlueBarShowsGuide6) {
+  open(1);
+  getA()->setBlueBlood(49);
+  scene->checkUserInfo();
+  PlayerData* own = PlayerData::create();
+  own->setUid(engine::String::create(kOwnUid));
+  own->setGold(31000);
+  own->setBlueBlood(50);
+  post(UserDataManager::kDidGetPlayerInfo, own);
+  EXPECT_EQ(getA(), own);
+  EXPECT_EQ(goldOn(scene->getSelfInfo()), "31000");
+  EXPECT_NE(scene->getChildByTag(6), nullptr) << "the full blue bar's guide";
+
+  PlayerData* other = PlayerData::create();
+  other->setUid(engine::String::create(kOtherUid));
+  other->setGold(41000);
+  post(UserDataManager::kDidGetPlayerInfo, other);
+  EXPECT_EQ(goldOn(scene->getOtherInfo()), "41000");
+
+  // Once the tournament is over for this table the strips stay as they are.
+  post(RaceDataManager::kDidOnEliminate);
+  other->setGold(1);
+  post(UserDataManager::kDidGetPlayerInfo, other);
+  EXPECT_EQ(goldOn(scene->getOtherInfo()), "41000");
 }
 
 }  // namespace

@@ -121,6 +121,32 @@ TEST_F(SeatSceneTest, ReloadShowsTheRoomAndSeatsAndLeavesTheTableToThePlayArea) 
   EXPECT_TRUE(SeatDataManager::sharedManager()->getIsHelpB()) << "the opponent is a robot";
 }
 
+// Leaving the table refreshes the player's profile from the server, except
+// at the single-player table or logged out.
+TEST_F(SeatSceneTest, LeavingTheTableAsksForTheProfileAtServerTablesWhileLoggedIn) {
+  connect();
+  if (HasFatalFailure()) return;
+  constexpr const char* kProfile = "user.userHandler.get_player_self_info_simple";
+  struct Case {
+    const char* what;
+    int type;
+    bool loggedIn;
+    std::size_t asked;
+  };
+  for (Case c : {Case{"online", kHallTypeOnline, true, 1},
+                 {"tournament", kHallTypeRace, true, 1},
+                 {"single player", kHallTypeAlone, true, 0},
+                 {"logged out", kHallTypeOnline, false, 0}}) {
+    seatAt(model({}), c.type);
+    show();
+    UserDataManager::sharedManager()->setIsLogin(c.loggedIn);
+    const std::size_t before = requestsOf(kProfile).size();
+    driver->run(engine::Scene::create());
+    driver->step();
+    EXPECT_EQ(requestsOf(kProfile, before + c.asked).size(), before + c.asked) << c.what;
+  }
+}
+
 TEST_F(SeatSceneTest, AnExitForTheOpponentKeepsTheTableOpen) {
   seatAt(model({}), kHallTypeOnline);
   ProbeSeatScene* scene = show();
