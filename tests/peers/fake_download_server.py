@@ -16,23 +16,55 @@ line of standard output; after that one JSON line per request served,
       absolute                "/tmp/evil_download.txt"
       link                    a good entry, then a symbolic link to "/"
       empty                   an archive without entries
-  GET /icons/<name>         a small PNG picture (the same bytes for every name)
+  GET /icons/<name>         a 64 x 64 PNG picture for any name (folders before
+                           the last segment are ignored): a square of one
+                           opaque colour of the name's own (icon_colour)
+                           inside a white frame 4 pixels wide, so that
+                           icons told apart on screen are told apart here
   GET /status/<N>           status N, no usable body
 Anything else is 404. The server exits when standard input closes or after
 --lifetime seconds.
 """
 import argparse
+import hashlib
 import http.server
 import io
 import json
+import struct
 import sys
 import threading
 import zipfile
+import zlib
 
-PNG = bytes.fromhex(
-    "89504e470d0a1a0a0000000d4948445200000001000000010806000000"
-    "1f15c4890000000d49444154789c6360f8cfc0f01f0005000201a3f8a6"
-    "170000000049454e44ae426082")
+ICON_SIZE = 64
+ICON_FRAME = 4
+
+
+def icon_colour(name):
+    """The opaque colour of an icon's square: the first three bytes of the
+    MD5 of its name, each raised to at least 64 so that none is near black."""
+    digest = hashlib.md5(name.encode("utf-8")).digest()
+    return tuple(max(64, b) for b in digest[:3])
+
+
+def png(width, height, pixel):
+    """A truecolour PNG with alpha; pixel(x, y) gives (r, g, b, a)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    rows = b"".join(
+        b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+            chunk(b"IEND", b""))
+
+
+def icon(name):
+    colour = icon_colour(name) + (255,)
+    inner = range(ICON_FRAME, ICON_SIZE - ICON_FRAME)
+    return png(ICON_SIZE, ICON_SIZE,
+               lambda x, y: colour if x in inner and y in inner else (255, 255, 255, 255))
 
 
 def archive(entries, compression=zipfile.ZIP_DEFLATED):
@@ -99,7 +131,7 @@ def make_handler(files):
                     self.reply(200, files[case], "application/zip")
                     return
             elif path.startswith("/icons/"):
-                self.reply(200, PNG, "image/png")
+                self.reply(200, icon(path.rsplit("/", 1)[1]), "image/png")
                 return
             elif path.startswith("/status/"):
                 code = int(path.rsplit("/", 1)[1])
