@@ -17,9 +17,9 @@ line of standard output; after that one JSON line per request served,
       link                    a good entry, then a symbolic link to "/"
       empty                   an archive without entries
   GET /icons/<name>         a 64 x 64 PNG picture for any name (folders before
-                           the last segment are ignored): a square of one
-                           opaque colour of the name's own (icon_colour)
-                           inside a white frame 4 pixels wide, so that
+                           the last segment are ignored): a disc of one
+                           opaque colour of the name's own (icon_colour) in
+                           a white ring, on a transparent square, so that
                            icons told apart on screen are told apart here
   GET /status/<N>           status N, no usable body
 Anything else is 404. The server exits when standard input closes or after
@@ -37,7 +37,8 @@ import zipfile
 import zlib
 
 ICON_SIZE = 64
-ICON_FRAME = 4
+ICON_RADIUS = 30
+ICON_RING = 3
 
 
 def icon_colour(name):
@@ -61,10 +62,18 @@ def png(width, height, pixel):
 
 
 def icon(name):
+    """A disc of the name's colour in a white ring on a transparent square,
+    about the shape of the coins and boxes real icons show."""
     colour = icon_colour(name) + (255,)
-    inner = range(ICON_FRAME, ICON_SIZE - ICON_FRAME)
-    return png(ICON_SIZE, ICON_SIZE,
-               lambda x, y: colour if x in inner and y in inner else (255, 255, 255, 255))
+    middle = (ICON_SIZE - 1) / 2
+
+    def pixel(x, y):
+        distance = ((x - middle) ** 2 + (y - middle) ** 2) ** 0.5
+        if distance <= ICON_RADIUS - ICON_RING:
+            return colour
+        return (255, 255, 255, 255) if distance <= ICON_RADIUS else (0, 0, 0, 0)
+
+    return png(ICON_SIZE, ICON_SIZE, pixel)
 
 
 def archive(entries, compression=zipfile.ZIP_DEFLATED):
