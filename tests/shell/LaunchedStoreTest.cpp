@@ -1,7 +1,8 @@
-// Pictures by address in the running program: the real launch with the
-// desktop bridge against the fake back office, game server and download
-// server, then the shop, whose goods icons come from the download server and
-// are drawn by the GLES2 renderer in place of their placeholder.
+// The shop of the running program: the real launch with the desktop bridge
+// against the fake back office, game server and download server, then the
+// shop from the lobby. Its goods icons come from the download server and are
+// drawn by the GLES2 renderer in place of their placeholder; a payment
+// channel the desktop refuses closes the payment dialog.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,27 +15,35 @@
 #include "ShellLauncher.h"
 #include "app/DeploymentSettings.h"
 #include "data/DownloadDataManager.h"
+#include "data/GoodsData.h"
 #include "data/ItemData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/core/UserDefault.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "features/GoodsCell.h"
+#include "net/PomeloManager.h"
 #include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KyImageLayer.h"
+#include "ui/KyPayLayer.h"
+#include "ui/KyPayTypeCell.h"
 #include "ui/KyScene.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kSecret = "secret-of-the-icons";
+constexpr const char* kSecret = "secret-of-the-shop";
 constexpr int kWidth = 854;
 constexpr int kHeight = 480;
 
@@ -60,7 +69,7 @@ std::string sceneName() {
   return scene ? scene->getSceneName() : "";
 }
 
-class LaunchedIconsTest : public ::testing::Test {
+class LaunchedStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(gameServer_.start(
@@ -92,7 +101,19 @@ class LaunchedIconsTest : public ::testing::Test {
     Director::destroyInstance();
     launcher_.close();
     NotificationCenter::destroyInstance();
+    UserDefault::destroyInstance();
     AutoreleasePool::shared().drain();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    AutoreleasePool::shared().drain();
+    FileUtils::destroyInstance();
+    KyScene::resetSceneStack();
+    KyScene::s_startTime = 0;
+    KyScene::s_gold = -1;
+    KyScene::lastNetworkStatus = -1;
+    KyScene::networkReported = false;
+    PomeloManager::DisconnectCount = 0;
+    PomeloManager::NeedShowNetworkErrorGuide = false;
     DeploymentSettings::setShared(DeploymentSettings());
   }
 
@@ -125,6 +146,25 @@ class LaunchedIconsTest : public ::testing::Test {
     return {frame[at], frame[at + 1], frame[at + 2], frame[at + 3]};
   }
 
+  // The launch, the lobby, then the shop on its gold tab.
+  void openTheShop() {
+    launcher_.surfaceCreated(kWidth, kHeight);
+    ASSERT_TRUE(stepUntil([] { return sceneName() == "HallScene"; })) << sceneName();
+    as<KyScene>(Director::getInstance()->getRunningScene())->showStoreScene(kItemTypeGold, false);
+    ASSERT_TRUE(stepUntil([] { return sceneName() == "StoreScene"; })) << sceneName();
+  }
+
+  static Node* running() { return as<Node>(Director::getInstance()->getRunningScene()); }
+
+  // A finger down and up on the middle of the node, in design points.
+  static void tap(Node* node) {
+    Size size = node->getContentSize();
+    Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    TouchDispatcher::getInstance().touchBegan(0, point);
+    TouchDispatcher::getInstance().touchEnded(0, point);
+    Director::getInstance()->step(1.0f / 60);
+  }
+
   TempFolder folder_;
   PeerProcess gameServer_;
   PeerProcess backOffice_;
@@ -133,19 +173,19 @@ class LaunchedIconsTest : public ::testing::Test {
   std::string iconBase_;
 };
 
-TEST_F(LaunchedIconsTest, AGoodsIconOfTheShopComesFromTheDownloadServerAndIsDrawn) {
-  launcher_.surfaceCreated(kWidth, kHeight);
-  ASSERT_TRUE(stepUntil([] { return sceneName() == "HallScene"; })) << sceneName();
-  as<KyScene>(Director::getInstance()->getRunningScene())->showStoreScene(kItemTypeGold, false);
-  ASSERT_TRUE(stepUntil([] { return sceneName() == "StoreScene"; })) << sceneName();
+// One launch: starting the program, logging in and reaching the lobby take
+// most of the test's time.
+TEST_F(LaunchedStoreTest, TheShopDrawsADownloadedIconAndARefusedChannelClosesThePaymentDialog) {
+  openTheShop();
+  if (HasFatalFailure()) return;
 
   // The first gold goods, a bag of gold, shows the item's icon by address.
   const std::string address = iconBase_ + "shop_gold_01.png";
   KyImageLayer* icon = nullptr;
   ASSERT_TRUE(stepUntil([&] {
-    icon = findNode<KyImageLayer>(
-        as<Node>(Director::getInstance()->getRunningScene()),
-        [&](KyImageLayer* box) { return box->getURL() && box->getURL()->getString() == address; });
+    icon = findNode<KyImageLayer>(running(), [&](KyImageLayer* box) {
+      return box->getURL() && box->getURL()->getString() == address;
+    });
     return icon != nullptr;
   })) << "no goods cell waits for "
       << address;
@@ -177,6 +217,32 @@ TEST_F(LaunchedIconsTest, AGoodsIconOfTheShopComesFromTheDownloadServerAndIsDraw
   for (int channel = 0; channel < 3; ++channel) {
     EXPECT_NEAR(drawn[channel], middle[channel], 2) << "channel " << channel;
   }
+
+  // The desktop has no payment channel: the shell refuses every payment, and
+  // the dialog goes as it does for a refusal, leaving the shop as it was.
+  GoodsCell* cell = nullptr;
+  ASSERT_TRUE(stepUntil([&] {
+    cell = findNode<GoodsCell>(running(), [](GoodsCell* row) {
+      return row->getData() && row->getData()->getItemID() == 8 && row->getBTN();
+    });
+    return cell != nullptr;
+  }));
+  tap(cell->getBTN());
+  KyPayLayer* dialog = findNode<KyPayLayer>(running(), [](KyPayLayer*) { return true; });
+  ASSERT_NE(dialog, nullptr) << "the price button opens the payment dialog";
+  RefPtr<KyPayLayer> keepDialog(dialog);
+  KyPayTypeCell* alipay = findNode<KyPayTypeCell>(
+      dialog, [](KyPayTypeCell* channel) { return channel->getType() == kPayTypeAlipay; });
+  ASSERT_NE(alipay, nullptr);
+  ASSERT_NE(alipay->getButton(), nullptr);
+
+  tap(alipay->getButton());
+  EXPECT_EQ(dialog->getParent(), nullptr);
+  EXPECT_EQ(findNode<KyPayLayer>(running(), [](KyPayLayer*) { return true; }), nullptr);
+  auto* shop = as<KyScene>(Director::getInstance()->getRunningScene());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_STREQ(shop->getSceneName(), "StoreScene");
+  EXPECT_FALSE(shop->isWaitingShown());
 }
 
 }  // namespace
