@@ -29,7 +29,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "features/GoodsCell.h"
-#include "net/PomeloManager.h"
 #include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/PeerProcess.h"
@@ -108,12 +107,6 @@ class LaunchedStoreTest : public ::testing::Test {
     AutoreleasePool::shared().drain();
     FileUtils::destroyInstance();
     KyScene::resetSceneStack();
-    KyScene::s_startTime = 0;
-    KyScene::s_gold = -1;
-    KyScene::lastNetworkStatus = -1;
-    KyScene::networkReported = false;
-    PomeloManager::DisconnectCount = 0;
-    PomeloManager::NeedShowNetworkErrorGuide = false;
     DeploymentSettings::setShared(DeploymentSettings());
   }
 
