@@ -103,7 +103,12 @@ start_peer back_office 4 fake_back_office.py --secret "$secret" --lifetime "$lif
   --connector-port "$game_port" --account "guest:123456:20001" || exit 1
 back_office_port=$peer_port
 
-mkdir -p "$run_dir/writable"
+mkdir -p "$run_dir/writable/config_normal"
+# Icons named below the configuration's icon base come from the fake
+# download server: a downloaded configuration (its copy in config_normal/)
+# wins over the packaged one.
+sed "s|\"icon_base_url\": \"[^\"]*\"|\"icon_base_url\": \"http://127.0.0.1:$downloads_port/icons/\"|" \
+  assets/config/config.json >"$run_dir/writable/config_normal/config.json"
 cat >"$run_dir/deployment.json" <<EOF_DEPLOYMENT
 {
   "back_office_address": "http://127.0.0.1:$back_office_port",

@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopHost.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <memory>
@@ -72,7 +74,25 @@ DesktopHost::~DesktopHost() {
   close();
 }
 
+namespace {
+
+// Large blocks (decoded pictures, whose pixels the GL driver copies and the
+// engine then lets go, the driver's own buffers) are mapped from the system
+// one by one and given back when freed. By default the allocator raises
+// that limit to the size of the last large block freed, and the next ones
+// then come from the heap, whose freed middle is never given back: the
+// program's resident size kept every picture it ever decoded.
+constexpr int kLargeBlock = 128 * 1024;
+
+void keepLargeBlocksOutOfTheHeap() {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
+}  // namespace
+
 bool DesktopHost::open(const Options& options) {
+  keepLargeBlocksOutOfTheHeap();
   options_ = options;
   DesktopGLView::Options viewOptions;
   viewOptions.width = options.width;

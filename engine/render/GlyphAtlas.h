@@ -24,11 +24,13 @@ struct AtlasGlyph {
 // packed into square page textures (white, alpha = coverage, premultiplied),
 // which labels draw from as textured quads. Filling a page bumps its
 // texture's generation, so the renderer uploads it again. A page that is
-// full starts a new one; pages live for the process.
+// full starts a new one; pages live for the process. Pages are 512 pixels a
+// side: each is held twice (its pixels here and the driver's copy), so the
+// part of the last page no glyph uses yet stays small.
 class GlyphAtlas {
  public:
   static GlyphAtlas& shared();
-  explicit GlyphAtlas(int pageSize = 1024);
+  explicit GlyphAtlas(int pageSize = 512);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;

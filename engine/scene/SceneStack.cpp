@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
@@ -113,7 +114,12 @@ void SceneStack::applyPendingChange() {
     incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
   }
-  // `outgoing` releases the old scene here, after the new one has entered.
+  // The old scene is released after the new one has entered, and with it
+  // the pictures only it showed.
+  if (outgoing) {
+    outgoing = nullptr;
+    TextureCache::getInstance()->removeUnusedTextures();
+  }
 }
 
 void SceneStack::leave(Scene* scene) {

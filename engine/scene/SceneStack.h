@@ -26,7 +26,10 @@ class Scene;
 //   incoming onEnterTransitionDidFinish.
 // - A scene that leaves the stack is cleaned up (its timers and actions
 //   stop) and released after the incoming one has entered; a pushed scene
-//   stays, paused, until it is popped back.
+//   stays, paused, until it is popped back. After each change the texture
+//   cache lets go of the pictures nothing uses any more
+//   (TextureCache::removeUnusedTextures), so a screen's own pictures go with
+//   it; sprite sheets stay as long as their frames are loaded.
 // - Popping the last scene ends the director's loop.
 // - Then the running scene is drawn through the renderer, when one is set.
 //

@@ -119,6 +119,9 @@ DownloadDataManager* DownloadDataManager::sharedManager() {
 }
 
 void DownloadDataManager::ExitManager() {
+  // A request in flight holds the manager as its callback's target; letting
+  // go of the requests first lets the manager go with the last of them.
+  if (instance) engine::assignRetained<engine::Dictionary>(instance->imageRequests_, nullptr);
   exitInstance(instance);
 }
 

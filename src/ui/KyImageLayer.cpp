@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "data/DownloadDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "ui/GraySprite.h"
-#include "ui/KyImageDownloader.h"
 
 namespace {
 
@@ -186,32 +186,29 @@ void KyImageLayer::showFile(const std::string& path) {
 
 void KyImageLayer::setImageWithURL(const char* url, const char* placeholderFrameName) {
   if (url && *url) {
-    KyImageDownloader* downloader = KyImageDownloader::shared();
-    if (!downloader) {
-      engine::log("Warning: KyImageLayer::setImageWithURL: no image downloader");
-    } else {
-      std::string path = downloader->imageFilePathWithImageURL(url);
-      if (!path.empty() && downloader->imageIsExistWithImageURL(url)) {
-        showFile(path);
-        return;
-      }
-      setURL(engine::String::create(url));
-      auto* centre = engine::NotificationCenter::getInstance();
-      centre->removeAllObservers(this);
-      if (!path.empty()) centre->addObserver(this, &KyImageLayer::handleDownloadImage, path);
-      downloader->addImageDownLoadReqest(url);
+    DownloadDataManager* downloads = DownloadDataManager::sharedManager();
+    engine::String* path = downloads->imageFilePathWithImageURL(url);
+    if (downloads->imageIsExistWithImageURL(url)) {
+      if (path) showFile(path->getString());
+      return;
     }
+    setURL(engine::String::create(url));
+    auto* centre = engine::NotificationCenter::getInstance();
+    centre->removeAllObservers(this);
+    if (path) centre->addObserver(this, &KyImageLayer::handleDownloadImage, path->getString());
+    downloads->addImageDownLoadReqest(url);
   }
   if (engine::Sprite* placeholder = spriteFromFrame(placeholderFrameName)) setImage(placeholder);
 }
 
 void KyImageLayer::handleDownloadImage(engine::Ref*) {
-  KyImageDownloader* downloader = KyImageDownloader::shared();
-  if (!url_ || !downloader) return;
-  const std::string& url = url_->getString();
-  if (!downloader->imageIsExistWithImageURL(url)) return;
-  std::string path = downloader->imageFilePathWithImageURL(url);
+  if (!url_) return;
+  DownloadDataManager* downloads = DownloadDataManager::sharedManager();
+  const char* url = url_->getCString();
+  if (!downloads->imageIsExistWithImageURL(url)) return;
+  engine::String* path = downloads->imageFilePathWithImageURL(url);
+  if (!path) return;
   // The file may have been written again since it was last shown.
-  engine::TextureCache::getInstance()->removeTextureForKey(path);
-  showFile(path);
+  engine::TextureCache::getInstance()->removeTextureForKey(path->getString());
+  showFile(path->getString());
 }

@@ -32,8 +32,9 @@ enum KyImageLayerMode : std::int32_t {
 //
 // A picture from a web address (`setImageWithURL`) is shown at once when its
 // file is on disk; otherwise the placeholder frame is shown, the download is
-// asked for (KyImageDownloader) and the picture swaps in when the
-// notification named by its local path arrives. A layer waits for one
+// asked for (DownloadDataManager, which caches it in the writable folder)
+// and the picture swaps in when the notification named by its local path
+// arrives. A layer waits for one
 // address at a time: a new request drops the observation of the last one.
 // The layer is positioned by its lower-left corner, as layers are.
 class KyImageLayer : public engine::Layer {

@@ -159,11 +159,11 @@ void KyPayLayer::cancel() {
 void KyPayLayer::payTypePickerDidChooseWithType(KyPayTypePicker* picker, KyPayType type) {
   engine::RefPtr<KyPayLayer> keep(this);
   if (picker) picker->removeFromParent();
-  // With nothing to pay the dialog goes as on a refusal: its layer would
-  // otherwise stay over the screen and swallow the player's taps.
-  bool payable = type != 0 && data_ && GameApplication::appMiddleLayer &&
-                 !UserDataManager::sharedManager()->getUid().empty();
-  if (payable && StoreDataManager::sharedManager()->pay(data_, type, guideTag_) && delegate_) {
+  // With nothing to pay the dialog stays as it is: it takes no touches of
+  // its own, and its owner removes it with the rest of the screen.
+  if (type == 0 || !data_ || !GameApplication::appMiddleLayer) return;
+  if (UserDataManager::sharedManager()->getUid().empty()) return;
+  if (StoreDataManager::sharedManager()->pay(data_, type, guideTag_) && delegate_) {
     delegate_->payLayerDidSelectedWithPayType(this, type);
     return;
   }

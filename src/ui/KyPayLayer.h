@@ -21,9 +21,10 @@ class GoodsData;
 // "短信购买" pays by SMS, "支付宝购买" by Alipay, "换种方式" opens the picker.
 // A started payment (`StoreDataManager::pay`) is reported to the delegate
 // (not retained), which shows the waiting layer and removes the dialog; a
-// refused one, a cancel without a delegate, or a picker closed with nothing
-// to pay removes the dialog itself, so that its invisible layer never stays
-// over the screen.
+// refused one, or a cancel without a delegate, removes the dialog itself. A
+// channel chosen with nothing to pay (no channel, goods, bridge or user id)
+// only closes the picker; the dialog, which takes no touches of its own,
+// stays until its owner goes.
 class KyPayLayer : public engine::Layer,
                    public KyPayTypePickerDelegate,
                    public KyGuideLayerDelegate {

@@ -19,23 +19,64 @@ line of standard output; after that one JSON line per request served,
       most_entries            the 4096 one-byte entries allowed (slow to unpack)
       too_many                one entry more than that
       too_deep                a good entry, then one 17 folders deep
-  GET /icons/<name>         a small PNG picture (the same bytes for every name)
+  GET /icons/<name>         a 64 x 64 PNG picture for any name (folders before
+                           the last segment are ignored): a disc of one
+                           opaque colour of the name's own (icon_colour) in
+                           a white ring, on a transparent square, so that
+                           icons told apart on screen are told apart here
   GET /status/<N>           status N, no usable body
 Anything else is 404. The server exits when standard input closes or after
 --lifetime seconds.
 """
 import argparse
+import hashlib
 import http.server
 import io
 import json
+import struct
 import sys
 import threading
 import zipfile
+import zlib
 
-PNG = bytes.fromhex(
-    "89504e470d0a1a0a0000000d4948445200000001000000010806000000"
-    "1f15c4890000000d49444154789c6360f8cfc0f01f0005000201a3f8a6"
-    "170000000049454e44ae426082")
+ICON_SIZE = 64
+ICON_RADIUS = 30
+ICON_RING = 3
+
+
+def icon_colour(name):
+    """The opaque colour of an icon's square: the first three bytes of the
+    MD5 of its name, each raised to at least 64 so that none is near black."""
+    digest = hashlib.md5(name.encode("utf-8")).digest()
+    return tuple(max(64, b) for b in digest[:3])
+
+
+def png(width, height, pixel):
+    """A truecolour PNG with alpha; pixel(x, y) gives (r, g, b, a)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    rows = b"".join(
+        b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+            chunk(b"IEND", b""))
+
+
+def icon(name):
+    """A disc of the name's colour in a white ring on a transparent square,
+    about the shape of the coins and boxes real icons show."""
+    colour = icon_colour(name) + (255,)
+    middle = (ICON_SIZE - 1) / 2
+
+    def pixel(x, y):
+        distance = ((x - middle) ** 2 + (y - middle) ** 2) ** 0.5
+        if distance <= ICON_RADIUS - ICON_RING:
+            return colour
+        return (255, 255, 255, 255) if distance <= ICON_RADIUS else (0, 0, 0, 0)
+
+    return png(ICON_SIZE, ICON_SIZE, pixel)
 
 
 def archive(entries, compression=zipfile.ZIP_DEFLATED):
@@ -105,7 +146,7 @@ def make_handler(files):
                     self.reply(200, files[case], "application/zip")
                     return
             elif path.startswith("/icons/"):
-                self.reply(200, PNG, "image/png")
+                self.reply(200, icon(path.rsplit("/", 1)[1]), "image/png")
                 return
             elif path.startswith("/status/"):
                 code = int(path.rsplit("/", 1)[1])

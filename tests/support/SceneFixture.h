@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "data/DownloadDataManager.h"
 #include "data/GuideDataManager.h"
 #include "data/LoadingDataManager.h"
 #include "data/SettingDataManager.h"
@@ -83,7 +84,7 @@ class SceneFixture : public ::testing::Test {
   virtual void exitManagers() {
     for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
                            &GuideDataManager::ExitManager, &SettingDataManager::ExitManager,
-                           &LoadingDataManager::ExitManager}) {
+                           &LoadingDataManager::ExitManager, &DownloadDataManager::ExitManager}) {
       exit();
     }
   }

@@ -32,10 +32,18 @@ def _shelf_pack(frames, width):
     return places, y + shelf
 
 
+def _sheet_height(used):
+    """The texture's height for shelves `used` pixels high: the padding below
+    the last shelf too, rounded up to a multiple of 4. Sheets are drawn
+    without mipmaps, so the height need not be a power of two, and rows no
+    frame uses would only take memory."""
+    return (used + PADDING + 3) // 4 * 4
+
+
 def pack(sizes):
     """Positions for {frame name: (w, h)}: ({name: (x, y)}, (width, height)).
-    Both sides are powers of two (textures that GLES2 can mipmap); the width
-    is the smallest that keeps the sheet about square."""
+    The width is a power of two, the smallest that keeps the sheet about
+    square; the height is what the shelves need (_sheet_height)."""
     frames = sorted(((n, w, h) for n, (w, h) in sizes.items()), key=lambda f: (-f[2], -f[1], f[0]))
     if not frames:
         return {}, (1, 1)
@@ -46,7 +54,7 @@ def pack(sizes):
         if placed is not None:
             places, used = placed
             if used <= width or width >= MAX_SIDE:
-                return places, (width, _next_power_of_two(used))
+                return places, (width, _sheet_height(used))
         width *= 2
 
 

@@ -144,8 +144,11 @@ bool runCommand(const ScreenshotScript::Command& command, engine::DesktopGLView*
   auto& touches = engine::TouchDispatcher::getInstance();
   switch (command.kind) {
     case Kind::kStep:
+      // Each frame is shown as the program's loop shows it: a software
+      // driver keeps frames that are never shown queued in memory.
       for (long frame = 0; frame < command.frames; ++frame) {
         engine::Director::getInstance()->step(kFrameTime);
+        view->present();
       }
       return true;
     case Kind::kTap:
@@ -165,7 +168,9 @@ bool runCommand(const ScreenshotScript::Command& command, engine::DesktopGLView*
       }
       return true;
     case Kind::kShot: {
-      if (view->getRenderer()->getFrameCount() == 0) view->drawScene();
+      // The shown frame is gone from the back buffer: the scene is drawn
+      // again as it stands, with no time passing.
+      view->drawScene();
       std::string path = out + "/" + command.text;
       if (!view->saveFrame(path)) {
         std::fprintf(stderr, "screenshot: cannot save %s\n", path.c_str());

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/CallFunc.h"
 #include "engine/scene/DelayTime.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/Sequence.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionScene.h"
 
@@ -74,6 +80,39 @@ TEST_F(SceneStackTest, ReplacingWithoutATransitionExitsBeforeEnteringAndReleases
   step();
   EXPECT_EQ(journal, (Journal{"a.enter", "a.enterFinished", "a.exitStart", "a.exit", "b.enter",
                               "b.enterFinished", "a.released"}));
+}
+
+// A picture (a file of the given name in a scratch folder, 4 x 4 pixels).
+std::string picture(const std::string& name) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("scene-stack-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string path = (folder / name).string();
+  Image::savePng(path, 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255), false);
+  return path;
+}
+
+TEST_F(SceneStackTest, APictureOnlyTheOldSceneShowedLeavesTheTextureCacheWithIt) {
+  const std::string own = picture("own.png"), shared = picture("shared.png"),
+                    kept = picture("kept.png");
+  JournalScene* first = JournalScene::create("a");
+  first->addChild(Sprite::create(own));
+  first->addChild(Sprite::create(shared));
+  first->addChild(Sprite::create(kept));
+  RefPtr<Texture2D> holder(TextureCache::getInstance()->getTextureForKey(kept));
+  director->runWithScene(first);
+  step();
+  JournalScene* second = JournalScene::create("b");
+  second->addChild(Sprite::create(shared));
+  director->replaceScene(second);
+  step();
+  EXPECT_EQ(journal.back(), "a.released");
+  TextureCache* cache = TextureCache::getInstance();
+  EXPECT_EQ(cache->getTextureForKey(own), nullptr);
+  EXPECT_NE(cache->getTextureForKey(shared), nullptr);
+  EXPECT_EQ(cache->getTextureForKey(kept), holder.get());
+  TextureCache::destroyInstance();
+  std::filesystem::remove_all(std::filesystem::path(own).parent_path());
 }
 
 TEST_F(SceneStackTest, TheLastRequestOfAFrameWinsAndARequestFromACallbackWaitsForTheFrame) {

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "data/DownloadDataManager.h"
+#include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "tests/support/InterfaceKitFixture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/GraySprite.h"
-#include "ui/KyImageDownloader.h"
 #include "ui/KyImageLayer.h"
 
 namespace {
@@ -25,51 +26,34 @@ engine::Sprite* pictureOf(float width, float height) {
   return sprite;
 }
 
-// Plays the download manager: files named after the address in a scratch
-// folder, requests recorded.
-class FakeDownloader : public KyImageDownloader {
- public:
-  explicit FakeDownloader(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  std::string imageFilePathWithImageURL(const std::string& url) override {
-    return (folder_ / url.substr(url.rfind('/') + 1)).string();
-  }
-  bool imageIsExistWithImageURL(const std::string& url) override {
-    return std::filesystem::exists(imageFilePathWithImageURL(url));
-  }
-  void addImageDownLoadReqest(const std::string& url) override { requests.push_back(url); }
-
-  // Writes the picture and posts its path, as the manager does.
-  void arrive(const std::string& url, int width, int height) {
-    std::string path = imageFilePathWithImageURL(url);
-    engine::Image::savePng(path, width, height, std::vector<std::uint8_t>(width * height * 4, 200),
-                           false);
-    engine::NotificationCenter::getInstance()->postNotification(path);
-  }
-
-  std::vector<std::string> requests;
-
- private:
-  std::filesystem::path folder_;
-};
+// Addresses on a port nobody serves: the downloads the layers ask for fail,
+// and `arrive` plays the download manager's delivery, writing the picture
+// under the manager's cache path and posting that path.
+std::string address(const std::string& name) {
+  return "http://127.0.0.1:1/icons/" + name;
+}
 
 class KyImageLayerTest : public test_support::InterfaceKitFixture {
  protected:
   void SetUp() override {
     InterfaceKitFixture::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ky-image-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    downloader_ = std::make_unique<FakeDownloader>(folder_);
-    KyImageDownloader::setShared(downloader_.get());
+    engine::FileUtils::getInstance()->setWritablePath(folder_.path());
   }
-  void TearDown() override {
-    KyImageDownloader::setShared(nullptr);
-    InterfaceKitFixture::TearDown();
-    std::filesystem::remove_all(folder_);
+
+  void arrive(const std::string& url, int width, int height) {
+    engine::String* path =
+        DownloadDataManager::sharedManager()->imageFilePathWithImageURL(url.c_str());
+    ASSERT_NE(path, nullptr);
+    engine::Image::savePng(path->getString(), width, height,
+                           std::vector<std::uint8_t>(width * height * 4, 200), false);
+    engine::NotificationCenter::getInstance()->postNotification(path->getString());
   }
-  std::filesystem::path folder_;
-  std::unique_ptr<FakeDownloader> downloader_;
+
+  static std::size_t downloadsAskedFor() {
+    return engine::HttpClient::getInstance()->pendingCount();
+  }
+
+  TempFolder folder_;
 };
 
 struct ModeCase {
@@ -170,52 +154,53 @@ TEST_F(KyImageLayerTest, NoAddressShowsOnlyThePlaceholder) {
   box->setImageWithURL(nullptr, "redpoint.png");
   ASSERT_NE(box->getImage(), nullptr);
   EXPECT_EQ(box->getImage()->getSourceName(), "redpoint.png");
-  EXPECT_TRUE(downloader_->requests.empty());
+  EXPECT_EQ(downloadsAskedFor(), 0u);
   EXPECT_EQ(box->getURL(), nullptr);
 }
 
 TEST_F(KyImageLayerTest, AnAwaitedPictureSwapsInWhenItArrives) {
   engine::Sprite* before = pictureOf(12, 12);
   KyImageLayer* box = KyImageLayer::create(before, {72, 72});
-  box->setImageWithURL("http://icons.example/a/avatar7.png", nullptr);
+  box->setImageWithURL(address("avatar7.png").c_str(), nullptr);
   EXPECT_EQ(box->getImage(), before);  // left as it was until the file arrives
-  EXPECT_EQ(downloader_->requests, std::vector<std::string>{"http://icons.example/a/avatar7.png"});
+  EXPECT_EQ(downloadsAskedFor(), 1u);
   ASSERT_NE(box->getURL(), nullptr);
-  downloader_->arrive("http://icons.example/a/avatar7.png", 36, 18);
+  EXPECT_EQ(box->getURL()->getString(), address("avatar7.png"));
+  arrive(address("avatar7.png"), 36, 18);
   ASSERT_NE(box->getImage(), nullptr);
   EXPECT_EQ(box->getImage()->getContentSize(), engine::Size(36, 18));
   // A second notice of the same path shows the file again, as it now is.
-  downloader_->arrive("http://icons.example/a/avatar7.png", 24, 24);
+  arrive(address("avatar7.png"), 24, 24);
   EXPECT_EQ(box->getImage()->getContentSize(), engine::Size(24, 24));
 }
 
 TEST_F(KyImageLayerTest, APictureOnDiskIsShownAtOnceWithoutThePlaceholder) {
-  downloader_->arrive("http://icons.example/b.png", 30, 30);
+  arrive(address("b.png"), 30, 30);
   KyImageLayer* box = KyImageLayer::create({72, 72});
-  box->setImageWithURL("http://icons.example/b.png", "redpoint.png");
+  box->setImageWithURL(address("b.png").c_str(), "redpoint.png");
   ASSERT_NE(box->getImage(), nullptr);
   EXPECT_EQ(box->getImage()->getContentSize(), engine::Size(30, 30));
-  EXPECT_TRUE(downloader_->requests.empty());
+  EXPECT_EQ(downloadsAskedFor(), 0u);
   EXPECT_EQ(box->getURL(), nullptr);
 }
 
 TEST_F(KyImageLayerTest, ANewRequestDropsTheOldOne) {
   KyImageLayer* box = KyImageLayer::create({72, 72});
-  box->setImageWithURL("http://icons.example/old.png", "redpoint.png");
-  box->setImageWithURL("http://icons.example/new.png", "redpoint.png");
-  downloader_->arrive("http://icons.example/old.png", 40, 40);
+  box->setImageWithURL(address("old.png").c_str(), "redpoint.png");
+  box->setImageWithURL(address("new.png").c_str(), "redpoint.png");
+  arrive(address("old.png"), 40, 40);
   EXPECT_EQ(box->getImage()->getSourceName(), "redpoint.png");
-  downloader_->arrive("http://icons.example/new.png", 50, 50);
+  arrive(address("new.png"), 50, 50);
   EXPECT_EQ(box->getImage()->getContentSize(), engine::Size(50, 50));
 }
 
 TEST_F(KyImageLayerTest, ALayerGoneBeforeItsPictureHearsNothing) {
   {
     engine::RefPtr<KyImageLayer> box = KyImageLayer::create({72, 72});
-    box->setImageWithURL("http://icons.example/late.png", nullptr);
+    box->setImageWithURL(address("late.png").c_str(), nullptr);
     engine::AutoreleasePool::shared().drain();
   }
-  downloader_->arrive("http://icons.example/late.png", 10, 10);  // must not reach the dead layer
+  arrive(address("late.png"), 10, 10);  // must not reach the dead layer
   SUCCEED();
 }
 

@@ -203,19 +203,21 @@ TEST_F(PurchaseSceneTest, AlipayConfirmationFollowsTheDiscount) {
   EXPECT_NE(textOf(confirm).find("享8折"), std::string::npos) << textOf(confirm);
 }
 
-// A refused payment, and a choice with nothing to pay, close the dialog
-// without calling the delegate: nothing invisible stays over the screen.
-TEST_F(PurchaseSceneTest, PaymentDialogGoesWhenNothingCanBePaid) {
+// A refused payment closes the dialog without calling the delegate; a choice
+// with nothing to pay only closes the picker and leaves the dialog, which
+// takes no touches, as it is.
+TEST_F(PurchaseSceneTest, ARefusedPaymentClosesTheDialogAndNothingToPayLeavesIt) {
   struct Case {
     const char* name;
     bool accepted;
     const char* uid;
     KyPayType type;
+    bool stays;
   };
   const Case cases[] = {
-      {"refused by the shell", false, "20001", kPayTypeAlipay},
-      {"no user", true, "", kPayTypeAlipay},
-      {"no type", true, "20001", KyPayType{}},
+      {"refused by the shell", false, "20001", kPayTypeAlipay, false},
+      {"no user", true, "", kPayTypeAlipay, true},
+      {"no type", true, "20001", KyPayType{}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,8 +231,11 @@ TEST_F(PurchaseSceneTest, PaymentDialogGoesWhenNothingCanBePaid) {
     ASSERT_NE(picker, nullptr);
     layer->payTypePickerDidChooseWithType(picker, c.type);
     EXPECT_EQ(owner.started, 0);
-    EXPECT_EQ(layer->getParent(), nullptr);
-    EXPECT_EQ(child<KyPayLayer>(), nullptr);
+    EXPECT_EQ(owner.cancelled, 0);
+    EXPECT_EQ(pickerOf(layer), nullptr);
+    EXPECT_EQ(layer->getParent() != nullptr, c.stays);
+    EXPECT_FALSE(layer->isTouchEnabled());
+    if (c.stays) layer->removeFromParent();
   }
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "data/GoodsData.h"
+#include "data/GuideDataManager.h"
+#include "data/StoreDataManager.h"
+#include "engine/core/FileUtils.h"
 #include "engine/scene/SceneStack.h"
 #include "engine/scene/TransitionFade.h"
 #include "tests/src/ui/SceneTestSupport.h"
@@ -151,6 +154,33 @@ TEST_F(KySceneGuideTest, ABuyButtonWithoutGoodsOrWithAPaymentThatDoesNotStartSay
   pressOn(probe, "充   值", goldPack(), 201);
   EXPECT_FALSE(probe->isWaitingShown());
   EXPECT_NE(guideOn(probe, 107), nullptr);
+}
+
+// Only offers come with goods; no button of a shipped guide shown as the
+// code shows it (offers with their goods, every other guide without) may
+// lead to the popup of a payment that did not start, which would answer a
+// plain notice's button with a popup of its own, without end.
+TEST_F(KySceneGuideTest, NoShippedGuideAnswersItsButtonWithTheFailedPaymentGuide) {
+  engine::FileUtils::getInstance()->setSearchPaths(
+      {MAHJONG_SOURCE_DIR "/assets/config/", MAHJONG_BINARY_DIR "/assets/"});
+  GuideDataManager::sharedManager()->reloadAllGuideData();
+  ASSERT_NE(GuideDataManager::sharedManager()->guideDataWithID(107), nullptr);
+  for (KyGuideType type = 1; type < 300; ++type) {
+    GuideData* record = GuideDataManager::sharedManager()->guideDataWithID(type);
+    if (!record) continue;
+    bool offer = StoreDataManager::IsQuickChargeWithTag(type) || type == 125;
+    for (int button : {1, 2}) {
+      engine::String* title = button == 1 ? record->getBTN1() : record->getBTN2();
+      if (!title) continue;
+      SCOPED_TRACE("guide " + std::to_string(type) + " button " + title->getString());
+      auto* scene = show(ProbeScene::create());
+      engine::RefPtr<GoodsData> goods(offer ? goldPack() : nullptr);
+      KyGuideLayer* guide = scene->showGuide(type, nullptr, goods.get());
+      ASSERT_NE(guide, nullptr);
+      ASSERT_TRUE(driver->tapText(title->getString()));
+      EXPECT_EQ(guideOn(scene, 107), nullptr);
+    }
+  }
 }
 
 TEST_F(KySceneGuideTest, TheOtherCommandsOpenTheirScreensAndDialogs) {

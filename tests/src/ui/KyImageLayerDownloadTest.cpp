@@ -13,25 +13,17 @@
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
-#include "ui/DownloadImageDownloader.h"
 #include "ui/KyImageLayer.h"
 
 namespace {
 
-class DownloadImageDownloaderTest : public test_support::InterfaceKitFixture {
+class KyImageLayerDownloadTest : public test_support::InterfaceKitFixture {
  protected:
   void SetUp() override {
     InterfaceKitFixture::SetUp();
     engine::FileUtils::getInstance()->setWritablePath(folder_.path());
     ASSERT_TRUE(
         server_.start(PeerProcess::script(MAHJONG_SOURCE_DIR, "fake_download_server.py"), {}));
-    KyImageDownloader::setShared(&downloader_);
-  }
-  void TearDown() override {
-    KyImageDownloader::setShared(nullptr);
-    DownloadDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
-    InterfaceKitFixture::TearDown();
   }
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(server_.port()) + path;
@@ -39,10 +31,9 @@ class DownloadImageDownloaderTest : public test_support::InterfaceKitFixture {
 
   TempFolder folder_;
   PeerProcess server_;
-  DownloadImageDownloader downloader_;
 };
 
-TEST_F(DownloadImageDownloaderTest, APictureFromTheServerReplacesThePlaceholder) {
+TEST_F(KyImageLayerDownloadTest, APictureFromTheServerReplacesThePlaceholder) {
   KyImageLayer* box = KyImageLayer::create({72, 72});
   scene()->addChild(box);
   const std::string address = url("/icons/avatar.png");
@@ -51,8 +42,11 @@ TEST_F(DownloadImageDownloaderTest, APictureFromTheServerReplacesThePlaceholder)
   engine::Sprite* placeholder = box->getImage();
 
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return box->getImage() != placeholder; }));
-  EXPECT_TRUE(downloader_.imageIsExistWithImageURL(address));
-  EXPECT_EQ(downloader_.imageFilePathWithImageURL(address).rfind(folder_.path(), 0), 0u);
+  DownloadDataManager* downloads = DownloadDataManager::sharedManager();
+  EXPECT_TRUE(downloads->imageIsExistWithImageURL(address.c_str()));
+  EXPECT_EQ(
+      downloads->imageFilePathWithImageURL(address.c_str())->getString().rfind(folder_.path(), 0),
+      0u);
 
   // The next holder of the same address shows the cached file at once.
   KyImageLayer* again = KyImageLayer::create({72, 72});
@@ -60,14 +54,14 @@ TEST_F(DownloadImageDownloaderTest, APictureFromTheServerReplacesThePlaceholder)
   EXPECT_EQ(again->getURL(), nullptr);
 }
 
-TEST_F(DownloadImageDownloaderTest, AnAddressWithoutAFileKeepsThePlaceholder) {
+TEST_F(KyImageLayerDownloadTest, AnAddressWithoutAFileKeepsThePlaceholder) {
   KyImageLayer* box = KyImageLayer::create({72, 72});
   scene()->addChild(box);
   box->setImageWithURL(url("/status/404").c_str(), "redpoint.png");
   engine::Sprite* placeholder = box->getImage();
   MainThreadPump::stepUntil([] { return engine::HttpClient::getInstance()->pendingCount() == 0; });
   EXPECT_EQ(box->getImage(), placeholder);
-  EXPECT_EQ(downloader_.imageFilePathWithImageURL(""), "");
+  EXPECT_EQ(DownloadDataManager::sharedManager()->imageFilePathWithImageURL(""), nullptr);
 }
 
 }  // namespace
