@@ -48,6 +48,12 @@ endfunction()
 #   mahjong_link_group(<target> <libraries>...)
 function(mahjong_link_group target)
   target_link_libraries(${target} PRIVATE ${ARGN})
+  # Programs of the build tree hand the engine the game's file names and the
+  # build tree's asset folders before main (tools/buildtree).
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_libraries(${target} PRIVATE mj_build_tree_files)
+  endif()
 endfunction()
 
 # An executable from every .cpp directly in one folder, linked with the given
