@@ -32,7 +32,8 @@ class GLView;
 //      notification ("kDidStartServer" above all) in that order;
 //   9. the stored sound state applied: the mute flag, and when it is off
 //      the music volume and then the effects volume re-applied;
-//  10. the launch screen run as the first scene.
+//  10. the screens' makers handed to the scene base (GameScenes), then the
+//      launch screen run as the first scene.
 // The download and single-player managers are made on first use.
 class GameApplication : public engine::Application {
  public:

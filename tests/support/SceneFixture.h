@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameScenes.h"
 #include "data/GuideDataManager.h"
 #include "data/LoadingDataManager.h"
 #include "data/SettingDataManager.h"
@@ -67,6 +68,8 @@ class SceneFixture : public ::testing::Test {
     driver = std::make_unique<engine::TestDriver>(screen_);
     MainThreadPump::installQueueDrain();
     resetSceneBase();
+    // The screens the scene base opens, as the launch hands them over.
+    GameScenes::registerMakers();
   }
 
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "data/AloneDataManager.h"
 #include "data/GoodsData.h"
 #include "data/GuideDataManager.h"
@@ -62,6 +63,7 @@ class RoomListTest : public ::testing::Test {
     bridge.install();
     MainThreadPump::installQueueDrain();
     KyScene::resetSceneStack();
+    GameScenes::registerMakers();
   }
 
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "data/ActivityDataManager.h"
 #include "data/ChatDataManager.h"
 #include "data/GuideDataManager.h"
@@ -162,6 +163,7 @@ class SeatSceneTest : public ::testing::Test {
     driver = std::make_unique<engine::TestDriver>();
     MainThreadPump::installQueueDrain();
     KyScene::resetSceneStack();
+    GameScenes::registerMakers();
     SeatData::setLocalUidProvider([] { return std::string(kOwnUid); });
     UserDataManager::sharedManager()->setUid(kOwnUid);
     recorder = NotificationRecorder::create();
