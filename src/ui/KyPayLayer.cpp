@@ -1,6 +1,6 @@
 #include "ui/KyPayLayer.h"
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/GoodsData.h"
 #include "data/GuideDataManager.h"
 #include "data/SettingDataManager.h"
@@ -161,7 +161,7 @@ void KyPayLayer::payTypePickerDidChooseWithType(KyPayTypePicker* picker, KyPayTy
   if (picker) picker->removeFromParent();
   // With nothing to pay the dialog goes as on a refusal: its layer would
   // otherwise stay over the screen and swallow the player's taps.
-  bool payable = type != 0 && data_ && GameApplication::appMiddleLayer &&
+  bool payable = type != 0 && data_ && GameApplicationBridge::appMiddleLayer &&
                  !UserDataManager::sharedManager()->getUid().empty();
   if (payable && StoreDataManager::sharedManager()->pay(data_, type, guideTag_) && delegate_) {
     delegate_->payLayerDidSelectedWithPayType(this, type);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/LoadingDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
@@ -32,7 +32,7 @@ constexpr engine::Rect kBarInsets{14, 0, 1, 1};
 constexpr float kBarLeft = -188.5f;
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 engine::String* stringOrNull(const char* text) {
