@@ -3,16 +3,18 @@
 
 The layers, lowest first: the engine, then the system's folders util, game,
 net, data, ui (the interface kit and scene base), the screens (table, lobby,
-features), app (the launch and the bridge) and the desktop shell. A file may
-include its own folder and any lower layer; the screens may include each
-other. An include that reaches a higher layer runs the wrong way unless
-EXCEPTIONS allows it.
+features), app (the launch) and the desktop shell. A file may include its own
+folder and any lower layer; the screens may include each other. An include
+that reaches a higher layer runs the wrong way unless EXCEPTIONS allows it or
+it names one of the platform bridge's headers (BRIDGE_FACE), which every
+layer may include and which include nothing of the system above util.
 
   check_layers.py [--root DIR] [--list] [--check] [--no-exceptions]
 
 prints the wrong-way folder dependencies and include lines; --list names
 every such line, --check exits with 1 when there is one outside the
-exceptions, --no-exceptions counts the exceptions as wrong too.
+exceptions (or a bridge header includes more than it may),
+--no-exceptions counts the exceptions as wrong too.
 """
 
 import argparse
@@ -36,21 +38,32 @@ LAYERS = {
 }
 
 # The upward includes the system's own shape requires, each as
-# (including folder, included header or folder). DEVELOPERS.md says why.
+# (including folder, included header, or folder ending with a slash).
+# DEVELOPERS.md ("Layers") says why.
 EXCEPTIONS = [
     # The server client is a data manager.
     ("net", "data/DataManager.h"),
-    # The table manager is the table model's manager and a data manager that
-    # sends the table's moves through the server client.
-    ("game", "data/DataManager.h"),
+    # The table model's manager is a data manager: it and the model read the
+    # hall, room, player and single-player records and send the table's moves
+    # through the server client.
     ("game", "data/"),
     ("game", "net/"),
-    # The single-player accounts and the chat content build tiles.
-    ("data", "game/"),
 ]
 
-# The bridge accessor, which every layer may include.
-BRIDGE_ACCESSOR = "app/AppBridge.h"
+# The platform bridge's face in app/: its accessor and interface, the
+# cross-thread queue, the shell-call relay's names, the shell's address
+# policy, the credential store and the deployment settings.
+BRIDGE_FACE = {
+    "app/GameApplicationBridge.h",
+    "app/AppMiddleLayer.h",
+    "app/MTNotificationQueue.h",
+    "app/ShellCallRelay.h",
+    "app/ShellAddressPolicy.h",
+    "app/CredentialStore.h",
+    "app/DeploymentSettings.h",
+}
+# What the bridge's headers may include of the system.
+BRIDGE_FACE_REACH = ("engine/", "util/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c")
@@ -77,7 +90,7 @@ def folder_of_include(include, own_folder):
 
 
 def is_exception(folder, include):
-    if include == BRIDGE_ACCESSOR:
+    if include in BRIDGE_FACE:
         return True
     for owner, target in EXCEPTIONS:
         if owner != folder:
@@ -113,6 +126,25 @@ def wrong_way_includes(root):
                                    is_exception(folder, include))
 
 
+def overreaching_bridge_headers(root):
+    """Yields (header, include) for each include of a bridge header that
+    reaches beyond the engine, util and the bridge's other headers."""
+    for header in sorted(BRIDGE_FACE):
+        path = os.path.join(root, "src", header)
+        if not os.path.exists(path):
+            yield (header, "(missing)")
+            continue
+        with open(path, encoding="utf-8", errors="replace") as source:
+            for line in source:
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                include = match.group(1)
+                if include in BRIDGE_FACE or include.startswith(BRIDGE_FACE_REACH):
+                    continue
+                yield (header, include)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -121,8 +153,12 @@ def main():
     parser.add_argument("--no-exceptions", action="store_true")
     arguments = parser.parse_args()
 
-    found = [entry for entry in wrong_way_includes(os.path.abspath(arguments.root))
+    root = os.path.abspath(arguments.root)
+    found = [entry for entry in wrong_way_includes(root)
              if arguments.no_exceptions or not entry[5]]
+    overreaching = list(overreaching_bridge_headers(root))
+    for header, include in overreaching:
+        print(f"src/{header}: a bridge header includes {include}")
     pairs = sorted({(entry[2], entry[3]) for entry in found})
     if arguments.list or arguments.check:
         for relative, number, _, _, include, _ in found:
@@ -132,7 +168,7 @@ def main():
     for folder, target in pairs:
         count = sum(1 for entry in found if (entry[2], entry[3]) == (folder, target))
         print(f"  {folder} -> {target}: {count}")
-    return 1 if arguments.check and found else 0
+    return 1 if arguments.check and (found or overreaching) else 0
 
 
 if __name__ == "__main__":
