@@ -17,11 +17,11 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
+#include "tests/support/TableBuilder.h"
 #include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
