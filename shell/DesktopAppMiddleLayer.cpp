@@ -5,7 +5,18 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneStack.h"
+#include "ui/KyAlertView.h"
+
+namespace {
+
+// Above the screen's own alerts (20), as the phone's dialog is above the game.
+constexpr int kNoticeZOrder = 30;
+
+}  // namespace
 
 std::string DesktopAppMiddleLayer::getModel() {
   utsname system{};
@@ -18,6 +29,31 @@ int DesktopAppMiddleLayer::getAPNType() {
 }
 
 void DesktopAppMiddleLayer::vibrate(int) {}
+
+void DesktopAppMiddleLayer::showNotice(const char* text) {
+  engine::Scene* screen = engine::SceneStack::getInstance().getRunning();
+  if (!screen) return;
+  KyAlertView* alert = KyAlertView::create("提   示", text, true, "确   定", "match_bt_05.png",
+                                           nullptr, nullptr, {0, 0});
+  if (!alert) return;
+  engine::Director* director = engine::Director::getInstance();
+  const engine::Size visible = director->getVisibleSize();
+  alert->setPosition(director->getVisibleOrigin() +
+                     engine::Vec2(visible.width / 2, visible.height / 2));
+  screen->addChild(alert, kNoticeZOrder);
+}
+
+void DesktopAppMiddleLayer::callService() {
+  showNotice(kNoPhoneNotice);
+}
+
+void DesktopAppMiddleLayer::checkUpdate() {
+  showNotice(kNoUpdateNotice);
+}
+
+void DesktopAppMiddleLayer::checkUpdate(const char*) {
+  checkUpdate();
+}
 
 std::string DesktopAppMiddleLayer::storagePathForKey(const char* key) {
   if (!key || !*key) return {};

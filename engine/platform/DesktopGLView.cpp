@@ -67,6 +67,12 @@ void DesktopGLView::routeTextToEditBoxes() {
   textInput_.deleteBackward = [] {
     if (EditBox* box = EditBox::focused()) box->deleteBackward();
   };
+  textInput_.deleteForward = [] {
+    if (EditBox* box = EditBox::focused()) box->deleteForward();
+  };
+  textInput_.moveCursor = [](int characters) {
+    if (EditBox* box = EditBox::focused()) box->moveCursor(characters);
+  };
   textInput_.finish = [] {
     if (EditBox* box = EditBox::focused()) box->submit();
   };
@@ -208,13 +214,33 @@ void DesktopGLView::handleWindowEvent(const SDL_Event& event) {
   }
 }
 
-void DesktopGLView::handleKey(const SDL_Event& event) {
-  if (event.key.repeat) {
-    if (event.key.keysym.sym == SDLK_BACKSPACE && textInput_.deleteBackward) {
-      textInput_.deleteBackward();
+// Keys that edit the focused box's text; held down, they repeat.
+bool DesktopGLView::handleEditingKey(std::int32_t key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      if (textInput_.deleteBackward) textInput_.deleteBackward();
+      return true;
+    case SDLK_DELETE:
+      if (textInput_.deleteForward) textInput_.deleteForward();
+      return true;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_HOME:
+    case SDLK_END: {
+      const int moves[] = {-1, 1, EditBox::kTextStart, EditBox::kTextEnd};
+      const SDL_Keycode keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_HOME, SDLK_END};
+      for (int i = 0; i < 4; ++i) {
+        if (keys[i] == key && textInput_.moveCursor) textInput_.moveCursor(moves[i]);
+      }
+      return true;
     }
-    return;
+    default:
+      return false;
   }
+}
+
+void DesktopGLView::handleKey(const SDL_Event& event) {
+  if (handleEditingKey(event.key.keysym.sym) || event.key.repeat) return;
   switch (event.key.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -223,9 +249,6 @@ void DesktopGLView::handleKey(const SDL_Event& event) {
     case SDLK_F1:
     case SDLK_MENU:
       KeypadDispatcher::getInstance().dispatchMenu();
-      break;
-    case SDLK_BACKSPACE:
-      if (textInput_.deleteBackward) textInput_.deleteBackward();
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:

@@ -49,6 +49,9 @@ class DesktopGLView : public GLView {
     std::function<void(const std::string& utf8)> insertText;
     std::function<void()> deleteBackward;
     std::function<void()> finish;  // Return
+    std::function<void()> deleteForward;
+    // By characters; EditBox::kTextStart and kTextEnd for Home and End.
+    std::function<void(int characters)> moveCursor;
   };
 
   // Null (with a warning) when no window or GLES2 context can be made.
@@ -88,6 +91,7 @@ class DesktopGLView : public GLView {
   void routeTextToEditBoxes();
   void handleWindowEvent(const SDL_Event& event);
   void handleKey(const SDL_Event& event);
+  bool handleEditingKey(std::int32_t key);
   void followSurfaceSize();
   void updateRendererViewport();
   void enterBackground();

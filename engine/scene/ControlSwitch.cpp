@@ -54,8 +54,12 @@ void ControlSwitch::placeThumb(float x) {
   thumb_->setPosition(thumbX_, middle);
   onSprite_->setPosition(thumbX_, middle);
   offSprite_->setPosition(thumbX_, middle);
-  if (onLabel_) onLabel_->setPosition(thumbX_ - onSprite_->getContentSize().width / 2, middle);
-  if (offLabel_) offLabel_->setPosition(thumbX_ + offSprite_->getContentSize().width / 2, middle);
+  // The labels keep half the mask's width (and a sixth of the thumb) from
+  // the thumb, so that each is in view while its side shows, however long
+  // the track pictures are.
+  const float reach = getContentSize().width / 2 + thumb_->getContentSize().width / 6;
+  if (onLabel_) onLabel_->setPosition(thumbX_ - reach, middle);
+  if (offLabel_) offLabel_->setPosition(thumbX_ + reach, middle);
 }
 
 void ControlSwitch::setOn(bool on, bool) {

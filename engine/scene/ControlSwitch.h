@@ -7,7 +7,8 @@ namespace engine {
 
 // An on/off switch: a thumb over a track that shows the "on" picture to the
 // left of the thumb and the "off" picture to its right, cut to the mask's
-// rectangle, with optional labels riding on the two halves.
+// rectangle, with optional labels riding on the two halves: each keeps half
+// the mask's width and a sixth of the thumb's from the thumb's centre.
 //
 // - The content size is the mask's size; the anchor is the centre.
 // - A tap (a touch that moves at most kTapSlop points) toggles the switch; a

@@ -1,5 +1,8 @@
 #include "engine/scene/EditBox.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Utf8.h"
@@ -9,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kTextInset = 4;
+constexpr float kCursorWidth = 2;
+constexpr float kCursorBlink = 0.5f;  // seconds shown, then as long hidden
 
 EditBox*& focusSlot() {
   static EditBox* box = nullptr;
@@ -38,9 +43,12 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* ba
   placeholderLabel_ = Label::create("", "Arial", 20);
   placeholderLabel_->setColor({128, 128, 128});
   for (Label* label : {textLabel_, placeholderLabel_}) label->setAnchorPoint({0, 0.5f});
+  cursorBar_ = LayerColor::create({255, 255, 255, 255});
+  cursorBar_->setVisible(false);
   addChild(background_, 0);
   addChild(textLabel_, 1);
   addChild(placeholderLabel_, 1);
+  addChild(cursorBar_, 2);
   setContentSize(size);
   return true;
 }
@@ -63,6 +71,37 @@ void EditBox::refreshLabels() {
   placeholderLabel_->setVisible(empty);
   textLabel_->setPosition(kTextInset, size.height / 2);
   placeholderLabel_->setPosition(kTextInset, size.height / 2);
+  placeCursor();
+}
+
+float EditBox::textWidth(const std::string& text) const {
+  if (text.empty()) return 0;
+  Label* measure = Label::create(text, textLabel_->getFontName(), textLabel_->getFontSize());
+  return measure ? measure->getContentSize().width : 0;
+}
+
+// The bar stands after the shown text up to the cursor; a cursor beyond the
+// right edge slides the text left by the difference.
+void EditBox::placeCursor() {
+  if (!cursorBar_) return;
+  const Size& size = getContentSize();
+  std::u32string shown = decodeUtf8(text_.empty() ? std::string() : getDisplayedText());
+  float x = kTextInset + textWidth(encodeUtf8(shown.substr(0, cursor_)));
+  const float rightEdge = size.width - kTextInset - kCursorWidth;
+  const float slide = x > rightEdge ? x - rightEdge : 0;
+  textLabel_->setPosition(kTextInset - slide, size.height / 2);
+  const float height = std::min(textLabel_->getFontSize() + 4, size.height);
+  cursorBar_->setContentSize({kCursorWidth, height});
+  cursorBar_->setPosition(x - slide, (size.height - height) / 2);
+  cursorBar_->setColor(textLabel_->getColor());
+}
+
+bool EditBox::isCursorShown() const {
+  return isEditing() && cursorBar_ && cursorBar_->isVisible();
+}
+
+void EditBox::blinkCursor(float) {
+  if (cursorBar_) cursorBar_->setVisible(isEditing() && !cursorBar_->isVisible());
 }
 
 std::string EditBox::getDisplayedText() const {
@@ -73,6 +112,7 @@ std::string EditBox::getDisplayedText() const {
 
 void EditBox::setText(const std::string& text) {
   text_ = text;
+  cursor_ = decodeUtf8(text_).size();
   refreshLabels();
 }
 
@@ -89,6 +129,7 @@ void EditBox::setFont(const std::string& name, float size) {
 
 void EditBox::setFontColor(const Color3B& color) {
   textLabel_->setColor(color);
+  placeCursor();
 }
 
 void EditBox::setPlaceholderFont(const std::string& name, float size) {
@@ -123,21 +164,47 @@ void EditBox::beginEditing() {
   if (focusSlot() == this) return;
   if (EditBox* previous = focusSlot()) previous->endEditing();
   changeFocus(this);
+  cursor_ = decodeUtf8(text_).size();
+  placeCursor();
+  cursorBar_->setVisible(true);
+  schedule(&EditBox::blinkCursor, kCursorBlink);
   if (delegate_) delegate_->editBoxEditingDidBegin(this);
 }
 
 void EditBox::endEditing() {
   if (focusSlot() != this) return;
   changeFocus(nullptr);
+  unschedule(&EditBox::blinkCursor);
+  cursorBar_->setVisible(false);
   if (delegate_) delegate_->editBoxEditingDidEnd(this);
 }
 
-bool EditBox::appendCharacter(char32_t code) {
+bool EditBox::insertCharacter(char32_t code) {
   if (code < 0x20 && code != U'\n') return false;
   if (code == 0x7f) return false;
-  if (maxLength_ > 0 && decodeUtf8(text_).size() >= std::size_t(maxLength_)) return false;
-  text_ += encodeUtf8(std::u32string(1, code));
+  std::u32string characters = decodeUtf8(text_);
+  if (maxLength_ > 0 && characters.size() >= std::size_t(maxLength_)) return false;
+  cursor_ = std::min(cursor_, characters.size());
+  characters.insert(cursor_, 1, code);
+  ++cursor_;
+  text_ = encodeUtf8(characters);
   return true;
+}
+
+void EditBox::moveCursor(int characters) {
+  if (!isEditing()) return;
+  const auto length = std::int64_t(decodeUtf8(text_).size());
+  const std::int64_t moved =
+      std::clamp(std::int64_t(cursor_) + characters, std::int64_t(0), length);
+  if (std::size_t(moved) == cursor_) return;
+  cursor_ = std::size_t(moved);
+  placeCursor();
+  showCursorNow();
+}
+
+// After a key the bar shows at once where it went, as a phone's does.
+void EditBox::showCursorNow() {
+  if (isEditing()) cursorBar_->setVisible(true);
 }
 
 void EditBox::insertText(std::string_view utf8) {
@@ -154,19 +221,28 @@ void EditBox::insertText(std::string_view utf8) {
       submit();
       return;
     }
-    changed = appendCharacter(isReturn ? U'\n' : code) || changed;
+    changed = insertCharacter(isReturn ? U'\n' : code) || changed;
   }
   if (!changed) return;
   refreshLabels();
+  showCursorNow();
   if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 
 void EditBox::deleteBackward() {
-  if (!isEditing() || text_.empty()) return;
+  if (!isEditing() || cursor_ == 0) return;
+  moveCursor(-1);
+  deleteForward();
+}
+
+void EditBox::deleteForward() {
+  if (!isEditing()) return;
   std::u32string characters = decodeUtf8(text_);
-  characters.pop_back();
+  if (cursor_ >= characters.size()) return;
+  characters.erase(cursor_, 1);
   text_ = encodeUtf8(characters);
   refreshLabels();
+  showCursorNow();
   if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 
@@ -198,6 +274,7 @@ void EditBox::onTouchEnded(Touch* touch) {
 
 void EditBox::onExit() {
   if (focusSlot() == this) changeFocus(nullptr);
+  cursorBar_->setVisible(false);
   Control::onExit();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Control.h"
 #include "engine/scene/EditBoxDelegate.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
 
 namespace engine {
@@ -37,16 +38,21 @@ enum class KeyboardReturnType { kDefault, kDone, kSend, kSearch, kGo };
 //   focusing another, a touch that goes down outside the focused box (when
 //   the box is offered it), `endEditing` and Return end the editing with
 //   `editBoxEditingDidEnd`. Return then also reports `editBoxReturn`.
-// - While focused, the desktop host feeds it keyboard text: `insertText`
-//   (UTF-8; "\n" or "\r" is Return in single-line mode, a line break
-//   otherwise; other control characters are dropped) and `deleteBackward`
-//   (the last character). Each change reports `editBoxTextChanged`; text
-//   set from code with `setText` does not.
+// - While focused, the box shows a blinking cursor, the insertion point,
+//   which starts after the text. The desktop host feeds it keyboard text:
+//   `insertText` (UTF-8, inserted at the cursor; "\n" or "\r" is Return in
+//   single-line mode, a line break otherwise; other control characters are
+//   dropped), `deleteBackward` and `deleteForward` (the character before or
+//   after the cursor) and `moveCursor` (arrow keys, Home and End). Each
+//   change of the text reports `editBoxTextChanged`; text set from code
+//   with `setText` does not, and puts the cursor after it.
 // - Maximum length in characters (0 or less: none): typing beyond it is
 //   dropped.
 // - Password mode shows one "*" per character; `getText` is the real text.
 // - An empty box shows its placeholder in the placeholder font and colour.
-// - Text is drawn from the left, centred vertically, cut to the box.
+// - Text is drawn from the left, centred vertically, cut to the box; while
+//   the cursor would fall beyond the box's right edge the text slides left
+//   to keep it in view.
 // - Touches are swallowed, with the control's settable priority.
 class EditBox : public Control {
  public:
@@ -83,6 +89,15 @@ class EditBox : public Control {
   bool isEditing() const { return focused() == this; }
   void insertText(std::string_view utf8);
   void deleteBackward();
+  void deleteForward();
+  // The insertion point in characters from the start, 0 to the length.
+  std::size_t getCursor() const { return cursor_; }
+  // Moves the cursor by characters (negative: to the left), kept inside the
+  // text; kTextStart and kTextEnd jump to its ends.
+  static constexpr int kTextStart = -(1 << 30);
+  static constexpr int kTextEnd = 1 << 30;
+  void moveCursor(int characters);
+  bool isCursorShown() const;
   void submit();
   static EditBox* focused();
   // Told of every change of focus (null: no box has it), so the host can
@@ -102,13 +117,19 @@ class EditBox : public Control {
 
  private:
   void refreshLabels();
-  bool appendCharacter(char32_t code);
+  void placeCursor();
+  void showCursorNow();
+  void blinkCursor(float dt);
+  float textWidth(const std::string& text) const;
+  bool insertCharacter(char32_t code);
   static void changeFocus(EditBox* box);
 
   Scale9Sprite* background_ = nullptr;
   Label* textLabel_ = nullptr;
   Label* placeholderLabel_ = nullptr;
+  LayerColor* cursorBar_ = nullptr;
   std::string text_;
+  std::size_t cursor_ = 0;
   std::string placeholder_;
   int maxLength_ = 0;
   EditBoxInputMode inputMode_ = EditBoxInputMode::kSingleLine;

@@ -2,6 +2,7 @@
 
 #include "data/AchievementData.h"
 #include "features/AchievementTableCell.h"
+#include "features/FeatureScreen.h"
 
 AchievementTableView* AchievementTableView::create(const engine::Size& size) {
   auto* view = new AchievementTableView();
@@ -21,7 +22,11 @@ bool AchievementTableView::initWithSize(const engine::Size& size) {
 }
 
 void AchievementTableView::reloadData() {
-  if (table_) table_->reloadData();
+  if (!table_) return;
+  table_->reloadData();
+  // The table keeps its offset across loads; a list that arrives after the
+  // empty first load would otherwise open at its end.
+  FeatureScreen::scrollToTop(table_);
 }
 
 engine::Size AchievementTableView::tableCellSizeForIndex(engine::TableView* table, unsigned idx) {

@@ -271,9 +271,24 @@ void PersonalInfoView::handleSaveInfo(engine::Ref* object) {
 
 // ------------------------------------------------------------ edits
 
+// The box shows the nickname as its placeholder; editing starts from the
+// whole nickname, with the cursor after it, so that a key changes the name
+// where the player types rather than replacing it.
+void PersonalInfoView::editBoxEditingDidBegin(engine::EditBox* box) {
+  if (!box || !data_ || !box->getText().empty()) return;
+  engine::String* name = data_->getName();
+  if (name) box->setText(name->getString());
+}
+
 void PersonalInfoView::editBoxEditingDidEnd(engine::EditBox* box) {
   if (!box || !data_) return;
   const std::string text = box->getText();
+  engine::String* name = data_->getName();
+  if (!text.empty() && name && text == name->getString()) {
+    // Left as it was: no edit, and the placeholder shows again.
+    box->setText("");
+    return;
+  }
   if (text.empty()) {
     showAlert(kEmptyNickName);
     return;

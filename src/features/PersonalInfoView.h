@@ -70,6 +70,7 @@ class PersonalInfoView : public engine::Layer,
   void onExit() override;
 
   virtual void handleSaveInfo(engine::Ref* object);
+  void editBoxEditingDidBegin(engine::EditBox* box) override;
   void editBoxEditingDidEnd(engine::EditBox* box) override;
   virtual void sexOnSwitch();
   virtual void saveBtnOnClick();

@@ -356,7 +356,11 @@ std::string KyScene::exitAlertMessage() const {
   if (!player) return "您确定退出游戏吗？";
   const std::int64_t minutes = (wallClockMilliseconds() - s_startTime) / 60000 + 1;
   const std::int64_t change = s_gold == -1 ? 0 : player->getGold() - s_gold;
-  DailyAttendanceData* next = TaskDataManager::sharedManager()->nextDailyAttendanceData();
+  // The sign-in day is today's (the calendar marks it); tomorrow's gold is
+  // the day after it, unknown before the sign-in state has come.
+  const int today = TaskDataManager::DailyAttendanceDay;
+  DailyAttendanceData* next =
+      today > 0 ? TaskDataManager::sharedManager()->dailyAttendanceDataWithDay(today + 1) : nullptr;
   const std::int64_t tomorrow = next ? next->getGold() : kDefaultTomorrowGold;
   const char* format =
       change > 0

@@ -2,10 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "DesktopAppMiddleLayer.h"
 #include "engine/core/FileUtils.h"
+#include "engine/testing/NodeFinder.h"
+#include "tests/support/InterfaceKitFixture.h"
+#include "ui/KyAlertView.h"
 
 namespace {
 
@@ -56,6 +61,29 @@ TEST_F(DesktopAppMiddleLayerTest, ADesktopHasANetworkAndAModel) {
   EXPECT_EQ(bridge_.getAPNType(), 0);
   EXPECT_EQ(bridge_.getModel().rfind("Desktop", 0), 0u);
   EXPECT_FALSE(bridge_.hasWeChat());  // what only a phone has keeps its default
+}
+
+// What a phone's shell answers with its own dialog comes as a closable alert
+// over the running screen, whatever that screen observes.
+class DesktopBridgeNoticeTest : public test_support::InterfaceKitFixture {};
+
+TEST_F(DesktopBridgeNoticeTest, TheServiceCallAndTheUpdateCheckAreAnswered) {
+  DesktopAppMiddleLayer bridge;
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { bridge.callService(); }, DesktopAppMiddleLayer::kNoPhoneNotice},
+      {[&] { bridge.checkUpdate(); }, DesktopAppMiddleLayer::kNoUpdateNotice},
+      {[&] { bridge.checkUpdate("https://127.0.0.1/new.apk"); },
+       DesktopAppMiddleLayer::kNoUpdateNotice}};
+  for (const auto& [ask, answer] : cases) {
+    ask();
+    driver().step();
+    auto alerts = engine::NodeFinder::findAllOf<KyAlertView>(scene());
+    ASSERT_EQ(alerts.size(), 1u) << answer;
+    EXPECT_EQ(alerts[0]->getDetail()->getString(), answer);
+    driver().stepSeconds(0.5f);  // the pop-in
+    ASSERT_TRUE(driver().tapText("确   定")) << answer;
+    EXPECT_TRUE(engine::NodeFinder::findAllOf<KyAlertView>(scene()).empty()) << answer;
+  }
 }
 
 }  // namespace

@@ -154,18 +154,24 @@ TEST_F(DesktopGLViewTest, EscapeIsBackAndF1IsMenu) {
 
 TEST_F(DesktopGLViewTest, TypedTextGoesToTheTextHandler) {
   std::vector<std::string> typed;
-  view_->setTextInputHandler({[&](const std::string& text) { typed.push_back(text); },
-                              [&] { typed.emplace_back("<backspace>"); },
-                              [&] { typed.emplace_back("<return>"); }});
+  view_->setTextInputHandler(
+      {[&](const std::string& text) { typed.push_back(text); },
+       [&] { typed.emplace_back("<backspace>"); }, [&] { typed.emplace_back("<return>"); },
+       [&] { typed.emplace_back("<delete>"); },
+       [&](int characters) { typed.push_back(std::to_string(characters)); }});
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   text.text.windowID = windowId_;
   std::snprintf(text.text.text, sizeof(text.text.text), "%s", "麻将");
   SDL_PushEvent(&text);
   pushKey(SDLK_BACKSPACE);
+  pushKey(SDLK_DELETE);
+  pushKey(SDLK_LEFT);
+  pushKey(SDLK_RIGHT);
   pushKey(SDLK_RETURN);
   view_->pollEvents();
-  EXPECT_EQ(typed, (std::vector<std::string>{"麻将", "<backspace>", "<return>"}));
+  EXPECT_EQ(typed,
+            (std::vector<std::string>{"麻将", "<backspace>", "<delete>", "-1", "1", "<return>"}));
 }
 
 TEST_F(DesktopGLViewTest, TypedTextReachesTheFocusedEditBox) {
@@ -185,6 +191,18 @@ TEST_F(DesktopGLViewTest, TypedTextReachesTheFocusedEditBox) {
   pushKey(SDLK_BACKSPACE);
   view_->pollEvents();
   EXPECT_EQ(box->getText(), "麻");
+  // Left and Home move the cursor, typing goes in at it, Delete takes the
+  // character after it, End goes back after the text.
+  pushKey(SDLK_LEFT);
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "打");
+  SDL_PushEvent(&text);
+  pushKey(SDLK_HOME);
+  pushKey(SDLK_DELETE);
+  pushKey(SDLK_END);
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "将");
+  SDL_PushEvent(&text);
+  view_->pollEvents();
+  EXPECT_EQ(box->getText(), "麻将");
   box->endEditing();
   EXPECT_FALSE(SDL_IsTextInputActive());
 }

@@ -170,6 +170,28 @@ TEST_F(ControlTest, SwitchTogglesOnTapAndFollowsADrag) {
   EXPECT_EQ(ControlSwitch::create(nullptr, picture(1, 1), picture(1, 1), picture(1, 1)), nullptr);
 }
 
+// Track pictures longer than the mask (the user centre's are 154 points for
+// a 96-point mask): each label stands inside the mask while its side shows.
+TEST_F(ControlTest, SwitchLabelsStayInTheMaskWhateverTheTracksLength) {
+  Label* on = Label::create("男", "Arial", 18);
+  Label* off = Label::create("女", "Arial", 18);
+  ControlSwitch* toggle = ControlSwitch::create(picture(96, 34), picture(154, 34), picture(154, 34),
+                                                picture(34, 34), on, off);
+  ASSERT_NE(toggle, nullptr);
+  const float half = on->getContentSize().width / 2;
+  for (bool isOn : {true, false}) {
+    toggle->setOn(isOn);
+    Label* shown = isOn ? on : off;
+    const float thumbLeft = toggle->getThumbPosition() - 17;
+    const float thumbRight = toggle->getThumbPosition() + 17;
+    const float x = shown->getPosition().x;
+    EXPECT_GE(x - half, isOn ? 0 : thumbRight) << isOn;
+    EXPECT_LE(x + half, isOn ? thumbLeft : 96) << isOn;
+  }
+  toggle->setOn(true);
+  EXPECT_FLOAT_EQ(on->getPosition().x, 79 - 48 - 34.0f / 6);
+}
+
 TEST_F(ControlTest, SliderFollowsTheFingerContinuously) {
   ControlSlider* slider =
       ControlSlider::create(picture(200, 20), picture(200, 20), picture(20, 20));

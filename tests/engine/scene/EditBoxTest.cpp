@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/EditBox.h"
+#include "engine/scene/LayerColor.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,59 @@ TEST_F(EditBoxTest, TouchOutsideOrLeavingTheTreeEndsTheEditing) {
   box_->beginEditing();
   box_->removeFromParent();
   EXPECT_EQ(EditBox::focused(), nullptr);
+}
+
+TEST_F(EditBoxTest, TypingGoesInAtTheCursorWhichStartsAfterTheText) {
+  box_->setText("麻将");
+  EXPECT_FALSE(box_->isCursorShown());
+  tap({200, 100});
+  EXPECT_TRUE(box_->isCursorShown());
+  EXPECT_EQ(box_->getCursor(), 2u);
+  box_->moveCursor(-1);
+  box_->insertText("大");
+  EXPECT_EQ(box_->getText(), "麻大将");
+  EXPECT_EQ(box_->getCursor(), 2u);
+  box_->moveCursor(EditBox::kTextStart);
+  box_->deleteBackward();  // nothing before the cursor
+  box_->deleteForward();
+  EXPECT_EQ(box_->getText(), "大将");
+  box_->moveCursor(-5);
+  EXPECT_EQ(box_->getCursor(), 0u);
+  box_->moveCursor(EditBox::kTextEnd);
+  box_->deleteBackward();
+  EXPECT_EQ(box_->getText(), "大");
+  EXPECT_EQ(recorder_.events,
+            (std::vector<std::string>{"began", "changed 麻大将", "changed 大将", "changed 大"}));
+}
+
+TEST_F(EditBoxTest, TheCursorBlinksWhileEditingAndStaysInsideTheBox) {
+  LayerColor* bar = nullptr;
+  for (Node* child : box_->getChildren()) {
+    if (auto* layer = dynamic_cast<LayerColor*>(child)) bar = layer;
+  }
+  ASSERT_NE(bar, nullptr);
+  box_->beginEditing();
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  const bool phases[] = {false, true, false};
+  for (bool shown : phases) {
+    scheduler->update(0.51f);
+    EXPECT_EQ(box_->isCursorShown(), shown);
+  }
+  box_->insertText("a");  // after the empty box's inset
+  scheduler->update(0.51f);
+  EXPECT_GT(bar->getPosition().x, 4);
+  EXPECT_LT(bar->getPosition().x, 30);
+  // Far more than the box holds: the end of the text and the cursor stay
+  // in view.
+  box_->insertText(std::string(60, 'W'));
+  const float right = bar->getPosition().x + bar->getContentSize().width;
+  EXPECT_LE(right, box_->getContentSize().width);
+  EXPECT_GT(right, box_->getContentSize().width - 10);
+  box_->moveCursor(EditBox::kTextStart);
+  EXPECT_LT(bar->getPosition().x, 10);
+  box_->endEditing();
+  EXPECT_FALSE(box_->isCursorShown());
+  EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(EditBoxTest, MultiLineModeKeepsLineBreaks) {

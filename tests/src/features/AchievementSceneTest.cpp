@@ -101,6 +101,26 @@ TEST_F(AchievementSceneTest, AnIconOfLevel0HintsAndOfLevel1OffersTheTitle) {
   EXPECT_NE(engine::NodeFinder::findFirst<KyAlertView>(scene), nullptr);
 }
 
+TEST_F(AchievementSceneTest, TheListOpensAtItsTopWithTheFirstCardShown) {
+  RecordingAchievementScene* scene = open();
+  engine::Array* list = engine::Array::create();
+  for (int i = 0; i < 9; ++i) {
+    AchievementData* data = record(1);
+    data->setID(engine::String::create(std::to_string(i)));
+    list->addObject(data);
+  }
+  AchievementDataManager::sharedManager()->setAchievements(list);
+  for (const char* name : {AchievementDataManager::kDidGetAchievementList,
+                           AchievementDataManager::kDidReceiveAchievement}) {
+    engine::NotificationCenter::getInstance()->postNotification(name);
+    driver->step();
+    engine::TableView* table = scene->getTableView()->getTable();
+    EXPECT_EQ(table->getContentOffset().y, table->minContainerOffset().y) << name;
+    EXPECT_NE(table->cellAtIndex(0), nullptr) << name;
+    EXPECT_EQ(table->cellAtIndex(8), nullptr) << name;
+  }
+}
+
 TEST_F(AchievementSceneTest, TheClaimLabelFallsBackToTheGold) {
   EXPECT_EQ(AchievementScene::claimLabel(5), "未知房间_金币5");
 }

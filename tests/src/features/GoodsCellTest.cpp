@@ -3,7 +3,10 @@
 // tag, against the real store, user, download and setting managers.
 #include <string>
 
+#include "engine/core/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "features/GoodsCell.h"
 #include "features/NormalGoodsView.h"
 #include "tests/src/features/FeatureSceneTest.h"
@@ -102,6 +105,34 @@ TEST_F(GoodsCellTest, RowsAreAThirdOfTheListHighAndTheirFramesAFifth) {
   EXPECT_EQ(cell->getNameLabel()->getPosition(), engine::Vec2(89, 58));
   EXPECT_TRUE(cell->getDescLabel()->isVisible());
   EXPECT_EQ(cell->getDescLabel()->getPosition(), engine::Vec2(89, 23));
+}
+
+// The frame of a row at 480 points high is 56 points, drawn at the art's own
+// height: its shelf bar (the opaque rows of the art) lies under the
+// description's box, 23 points up (5 below the middle).
+TEST_F(GoodsCellTest, TheFramesShelfStaysUnderTheDescription) {
+  GoodsCell* cell = cellFor(goods("70", kItemTypeExchange, "10", {{"desc", "充入绑定的手机号"}}));
+  engine::Label* text = cell->getDescLabel();
+  ASSERT_TRUE(text->isVisible());
+  const float textBottom = text->getPosition().y - text->getContentSize().height / 2;
+
+  engine::SpriteFrame* frame =
+      engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("frame_02.png");
+  ASSERT_NE(frame, nullptr);
+  engine::Image sheet;
+  ASSERT_TRUE(
+      sheet.initWithFile(engine::FileUtils::getInstance()->fullPathForFilename("public_pack.png")));
+  const engine::Rect& rect = frame->getRect();
+  ASSERT_EQ(rect.size.height, 56);
+  int barTop = 0;  // rows counted from the frame's bottom
+  for (int row = 0; row < int(rect.size.height); ++row) {
+    const int y = int(rect.origin.y + rect.size.height) - 1 - row;
+    for (int x = int(rect.origin.x); x < int(rect.origin.x + rect.size.width); ++x) {
+      if (sheet.getPixels()[std::size_t(y * sheet.getWidth() + x) * 4 + 3] >= 200) barTop = row + 1;
+    }
+  }
+  EXPECT_GT(barTop, 0);
+  EXPECT_LE(float(barTop), textBottom) << "the shelf reaches the description";
 }
 
 TEST_F(GoodsCellTest, GoodsWithoutDescriptionRaiseTheirTitleLess) {

@@ -6,8 +6,10 @@
 #include "data/PlayerData.h"
 #include "data/RewardData.h"
 #include "engine/base/Integer.h"
+#include "engine/core/FileUtils.h"
 #include "features/TaskScene.h"
 #include "tests/src/features/FeatureSceneTest.h"
+#include "util/ZJSON.h"
 
 namespace {
 
@@ -19,13 +21,14 @@ constexpr const char* kTasks = R"({"progress": {"tasks": [
 
 class TaskSceneTest : public FeatureSceneTest {
  protected:
-  TaskScene* openTasks() {
+  // The list's answer is the visit-th since the connection.
+  TaskScene* openTasks(int visit = 1) {
     for (int id : {kSceneIDHall, kSceneIDTask}) {
       stackEntries.emplace_back(engine::Integer::create(id));
       KyScene::sceneStack()->addObject(stackEntries.back().get());
     }
     TaskScene* scene = show(TaskScene::create());
-    EXPECT_TRUE(waitFor("kDidGetTaskList"));
+    EXPECT_TRUE(waitFor("kDidGetTaskList", visit));
     driver->step();
     return scene;
   }
@@ -146,6 +149,46 @@ TEST_F(TaskSceneTest, AChallengeOpensTheScreenOfTheTasksAction) {
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->getValue(), kSceneIDHall);
   EXPECT_EQ(engine::as<TaskScene>(driver->runningScene()), nullptr);
+}
+
+// The ids of the packaged "task_config.json", in file order.
+std::vector<std::string> packagedTaskIDs() {
+  auto* files = engine::FileUtils::getInstance();
+  auto* tasks = engine::as<engine::Array>(ZJSON::objectWithBuffer(
+      files->getDataFromFile(files->fullPathForFilename("task_config.json"))));
+  std::vector<std::string> ids;
+  for (std::size_t i = 0; tasks && i < tasks->count(); ++i) {
+    auto* task = engine::as<engine::Dictionary>(tasks->objectAtIndex(i));
+    auto* id = task ? engine::as<engine::String>(task->objectForKey("id")) : nullptr;
+    if (id) ids.push_back(id->getString());
+  }
+  return ids;
+}
+
+TEST_F(TaskSceneTest, EveryChallengeOfThePackagedCatalogueLeavesTheScreen) {
+  const std::vector<std::string> ids = packagedTaskIDs();
+  ASSERT_FALSE(ids.empty());
+  std::string tasks;
+  for (const std::string& id : ids) {
+    tasks += (tasks.empty() ? "" : ", ") + std::string(R"({"id": ")") + id + R"(", "finish": "0"})";
+  }
+  connect(R"({"progress": {"tasks": [)" + tasks + "]}}");
+  int visit = 0;
+  for (const std::string& id : ids) {
+    TaskScene* scene = openTasks(++visit);
+    // The card's row brought to the top of the list, where its button shows.
+    engine::TableView* table = scene->getTableView()->getTable();
+    const auto row = unsigned(&id - ids.data());
+    table->setContentOffset({0, table->getViewSize().height - TaskTableView::kFirstRowHeight -
+                                    table->offsetFromIndex(row).y},
+                            false);
+    TaskTableCell* card = cardOf(scene, id);
+    ASSERT_NE(card, nullptr) << id;
+    ASSERT_TRUE(driver->tapNode(card->getToDoBTN())) << id;
+    driver->stepSeconds(1.5f);
+    EXPECT_EQ(engine::as<TaskScene>(driver->runningScene()), nullptr)
+        << "task " << id << " stays on the tasks screen";
+  }
 }
 
 TEST_F(TaskSceneTest, VIPAboveLevelOneShowsTheDoubledRewardInYellow) {

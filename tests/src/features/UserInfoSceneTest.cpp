@@ -11,11 +11,13 @@
 #include "engine/base/Bool.h"
 #include "engine/base/Integer.h"
 #include "engine/core/UserDefault.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/SceneStack.h"
 #include "features/SettingScene.h"
 #include "features/StoreScene.h"
 #include "features/UserInfoScene.h"
 #include "tests/src/ui/SceneTestSupport.h"
+#include "ui/ButtonHelper.h"
 #include "ui/KyAlertView.h"
 
 namespace {
@@ -48,6 +50,7 @@ class UserInfoSceneTest : public SceneTest {
   static void typeNickName(PersonalInfoView* view, const std::string& text) {
     engine::EditBox* box = view->getNickNameBox();
     box->beginEditing();
+    while (!box->getText().empty()) box->deleteBackward();  // the old name first
     box->insertText(text);
     box->endEditing();
   }
@@ -99,6 +102,32 @@ TEST_F(UserInfoSceneTest, AcceptedNicknameIsEditedAndEnablesSave) {
   view->saveBtnOnClick();
   EXPECT_FALSE(player->getIsUserInfoEdited());
   EXPECT_FALSE(view->getSaveButton()->isEnabled());
+}
+
+TEST_F(UserInfoSceneTest, ATapOnTheNicknameEditsTheWholeNameAtTheCursor) {
+  player->setName(engine::String::create("本机玩家"));
+  UserInfoScene* scene = show(UserInfoScene::create());
+  PersonalInfoView* view = info(scene);
+  engine::EditBox* box = view->getNickNameBox();
+  EXPECT_EQ(box->getDisplayedText(), "本机玩...");
+  ASSERT_TRUE(driver->tapNode(box));
+  ASSERT_TRUE(box->isEditing());
+  EXPECT_EQ(box->getText(), "本机玩家");
+  EXPECT_EQ(box->getCursor(), 4u);
+  EXPECT_TRUE(box->isCursorShown());
+  box->insertText("2");
+  box->submit();
+  EXPECT_EQ(player->getName()->getString(), "本机玩家2");
+  EXPECT_TRUE(view->getSaveButton()->isEnabled());
+  view->saveBtnOnClick();
+
+  // In and out again without a change: no edit, the placeholder back.
+  ASSERT_TRUE(driver->tapNode(box));
+  EXPECT_EQ(box->getText(), "本机玩家2");
+  box->endEditing();
+  EXPECT_EQ(box->getText(), "");
+  EXPECT_FALSE(player->getIsUserInfoEdited());
+  EXPECT_EQ(alertsOn(scene), 0);
 }
 
 TEST_F(UserInfoSceneTest, EmptyAndSensitiveNicknamesAreRefused) {
@@ -257,6 +286,34 @@ TEST_F(UserInfoSceneTest, PrivilegeGridRowsOfThree) {
   EXPECT_EQ(MyPrivilegeView::cellPosition(width, 2),
             (engine::Vec2{float(2 * gap + 2 * (gap + 100)), 0}));
   EXPECT_EQ(MyPrivilegeView::cellPosition(width, 6), (engine::Vec2{float(2 * gap), -200}));
+}
+
+// The packaged catalogue fits both tabs: at most the four prop cards the
+// tab's width holds, and privilege names on one line of their 100-point box
+// (a second line would fall on the row's shelf).
+TEST_F(UserInfoSceneTest, ThePackagedCatalogueFitsThePropsAndPrivilegeTabs) {
+  UserDataManager::sharedManager()->setUserInfoTabID(3);
+  UserInfoScene* props = show(UserInfoScene::create());
+  MyGoodsView* goods = props->getTabView()->getMyGoodsView();
+  ASSERT_NE(goods, nullptr);
+  ASSERT_GT(goods->getItemList()->count(), 0u);
+  for (engine::Ref* entry : *goods->getItemList()) {
+    auto* card = engine::as<MyGoodsItem>(entry);
+    EXPECT_LE(card->getPosition().x + float(goods->getWidth() / 4), float(goods->getWidth()));
+  }
+
+  UserDataManager::sharedManager()->setUserInfoTabID(2);
+  show(UserInfoScene::create());
+  engine::Array* list = ItemDataManager::sharedManager()->VIPPrilegeList();
+  ASSERT_NE(list, nullptr);
+  for (engine::Ref* entry : *list) {
+    const std::string name = engine::as<ItemData>(entry)->getName()->getString();
+    auto* label = engine::as<engine::Label>(driver->findByText(name));
+    ASSERT_NE(label, nullptr) << name;
+    const float line =
+        engine::Label::create(name, ButtonHelper::kFontName, 20)->getContentSize().width;
+    EXPECT_LE(line, label->getContentSize().width) << name;
+  }
 }
 
 TEST_F(UserInfoSceneTest, BecomingVipWithoutQuickGoodsOpensTheVipTab) {

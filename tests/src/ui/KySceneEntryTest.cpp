@@ -286,16 +286,27 @@ TEST_F(KySceneEntryTest, TheExitAlertTellsThePlayTimeAndTheGoldWonSinceTheFirstS
   }
 }
 
+// The sign-in day is today's, the one the calendar marks; the alert promises
+// the day after it (500, 800, 1000, ... 5000 in the packaged table).
 TEST_F(KySceneEntryTest, TheExitAlertPromisesTomorrowsSignInGold) {
   givePlayer(1000);
   KyScene::s_gold = 1000;
   const int savedDay = TaskDataManager::DailyAttendanceDay;
-  TaskDataManager::DailyAttendanceDay = 2;
-  probe->showExitAlertView();
+  const std::pair<int, const char*> cases[] = {
+      {1, "800"}, {2, "1000"}, {6, "5000"}, {7, "1000"}, {0, "1000"}};
+  for (const auto& [today, gold] : cases) {
+    TaskDataManager::DailyAttendanceDay = today;
+    if (KyAlertView* old = probe->getExitAlert()) {
+      old->removeFromParent();
+      probe->setExitAlert(nullptr);
+    }
+    probe->showExitAlertView();
+    ASSERT_NE(probe->getExitAlert(), nullptr);
+    EXPECT_TRUE(probe->getExitAlert()->getDetail()->getString().ends_with(
+        std::string("[color=ffff6600]") + gold + "金币[/color]"))
+        << "today is day " << today;
+  }
   TaskDataManager::DailyAttendanceDay = savedDay;
-  ASSERT_NE(probe->getExitAlert(), nullptr);
-  EXPECT_TRUE(
-      probe->getExitAlert()->getDetail()->getString().ends_with("[color=ffff6600]800金币[/color]"));
 }
 
 TEST_F(KySceneEntryTest, TheExitAlertAsksPlainlyWithoutAPlayerAndLeavesOnItsFirstButton) {
