@@ -20,6 +20,7 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 using namespace std::chrono_literals;
 
@@ -41,13 +42,8 @@ class OnlineHand : public testing::Test {
   }
 
   void TearDown() override {
-    SeatDataManager::ExitManager();
-    PomeloManager::ExitManager(false);
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    SeatData::setLocalUidProvider(nullptr);
+    TestSingletons::releaseAll();
   }
 
   // Connects to a fresh fake server whose table has the given opponent and

@@ -46,6 +46,7 @@
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyScene.h"
 #include "ui/SimpleLoadingLayer.h"
@@ -68,15 +69,7 @@ class RoomListTest : public ::testing::Test {
 
   void TearDown() override {
     driver.reset();
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() : {&StoreDataManager::ExitManager, &UserDataManager::ExitManager,
-                           &ItemDataManager::ExitManager, &GuideDataManager::ExitManager,
-                           &SettingDataManager::ExitManager, &AloneDataManager::ExitManager,
-                           &OnlineDataManager::ExitManager, &RoomDataManager::ExitManager,
-                           &HallDataManager::ExitManager}) {
-      exit();
-    }
-    SceneFixture::releaseEngine();
+    TestSingletons::releaseAll();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
     engine::FileUtils::destroyInstance();

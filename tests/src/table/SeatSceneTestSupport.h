@@ -45,6 +45,7 @@
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/ZJSON.h"
 
 // The base table scene with every step it takes written down ("draw 1 5":
@@ -173,16 +174,7 @@ class SeatSceneTest : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     recorder = nullptr;
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() : {&SeatDataManager::ExitManager, &UserDataManager::ExitManager,
-                           &StoreDataManager::ExitManager, &GuideDataManager::ExitManager,
-                           &SettingDataManager::ExitManager, &LoadingDataManager::ExitManager,
-                           &TreatureDataManager::ExitManager, &ActivityDataManager::ExitManager,
-                           &ChatDataManager::ExitManager}) {
-      exit();
-    }
-    SeatData::setLocalUidProvider(nullptr);
-    SceneFixture::releaseEngine();
+    TestSingletons::releaseAll();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
   }
