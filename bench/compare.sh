@@ -11,7 +11,7 @@
 # side's figure is its best over the runs: a busy machine only ever adds time.
 #
 # Both sides run the benchmark sources of the working tree: bench/ and, of
-# tests/src/game, the hand driver (HandDriver.h) and the builders
+# tests/support, the hand driver (HandDriver.h) and the builders
 # (GameTestSupport.h, TableBuilder.h) are copied into the BASE checkout before
 # it is built, since the benchmarks use only the public surface of the code.
 # Checkouts are unpacked with git archive into build-compare/NAME/src and
@@ -86,7 +86,7 @@ sync_bench_sources() {
   while IFS= read -r -d '' file; do
     sync_file "$root/$file" "$checkout/$file"
   done < <(cd "$root" && find bench -type f ! -name '*.pyc' -print0 &&
-             find tests/src/game -maxdepth 1 \( -name 'HandDriver.*' -o -name GameTestSupport.h -o -name TableBuilder.h \) -print0)
+             find tests/support -maxdepth 1 \( -name 'HandDriver.*' -o -name GameTestSupport.h -o -name TableBuilder.h \) -print0)
   # Benchmark sources the working tree no longer has would join the program.
   while IFS= read -r -d '' file; do
     [ -e "$root/$file" ] || rm -f "$checkout/$file"

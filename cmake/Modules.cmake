@@ -1,20 +1,29 @@
-# Static libraries of the system call each other; the linker resolves them
-# in any order when they stand in one group.
-set(CMAKE_CXX_LINK_EXECUTABLE
-    "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
-
 # One library per folder: every .cpp directly in the folder (no recursion) is
 # part of it, so adding a class needs no edit here. A folder's line is written
 # by the change that creates the folder: a folder without sources is an error,
 # not an empty library. DEPS names what the folder's code calls (the folders
-# of the system and of the engine, the packages); libraries that call each
-# other name each other, and CMake links such a cycle by repeating it.
+# of the system and of the engine, the packages); the few libraries that call
+# each other name each other where their lines say why, and CMake links such
+# a cycle by repeating it. A folder may give some of its classes a library of
+# their own: CLASSES names them for that library, EXCEPT leaves them out of
+# the folder's.
 #
-#   mahjong_library(<name> <folder> [DEPS <targets>...])
+#   mahjong_library(<name> <folder> [CLASSES <class>...] [EXCEPT <class>...]
+#                   [DEPS <targets>...])
 function(mahjong_library name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
-       "${PROJECT_SOURCE_DIR}/${folder}/*.c")
+  cmake_parse_arguments(ARG "" "" "CLASSES;EXCEPT;DEPS" ${ARGN})
+  if(ARG_CLASSES)
+    set(sources "")
+    foreach(class IN LISTS ARG_CLASSES)
+      list(APPEND sources "${PROJECT_SOURCE_DIR}/${folder}/${class}.cpp")
+    endforeach()
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp"
+         "${PROJECT_SOURCE_DIR}/${folder}/*.c")
+  endif()
+  foreach(class IN LISTS ARG_EXCEPT)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${folder}/${class}.cpp")
+  endforeach()
   if(NOT sources)
     message(FATAL_ERROR "mahjong_library(${name}): ${folder} has no sources")
   endif()
@@ -41,13 +50,13 @@ function(mahjong_check_folders_built parent)
   endforeach()
 endfunction()
 
-# Links the given libraries. Every executable's libraries are resolved as one
-# group (see CMAKE_CXX_LINK_EXECUTABLE below), so that folders which call each
-# other (the data managers and the server client, say) link in any order.
+# Links a program of the build tree with the given libraries, and with the
+# piece that hands the engine the game's file names and the build tree's
+# asset folders before main (tools/buildtree).
 #
-#   mahjong_link_group(<target> <libraries>...)
-function(mahjong_link_group target)
-  target_link_libraries(${target} PRIVATE ${ARGN})
+#   mahjong_program_links(<target> <libraries>...)
+function(mahjong_program_links target)
+  target_link_libraries(${target} PRIVATE ${ARGN} mj_build_tree_files)
 endfunction()
 
 # An executable from every .cpp directly in one folder, linked with the given
@@ -60,7 +69,7 @@ function(mahjong_folder_program name folder)
     message(FATAL_ERROR "${name}: ${folder} has no sources")
   endif()
   add_executable(${name} ${sources})
-  mahjong_link_group(${name} ${ARGN})
+  mahjong_program_links(${name} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MAHJONG_BUILT_FOLDERS "${folder}")
 endfunction()
 
@@ -111,7 +120,7 @@ function(mahjong_fuzz name source)
     message(FATAL_ERROR "mahjong_fuzz(${name}): MAX_LEN missing")
   endif()
   add_executable(${name} ${source})
-  mahjong_link_group(${name} ${ARG_DEPS})
+  mahjong_program_links(${name} ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY MAHJONG_FUZZ_TARGETS ${name})
   set_property(GLOBAL APPEND PROPERTY MAHJONG_FUZZ_MAX_LENGTHS "${name} ${ARG_MAX_LEN}")

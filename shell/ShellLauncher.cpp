@@ -13,7 +13,9 @@ ShellLauncher::~ShellLauncher() {
 }
 
 bool ShellLauncher::open(const DesktopHost::Options& options) {
-  return host_.open(options);
+  DesktopHost::Options named = options;
+  if (named.title.empty()) named.title = kWindowTitle;
+  return host_.open(named);
 }
 
 void ShellLauncher::surfaceCreated(int width, int height) {

@@ -28,6 +28,9 @@ class ShellLauncher {
   ShellLauncher& operator=(const ShellLauncher&) = delete;
   ~ShellLauncher();
 
+  // The window's title unless the options name one.
+  static constexpr const char* kWindowTitle = "mahjong";
+
   // Opens the host; false when no surface can be made.
   bool open(const engine::DesktopHost::Options& options);
   // The renderer's native initialisation.

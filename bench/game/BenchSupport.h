@@ -27,8 +27,8 @@
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
 #include "game/SeatData.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/TableBuilder.h"
 
 namespace bench_game {
 

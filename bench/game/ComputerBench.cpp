@@ -34,7 +34,7 @@
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
-#include "tests/src/game/HandDriver.h"
+#include "tests/support/HandDriver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/CalculateFan.h"
 #include "game/Meld.h"
 #include "game/SeatData.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/base/Ref.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace {
 

@@ -12,15 +12,9 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Log.h"
-
-#ifndef MAHJONG_BUILD_ASSETS_DIR
-#define MAHJONG_BUILD_ASSETS_DIR ""
-#endif
-#ifndef MAHJONG_SOURCE_ASSETS_DIR
-#define MAHJONG_SOURCE_ASSETS_DIR ""
-#endif
 
 namespace engine {
 
@@ -29,12 +23,16 @@ namespace fs = std::filesystem;
 namespace {
 
 FileUtils* instance = nullptr;
-constexpr const char* kApplicationFolder = "vamro-mahjong/";
+FileUtils::Defaults& programDefaults() {
+  static FileUtils::Defaults defaults;
+  return defaults;
+}
 // Threads writing at the same time each get a temporary file of their own.
 std::atomic<unsigned> temporaryCounter{0};
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
+std::string environment(const std::string& name) {
+  if (name.empty()) return {};
+  const char* value = std::getenv(name.c_str());
   return value ? std::string(value) : std::string();
 }
 
@@ -45,19 +43,19 @@ std::string homeDirectory() {
   return "/tmp";
 }
 
-std::string defaultWritablePath() {
-  std::string overridden = environment("MAHJONG_WRITABLE_DIR");
+std::string defaultWritablePath(const FileUtils::Defaults& defaults) {
+  std::string overridden = environment(defaults.writableFolderVariable);
   if (!overridden.empty()) return overridden;
   // A relative XDG_DATA_HOME is to be ignored, as the base-directory rules say.
   std::string dataHome = environment("XDG_DATA_HOME");
   if (dataHome.empty() || dataHome.front() != '/') dataHome = homeDirectory() + "/.local/share";
   if (dataHome.back() != '/') dataHome += '/';
-  return dataHome + kApplicationFolder;
+  return dataHome + defaults.applicationFolder;
 }
 
-std::vector<std::string> defaultSearchPaths() {
+std::vector<std::string> defaultSearchPaths(const FileUtils::Defaults& defaults) {
   std::vector<std::string> paths;
-  std::string fromEnvironment = environment("MAHJONG_ASSET_PATH");
+  std::string fromEnvironment = environment(defaults.searchPathVariable);
   if (!fromEnvironment.empty()) {
     std::size_t start = 0;
     while (start <= fromEnvironment.size()) {
@@ -68,8 +66,8 @@ std::vector<std::string> defaultSearchPaths() {
     }
     return paths;
   }
-  for (const char* path : {MAHJONG_BUILD_ASSETS_DIR, MAHJONG_SOURCE_ASSETS_DIR}) {
-    if (*path) paths.emplace_back(path);
+  for (const std::string& path : defaults.searchPaths) {
+    if (!path.empty()) paths.push_back(path);
   }
   return paths;
 }
@@ -117,8 +115,18 @@ void FileUtils::destroyInstance() {
   instance = nullptr;
 }
 
-FileUtils::FileUtils() : writablePath_(withSlash(defaultWritablePath())) {
-  for (const std::string& path : defaultSearchPaths()) searchPaths_.push_back(withSlash(path));
+void FileUtils::setDefaults(Defaults defaults) {
+  programDefaults() = std::move(defaults);
+}
+
+const FileUtils::Defaults& FileUtils::defaults() {
+  return programDefaults();
+}
+
+FileUtils::FileUtils() : writablePath_(withSlash(defaultWritablePath(programDefaults()))) {
+  for (const std::string& path : defaultSearchPaths(programDefaults())) {
+    searchPaths_.push_back(withSlash(path));
+  }
 }
 
 std::string FileUtils::withSlash(std::string path) {

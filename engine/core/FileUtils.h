@@ -10,13 +10,16 @@ namespace engine {
 // Files of the application: the packaged assets (found through the search
 // paths) and the writable folder of the user.
 //
-// Writable folder: $MAHJONG_WRITABLE_DIR when set, else $XDG_DATA_HOME (when
-// absolute), else ~/.local/share, followed by "vamro-mahjong/". It always ends
-// with a slash and is created on first use.
+// The program names its folders before first use (setDefaults); the engine
+// knows no application of its own.
 //
-// Search paths: $MAHJONG_ASSET_PATH (colon-separated) when set, else the
-// build's assets folder, then the source tree's. Every search path ends with a
-// slash.
+// Writable folder: the variable writableFolderVariable of the environment
+// when set, else $XDG_DATA_HOME (when absolute), else ~/.local/share,
+// followed by the application's folder. It always ends with a slash and is
+// created on first use.
+//
+// Search paths: the variable searchPathVariable (colon-separated) when set,
+// else the program's search paths. Every search path ends with a slash.
 //
 // Names: an absolute path is used as it is. A relative name is looked up in
 // the search paths for reading; for writing it is taken inside the writable
@@ -27,6 +30,23 @@ namespace engine {
 // once the paths are set.
 class FileUtils {
  public:
+  // What a program says of its files, at its start (before another thread
+  // uses the files).
+  struct Defaults {
+    // The writable folder's name under the user's data folder.
+    std::string applicationFolder = "application/";
+    // The environment variables that replace the writable folder and the
+    // search paths; none when empty.
+    std::string writableFolderVariable;
+    std::string searchPathVariable;
+    // The packaged assets' folders, searched in this order.
+    std::vector<std::string> searchPaths;
+  };
+
+  // Kept for the process: instances made afterwards start from them.
+  static void setDefaults(Defaults defaults);
+  static const Defaults& defaults();
+
   static FileUtils* getInstance();
   // Drops the instance; the next getInstance reads the environment again.
   static void destroyInstance();

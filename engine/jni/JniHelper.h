@@ -38,7 +38,7 @@ class JniHelper {
   // Null without a VM or when the thread cannot be attached.
   static JNIEnv* getEnv();
 
-  // A static method of the class named with slashes ("com/vamro/mahjong/VamroMahjong").
+  // A static method of the class named with slashes ("org/example/Main").
   static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
                                   const char* methodName, const char* signature);
   // An instance method of that class.

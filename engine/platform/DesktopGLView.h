@@ -39,7 +39,7 @@ class DesktopGLView : public GLView {
   struct Options {
     int width = 854;
     int height = 480;
-    std::string title = "mahjong";
+    std::string title;
     // SDL's offscreen video driver: nothing is shown, frames can be saved.
     bool offscreen = false;
   };

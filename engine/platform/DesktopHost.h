@@ -27,7 +27,7 @@ class DesktopHost {
     bool offscreen = false;
     long frames = -1;  // -1: until the loop ends
     bool mute = false;
-    std::string title = "mahjong";
+    std::string title;
   };
 
   // False with a message for the user on a malformed option; arguments the

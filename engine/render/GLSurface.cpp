@@ -11,10 +11,10 @@
 #include "engine/base/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#define MAHJONG_KEEP_GL_DRIVER 1
+#define ENGINE_KEEP_GL_DRIVER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define MAHJONG_KEEP_GL_DRIVER 1
+#define ENGINE_KEEP_GL_DRIVER 1
 #endif
 #endif
 
@@ -31,7 +31,7 @@ namespace {
 // the check sees the driver's memory still reachable, or can name it for
 // the suppressions of tests/sanitizers/lsan.supp.
 void keepGLDriverLoaded() {
-#if defined(MAHJONG_KEEP_GL_DRIVER)
+#if defined(ENGINE_KEEP_GL_DRIVER)
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         std::string_view name = info->dlpi_name ? info->dlpi_name : "";

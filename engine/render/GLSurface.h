@@ -16,7 +16,7 @@ class GLSurface {
   struct Options {
     int width = 854;
     int height = 480;
-    std::string title = "mahjong";
+    std::string title;
     bool visible = false;
     bool resizable = false;
     // Chooses SDL's offscreen video driver unless SDL_VIDEODRIVER names one.

@@ -1,12 +1,12 @@
 #include "app/AppMiddleLayer.h"
 
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 
 // The holder is defined with the bridge, not with the application's launch
 // code: everything that talks to the platform links this file, and none of it
 // should drag in the start-up and every manager it creates.
-AppMiddleLayer* GameApplication::appMiddleLayer = nullptr;
+AppMiddleLayer* GameApplicationBridge::appMiddleLayer = nullptr;
 
 AppMiddleLayer::~AppMiddleLayer() = default;
 

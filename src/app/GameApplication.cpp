@@ -2,6 +2,7 @@
 
 #include "app/AndroidAppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
+#include "app/GameScenes.h"
 #include "app/MTNotificationQueue.h"
 #include "app/ShellCallRelay.h"
 #include "data/AchievementDataManager.h"
@@ -154,6 +155,7 @@ void GameApplication::applyStoredSound() {
 
 // Step 10.
 void GameApplication::runLaunchScreen() {
+  GameScenes::registerMakers();
   LoadingScene* scene = LoadingScene::create();
   if (!scene) {
     engine::log("Warning: GameApplication::applicationDidFinishLaunching: no launch screen");

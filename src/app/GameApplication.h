@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/AppMiddleLayer.h"
+#include "app/GameApplicationBridge.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Application.h"
@@ -32,9 +33,10 @@ class GLView;
 //      notification ("kDidStartServer" above all) in that order;
 //   9. the stored sound state applied: the mute flag, and when it is off
 //      the music volume and then the effects volume re-applied;
-//  10. the launch screen run as the first scene.
+//  10. the screens' makers handed to the scene base (GameScenes), then the
+//      launch screen run as the first scene.
 // The download and single-player managers are made on first use.
-class GameApplication : public engine::Application {
+class GameApplication : public engine::Application, public GameApplicationBridge {
  public:
   // Makes the bridge of step 1; the application owns what it returns.
   using BridgeMaker = std::function<AppMiddleLayer*()>;
@@ -62,11 +64,8 @@ class GameApplication : public engine::Application {
   // shape asks (frame width × 480 / frame height, multiplication first).
   static engine::Size designSizeForFrame(engine::Size frame);
 
-  // The one platform bridge of the process; null until the launch sets it.
-  // Every caller tests it and falls back to the bridge's default result.
-  // Defined in AppMiddleLayer.cpp, so that using the bridge does not link
-  // the launch.
-  static AppMiddleLayer* appMiddleLayer;
+  // appMiddleLayer, the one platform bridge of the process, comes from
+  // GameApplicationBridge.
 
  private:
   void installBridge();

@@ -2,20 +2,20 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/CredentialStore.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/core/UserDefault.h"
 #include "util/SecretBox.h"
 
 void AccountStore::writeMirror(const std::string& key, const std::string& text) {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     bridge->save2SD(key.c_str(), text.c_str());
   }
 }
 
 std::string AccountStore::readMirror(const std::string& key) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? bridge->readFromSD(key.c_str()) : std::string();
 }
 

@@ -1,7 +1,7 @@
 #include "data/AchievementDataManager.h"
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/BadgeList.h"
 #include "data/ConfigDocument.h"
 #include "data/UserDataManager.h"
@@ -212,7 +212,7 @@ void AchievementDataManager::handleReceiveAchievement(engine::Ref* object) {
   UserDataManager::sharedManager()->requestProfile();
   post(kDidReceiveAchievement, engine::String::create(id));
 
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!record || !bridge) return;
   if (record->getName()) bridge->onEvent("achievement_getachievement", nameOf(record));
   if (record->getCondition() && record->getCondition()->getGold() > 0) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/RecordIcon.h"
 #include "data/RichTextMeasure.h"
 
@@ -124,7 +124,7 @@ void ActivityData::becomeClaimable() {
 }
 
 void ActivityData::setDownloadStatus(int status) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (isDownload() && bridge) {
     engine::String* package = packageID();
     if (bridge->checkInstall(package ? package->getCString() : nullptr)) {

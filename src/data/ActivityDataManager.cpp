@@ -1,7 +1,7 @@
 #include "data/ActivityDataManager.h"
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/ShellCallRelay.h"
 #include "data/BadgeList.h"
 #include "data/RewardAnnouncement.h"
@@ -196,7 +196,7 @@ void ActivityDataManager::handleOnFinishActivity(engine::Ref* object) {
   auto* message = engine::as<engine::String>(body->objectForKey("msg"));
   std::string text = message ? message->getString() : "达成活动，可以领奖啦！";
   PomeloManager::postSystemMessage(text);
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     bridge->onEvent("action_complete", text.c_str());
   }
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DownloadDataManager.h"
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
@@ -48,17 +48,17 @@ void DataManager::handleDisconnectedServer(engine::Ref*) {
 }
 
 int DataManager::APN() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? bridge->getAPNType() : 0;
 }
 
 int DataManager::Operator() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? bridge->getOperator() : 0;
 }
 
 bool DataManager::IsBlackListed() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge && bridge->isBlackListed();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DownloadDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/SettingDataManager.h"
@@ -95,7 +95,7 @@ void GoodsData::readGoods(engine::Dictionary* dictionary) {
   if (engine::String* v = textAt(dictionary, "week_code")) setWeekCode(v);
   if (engine::String* v = textAt(dictionary, "pid")) setProductID(v);
   // The channel of that operator sells these two at its own fixed prices.
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (bridge && bridge->isCMGame()) {
     if (itemID_ == 1) rmb_ = 3.0f;
     if (itemID_ == 8) rmb_ = 5.0f;

@@ -1,7 +1,7 @@
 #include "data/ItemData.h"
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DownloadDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/SettingDataManager.h"
@@ -33,7 +33,7 @@ void readArray(const engine::Dictionary* dictionary, const char* key, Setter set
 }
 
 bool isChannelPricedGame() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge && bridge->isCMGame();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/ConfigDocument.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/UserDefault.h"
@@ -152,7 +152,7 @@ int SettingDataManager::quickChargeMin() {
 }
 
 int SettingDataManager::quickChargeMax() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (bridge && bridge->getOperator() == kOperatorWithLowSmsLimit) return kLowSmsLimit;
   ensureLoaded();
   return quickMax_;
@@ -268,7 +268,7 @@ int SettingDataManager::getTremor() {
 }
 
 void SettingDataManager::setTremor(int value) {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->vibrate(value);
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) bridge->vibrate(value);
   store()->setIntegerForKey("isTremorOn", value);
 }
 
@@ -281,12 +281,12 @@ void SettingDataManager::setChatShieldStatus(bool on) {
 }
 
 engine::String* SettingDataManager::getCurVersion() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? engine::String::create(bridge->version()) : nullptr;
 }
 
 void SettingDataManager::checkUpdata() {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->checkUpdate();
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) bridge->checkUpdate();
 }
 
 int SettingDataManager::dayStamp(std::time_t now) {

@@ -6,7 +6,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/MTNotificationQueue.h"
 #include "data/ConfigDocument.h"
 #include "data/DownloadDataManager.h"
@@ -41,7 +41,7 @@ constexpr int kCountedDeclinePrice = 4;
 constexpr int kQuickChargeTags[] = {201, 202, 203, 205, 207, 209, 211, 213, 215, 217, 219};
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 engine::UserDefault* store() {

@@ -1,7 +1,7 @@
 #include "data/TaskDataManager.h"
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/BadgeList.h"
 #include "data/ConfigDocument.h"
 #include "data/UserDataManager.h"
@@ -271,7 +271,7 @@ void TaskDataManager::handleReceiveTask(engine::Ref* object) {
   }
   post(kDidReceiveTask, engine::String::create(id));
 
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return;
   if (engine::String* name = nameOf(config)) bridge->onEvent("task_gettask", name->getCString());
   if (gold > 0) bridge->bonus(static_cast<double>(gold), 2);
@@ -314,7 +314,7 @@ void TaskDataManager::handleGetDailyAttendanceReward(engine::Ref* object) {
   if (!engine::as<engine::Dictionary>(object)) return;
   status_ = 1;
   placeSignInEntry(true);
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     engine::String* text = engine::String::createWithFormat("连续签到%d天_领取%lld金币", days_,
                                                             static_cast<long long>(gold_));
     bridge->onEvent("hall_checkin", text->getCString());

@@ -6,7 +6,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AccountStore.h"
 #include "data/AchievementDataManager.h"
 #include "engine/base/Log.h"
@@ -54,7 +54,7 @@ void post(const char* name, engine::Ref* object = nullptr) {
 }
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 int channelId() {

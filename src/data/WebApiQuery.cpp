@@ -6,7 +6,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
@@ -54,7 +54,7 @@ bool WebApiQuery::send(const std::string& feature, const std::string& method,
     return false;
   }
   const DeploymentSettings& settings = DeploymentSettings::shared();
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   int channel = bridge ? bridge->getChannelID() : 0;
   engine::HttpRequest* request = engine::HttpRequest::create();
   request->setUrl(address(settings.webApiAddress(), feature, method, uid, channel, extra,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AchievementDataManager.h"
 #include "data/PlayerData.h"
 #include "data/RoomDataManager.h"
@@ -150,7 +150,7 @@ std::string AchievementScene::claimLabel(std::int64_t gold) {
 void AchievementScene::achievementTableCellDidGetAward(AchievementTableCell* cell) {
   AchievementData* data = cell ? cell->getData() : nullptr;
   if (!data) return;
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     PlayerData* player = UserDataManager::sharedManager()->getData();
     bridge->onEvent("achievement_fetch", claimLabel(player ? player->getGold() : 0).c_str());
   }

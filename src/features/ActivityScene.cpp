@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/ActivityDataManager.h"
 #include "data/SettingDataManager.h"
 #include "data/UserDataManager.h"
@@ -185,7 +185,7 @@ void ActivityScene::activityTableCellDidClickedButton(ActivityTableCell* cell) {
   if (!record) return;
   engine::RefPtr<ActivityData> keep(record);
   actionWithType(record->getActionType(), record->getBTNData());
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     engine::String* name = record->getName();
     engine::String* button = record->getBTNName();
     const std::string label = (name ? name->getString() : std::string()) + "_" +

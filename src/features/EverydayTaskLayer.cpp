@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/TaskData.h"
 #include "data/TaskDataManager.h"
 #include "engine/core/Director.h"
@@ -47,7 +47,7 @@ float EverydayTaskLayer::panelWidthFor(float visibleWidth) {
 }
 
 std::string EverydayTaskLayer::announcement() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? bridge->getAnnouncement() : std::string();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/ShellAddressPolicy.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Log.h"
@@ -255,7 +255,7 @@ bool FeatureScreen::mayShowPage(const char* url) {
 }
 
 bool FeatureScreen::showWebView(const char* url, float x, float y, float width, float height) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return false;
   if (!mayShowPage(url)) {
     engine::log(
@@ -269,5 +269,5 @@ bool FeatureScreen::showWebView(const char* url, float x, float y, float width, 
 }
 
 void FeatureScreen::removeWebView() {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->removeWebView();
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) bridge->removeWebView();
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RichLabel.h"
 #include "ui/ButtonHelper.h"
@@ -98,7 +98,7 @@ void MyGoodsItem::buttonOnClick(engine::Ref*, engine::ControlEvent) {
 }
 
 void MyGoodsItem::buyButtonOnClick() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   engine::String* name = data_ ? data_->getName() : nullptr;
   if (bridge && name && !name->getString().empty()) bridge->onEvent("info_buy", name->getCString());
   if (delegate_) delegate_->userInfoSceneDidClickedBuyWithKyItemType(kItemTypeProp, 3);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Bool.h"
@@ -332,7 +332,8 @@ void PersonalInfoView::saveButtonOnClick(engine::Ref*, engine::ControlEvent) {
 }
 
 void PersonalInfoView::saveBtnOnClick() {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->onEvent("info_changeinfo");
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer)
+    bridge->onEvent("info_changeinfo");
   UserDataManager* users = UserDataManager::sharedManager();
   if (PlayerData* own = users->getData()) {
     engine::String* name = own->getName();

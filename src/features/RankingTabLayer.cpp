@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/RankingDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/core/Director.h"
@@ -265,7 +265,7 @@ std::string RankingTabLayer::guideLabel() const {
 }
 
 void RankingTabLayer::actionOnClick(engine::Ref*, engine::ControlEvent) {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     bridge->onEvent(kGuideEvent, guideLabel().c_str());
   }
   if (delegate_ && selectedType_)

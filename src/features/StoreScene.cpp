@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DownloadDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
@@ -33,7 +33,7 @@ engine::Size visibleSize() {
 }
 
 std::string serviceNumber() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   std::string number = bridge ? bridge->getServiceCall() : std::string();
   return number.empty() ? DeploymentSettings::shared().serviceNumber : number;
 }

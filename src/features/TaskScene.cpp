@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/PlayerData.h"
 #include "data/RoomData.h"
 #include "data/RoomDataManager.h"
@@ -150,7 +150,7 @@ void TaskScene::taskTableCellDidGetAward(TaskTableCell* cell) {
 
 // "task_fetch" with the online room the player's gold can enter.
 void TaskScene::reportClaim() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return;
   PlayerData* player = UserDataManager::sharedManager()->getData();
   const std::int64_t gold = player ? player->getGold() : 0;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/GoodsData.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
@@ -181,7 +181,8 @@ void UserInfoScene::accountButtonOnClick(engine::Ref*, engine::ControlEvent) {
 }
 
 void UserInfoScene::accountBtnOnClick() {
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->onEvent("info_relogin");
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer)
+    bridge->onEvent("info_relogin");
   showLoginLayer();
 }
 
@@ -225,7 +226,7 @@ void UserInfoScene::userInfoSceneDidClickedCharge() {
 void UserInfoScene::userInfoSceneDidClickedBuyWithKyItemType(KyItemType type, short tab) {
   StoreDataManager* store = StoreDataManager::sharedManager();
   if (type == kItemTypeVIP) {
-    if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+    if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
       bridge->onEvent("info_buy", "成为VIP");
     }
     if (GoodsData* quick = store->getQuickVIP()) {

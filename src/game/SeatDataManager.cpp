@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AloneDataManager.h"
 #include "data/ConfigDocument.h"
 #include "data/RoomDataManager.h"
@@ -90,7 +90,7 @@ PlayerData* brokeLocalPlayer() {
   SeatDataManager* seats = instance;
   SeatData* seat = seats ? seats->getData() : nullptr;
   PlayerData* a = seat ? seat->getA() : nullptr;
-  if (!GameApplication::appMiddleLayer || !a || a->getGold() > 0) return nullptr;
+  if (!GameApplicationBridge::appMiddleLayer || !a || a->getGold() > 0) return nullptr;
   return a;
 }
 
@@ -200,7 +200,7 @@ void SeatDataManager::STALoneClear() {
   int startGold = engine::UserDefault::getInstance()->getIntegerForKey("kALoneStartGold", 100000);
   engine::String* label =
       engine::String::createWithFormat("%s局_%d金币", bucket.c_str(), startGold);
-  GameApplication::appMiddleLayer->onEvent("single_clear", label->getCString());
+  GameApplicationBridge::appMiddleLayer->onEvent("single_clear", label->getCString());
 }
 
 void SeatDataManager::STOnlineClear() {
@@ -210,7 +210,7 @@ void SeatDataManager::STOnlineClear() {
   engine::String* room = instance->getData()->getName();
   engine::String* label = engine::String::createWithFormat("%s局_%s", bucket.c_str(),
                                                            room ? room->getCString() : "未知房间");
-  GameApplication::appMiddleLayer->onEvent("2player_clear", label->getCString());
+  GameApplicationBridge::appMiddleLayer->onEvent("2player_clear", label->getCString());
 }
 
 // ---- the online road -------------------------------------------------------

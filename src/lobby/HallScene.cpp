@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AchievementDataManager.h"
 #include "data/ActivityDataManager.h"
 #include "data/DataManager.h"
@@ -69,7 +69,7 @@ constexpr std::int64_t kReliefLimit = 99;
 constexpr int kSignInBonusSource = 2;
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 void sendEvent(const char* id) {

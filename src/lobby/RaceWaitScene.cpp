@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DataManager.h"
 #include "data/LoadingData.h"
 #include "data/LoadingDataManager.h"
@@ -315,7 +315,7 @@ void RaceWaitScene::handlePlayerInfo(engine::Ref* object) {
 void RaceWaitScene::handleOnStart(engine::Ref*) {
   hideLoading();
   if (player_ && player_->getPosition()) enterRaceSeat();
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge || !data_) return;
   std::string label = std::string(DataManager::APNName()) + "_" + DataManager::OperatorName() +
                       "_" + textOf(data_->getName());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/GoodsData.h"
 #include "data/PlayerData.h"
 #include "data/StoreDataManager.h"
@@ -161,7 +161,7 @@ void RoomScene::addQuickStartButton(const char* title) {
 }
 
 void RoomScene::report(const char* event, const char* label) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return;
   if (label) {
     bridge->onEvent(event, label);

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/MTNotificationQueue.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
@@ -179,7 +179,7 @@ json_t* bodyJSON(const engine::Dictionary* params) {
 }
 
 int channelId() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   return bridge ? bridge->getChannelID() : 0;
 }
 

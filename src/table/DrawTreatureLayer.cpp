@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/TreatureDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/core/Director.h"
@@ -234,7 +234,7 @@ void DrawTreatureLayer::showResult(ItemData* prize) {
 }
 
 void DrawTreatureLayer::reportPrize(ItemData* prize) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge || !prize->getName()) return;
   bridge->onEvent("2player_openbox", prize->getName()->getCString());
   if (prize->getGold() > 0) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/GoodsData.h"
 #include "data/HallData.h"
 #include "data/StoreDataManager.h"
@@ -502,7 +502,7 @@ void OnlineSeatScene::settlementDidSelectedGetBlood(SettlementLayer* layer) {
         kStripUpdate);
   }
   layer->runGetBloodAnimation(target);
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     bridge->absorb("blood",
                    result->getAllPoint() * result->getDoubleTimes() * result->getMissionReward(),
                    result->getPerPoint());

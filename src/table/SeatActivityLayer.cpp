@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/ActivityData.h"
 #include "data/ActivityDataManager.h"
 #include "data/UserDataManager.h"
@@ -113,7 +113,8 @@ void SeatActivityLayer::show(bool animated) {
   }
   if (unreadActivityBG_) unreadActivityBG_->setVisible(false);
   if (unreadActivity_) unreadActivity_->setVisible(false);
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->onEvent("action_slide");
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer)
+    bridge->onEvent("action_slide");
 }
 
 void SeatActivityLayer::hide(bool animated) {

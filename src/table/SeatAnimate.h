@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "table/SeatAnimateDelegate.h"
-#include "table/SeatAnimateType.h"
+#include "ui/SeatAnimateType.h"
 
 // A short animation over the table for a claim, a ting, a win or a
 // redouble, on the own side (lower half) or the opponent's (upper half).

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/ChatDataManager.h"
 #include "data/CommonData.h"
 #include "data/DataManager.h"
@@ -67,7 +67,7 @@ constexpr const char* kNotFullBlood = "没满血";
 }  // namespace
 
 void SeatScene::report(const char* event, const char* label) {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return;
   if (label) {
     bridge->onEvent(event, label);

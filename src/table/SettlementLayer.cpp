@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/DataManager.h"
 #include "data/HallData.h"
 #include "engine/base/String.h"
@@ -137,7 +137,7 @@ bool SettlementLayer::init(SettlementData* data) {
 }
 
 void SettlementLayer::reportRound() {
-  AppMiddleLayer* bridge = GameApplication::appMiddleLayer;
+  AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer;
   if (!bridge) return;
   std::string text = std::string(DataManager::APNName()) + "_" + DataManager::OperatorName() + "_" +
                      (mIsWin ? "胜" : "负");

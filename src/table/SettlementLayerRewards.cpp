@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppMiddleLayer.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/HallData.h"
 #include "data/SettingDataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -335,7 +335,7 @@ void SettlementLayer::getMoneyBtnSelector(engine::Ref*, engine::ControlEvent) {
 void SettlementLayer::getBloodBtnSelector(engine::Ref* sender, engine::ControlEvent) {
   if (!delegate_) return;
   delegate_->settlementDidSelectedGetBlood(this);
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     bridge->onEvent("2player_blood", sender ? "主动" : "被动");
   }
 }

@@ -6,7 +6,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
@@ -40,7 +40,7 @@ engine::Size visibleWholePoints() {
 
 std::string serviceNumber() {
   std::string number;
-  if (AppMiddleLayer* platform = GameApplication::appMiddleLayer)
+  if (AppMiddleLayer* platform = GameApplicationBridge::appMiddleLayer)
     number = platform->getServiceCall();
   return number.empty() ? DeploymentSettings::shared().serviceNumber : number;
 }

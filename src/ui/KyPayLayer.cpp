@@ -1,6 +1,6 @@
 #include "ui/KyPayLayer.h"
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/GoodsData.h"
 #include "data/GuideDataManager.h"
 #include "data/SettingDataManager.h"
@@ -161,7 +161,7 @@ void KyPayLayer::payTypePickerDidChooseWithType(KyPayTypePicker* picker, KyPayTy
   if (picker) picker->removeFromParent();
   // With nothing to pay the dialog stays as it is: it takes no touches of
   // its own, and its owner removes it with the rest of the screen.
-  if (type == 0 || !data_ || !GameApplication::appMiddleLayer) return;
+  if (type == 0 || !data_ || !GameApplicationBridge::appMiddleLayer) return;
   if (UserDataManager::sharedManager()->getUid().empty()) return;
   if (StoreDataManager::sharedManager()->pay(data_, type, guideTag_) && delegate_) {
     delegate_->payLayerDidSelectedWithPayType(this, type);

@@ -8,28 +8,12 @@
 #include "engine/core/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TransitionFade.h"
-#include "features/AchievementScene.h"
-#include "features/ActivityScene.h"
-#include "features/HelpScene.h"
-#include "features/ProtocolScene.h"
-#include "features/RankingScene.h"
-#include "features/SettingScene.h"
-#include "features/StoreScene.h"
-#include "features/TaskScene.h"
-#include "features/UserInfoScene.h"
-#include "lobby/AloneScene.h"
-#include "lobby/HallScene.h"
-#include "lobby/OnlineScene.h"
-#include "lobby/RaceScene.h"
-#include "lobby/RaceWaitScene.h"
-#include "table/AloneSeatScene.h"
-#include "table/OnlineSeatScene.h"
-#include "table/RaceSeatScene.h"
 #include "ui/KyAlertView.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyLoginLayer.h"
 #include "ui/KySystemMessageLayer.h"
 #include "ui/KySystemNotifyLayer.h"
+#include "ui/SceneMakers.h"
 #include "ui/SharedSpriteSheets.h"
 #include "ui/SimpleLoadingLayer.h"
 
@@ -130,11 +114,10 @@ void KyScene::showScene(engine::Scene* scene, bool fade) {
   }
 }
 
-template <class Screen>
 void KyScene::showScreen(SceneID id, bool fade) {
   // The id goes on first, so that the screen's initialisation sees it on top.
   sceneStack()->addObject(engine::Integer::create(id));
-  showScene(Screen::create(), fade);
+  showScene(SceneMakers::make(id), fade);
 }
 
 engine::Array* KyScene::sceneStack() {
@@ -149,38 +132,38 @@ void KyScene::resetSceneStack() {
 
 void KyScene::showHallScene(bool fade) {
   resetSceneStack();
-  showScreen<HallScene>(kSceneIDHall, fade);
+  showScreen(kSceneIDHall, fade);
 }
 
 void KyScene::showOnlineScene(bool fade) {
-  showScreen<OnlineScene>(kSceneIDOnline, fade);
+  showScreen(kSceneIDOnline, fade);
 }
 void KyScene::showRaceScene(bool fade) {
-  showScreen<RaceScene>(kSceneIDRace, fade);
+  showScreen(kSceneIDRace, fade);
 }
 void KyScene::showAloneScene(bool fade) {
-  showScreen<AloneScene>(kSceneIDAlone, fade);
+  showScreen(kSceneIDAlone, fade);
 }
 
 void KyScene::showVoucherRaceScene(bool fade) {
-  RaceScene::SelectedIndex = 1;
-  showScreen<RaceScene>(kSceneIDRace, fade);
+  sceneStack()->addObject(engine::Integer::create(kSceneIDRace));
+  showScene(SceneMakers::makeVoucherRace(), fade);
 }
 
 void KyScene::showAloneSeatScene(bool fade) {
-  showScreen<AloneSeatScene>(kSceneIDAloneSeat, fade);
+  showScreen(kSceneIDAloneSeat, fade);
 }
 void KyScene::showOnlineSeatScene(bool fade) {
-  showScreen<OnlineSeatScene>(kSceneIDOnlineSeat, fade);
+  showScreen(kSceneIDOnlineSeat, fade);
 }
 void KyScene::showRaceSeatScene(bool fade) {
-  showScreen<RaceSeatScene>(kSceneIDRaceSeat, fade);
+  showScreen(kSceneIDRaceSeat, fade);
 }
 void KyScene::showRaceWaitScene(bool fade) {
-  showScreen<RaceWaitScene>(kSceneIDRaceWait, fade);
+  showScreen(kSceneIDRaceWait, fade);
 }
 void KyScene::showStoreScene(bool fade) {
-  showScreen<StoreScene>(kSceneIDStore, fade);
+  showScreen(kSceneIDStore, fade);
 }
 
 void KyScene::showStoreScene(KyItemType tab, bool /*fade*/) {
@@ -190,30 +173,30 @@ void KyScene::showStoreScene(KyItemType tab, bool /*fade*/) {
 }
 
 void KyScene::showSettingScene(bool fade) {
-  showScreen<SettingScene>(kSceneIDSetting, fade);
+  showScreen(kSceneIDSetting, fade);
 }
 void KyScene::showUserInfoScene(bool fade) {
-  showScreen<UserInfoScene>(kSceneIDUserInfo, fade);
+  showScreen(kSceneIDUserInfo, fade);
 }
 void KyScene::showAchievementScene(bool fade) {
-  showScreen<AchievementScene>(kSceneIDAchievement, fade);
+  showScreen(kSceneIDAchievement, fade);
 }
 void KyScene::showTaskScene(bool fade) {
-  showScreen<TaskScene>(kSceneIDTask, fade);
+  showScreen(kSceneIDTask, fade);
 }
 void KyScene::showActivityScene(bool fade) {
-  showScreen<ActivityScene>(kSceneIDActivity, fade);
+  showScreen(kSceneIDActivity, fade);
 }
 void KyScene::showHelpScene(bool fade) {
-  showScreen<HelpScene>(kSceneIDHelp, fade);
+  showScreen(kSceneIDHelp, fade);
 }
 void KyScene::showRankingScene(bool fade) {
-  showScreen<RankingScene>(kSceneIDRanking, fade);
+  showScreen(kSceneIDRanking, fade);
 }
 
 void KyScene::showProtocolScene(const char* title, const char* url, bool fade) {
   sceneStack()->addObject(engine::Integer::create(kSceneIDProtocol));
-  showScene(ProtocolScene::create(title, url), fade);
+  showScene(SceneMakers::makeProtocol(title, url), fade);
 }
 
 void KyScene::popScene(bool fade) {

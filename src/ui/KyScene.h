@@ -299,8 +299,8 @@ class KyScene : public engine::Scene,
   void addSharedObservers();
   void replayLaunchRecord();
   void noteFirstEntry();
-  // Pushes the id, makes the screen and hands it to the director.
-  template <class Screen>
+  // Pushes the id, makes the screen through its maker (SceneMakers) and
+  // hands it to the director.
   void showScreen(SceneID id, bool fade);
   void showScene(engine::Scene* scene, bool fade);
   void showNetworkErrorGuide(const char* labelPrefix);

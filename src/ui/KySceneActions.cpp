@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/ShellAddressPolicy.h"
 #include "data/AchievementDataManager.h"
 #include "data/ActivityDataManager.h"
@@ -182,7 +182,7 @@ void checkUpdate(engine::Dictionary* data) {
         url ? url : "");
     return;
   }
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->checkUpdate(url);
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) bridge->checkUpdate(url);
 }
 
 void downloadPackage(engine::Dictionary* data) {
@@ -199,7 +199,7 @@ void downloadPackage(engine::Dictionary* data) {
     engine::log("Warning: KyScene::actionWithType: \"%s\" is not a package name", pid ? pid : "");
     return;
   }
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) bridge->download(url, pid);
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) bridge->download(url, pid);
 }
 
 }  // namespace

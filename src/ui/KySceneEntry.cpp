@@ -7,7 +7,7 @@
 
 #include "app/AppMiddleLayer.h"
 #include "app/DeploymentSettings.h"
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AchievementDataManager.h"
 #include "data/GuideDataManager.h"
 #include "data/HallDataManager.h"
@@ -47,7 +47,7 @@
 namespace {
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 // The back-key window: a press within the first 0.05 s is dropped, a second
@@ -299,7 +299,7 @@ void KyScene::systemMessageLayerDidClickCellBTN(KySystemMessageLayer* /*layer*/,
   MessageData* message = cell ? cell->getData() : nullptr;
   if (!message) return;
   actionWithType(message->getActionType(), message->getBTNData());
-  if (AppMiddleLayer* bridge = GameApplication::appMiddleLayer) {
+  if (AppMiddleLayer* bridge = GameApplicationBridge::appMiddleLayer) {
     const std::string label = textOf(message->getID()) + "_" + textOf(message->getBTNName());
     bridge->onEvent("msg_click", label.c_str());
   }

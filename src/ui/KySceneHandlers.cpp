@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "app/ShellCallRelay.h"
 #include "data/AloneDataManager.h"
 #include "data/GoodsData.h"
@@ -24,7 +24,7 @@
 namespace {
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 using Handler = void (KyScene::*)(engine::Ref*);

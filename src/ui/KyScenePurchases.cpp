@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/AloneDataManager.h"
 #include "data/DownloadDataManager.h"
 #include "data/GiftData.h"
@@ -63,7 +63,7 @@ constexpr std::int64_t kMaxAloneAutoAdd = 100000;
 constexpr const char* kDefaultFailText = "一定是哪里出问题了！请查验后再尝试购买吧。";
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 StoreDataManager* store() {
   return StoreDataManager::sharedManager();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "data/LoadingDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
@@ -18,9 +18,9 @@
 #include "engine/scene/RotateTo.h"
 #include "engine/scene/Sequence.h"
 #include "engine/scene/Spawn.h"
-#include "lobby/HallScene.h"
 #include "net/PomeloManager.h"
 #include "ui/KyTransitionOpenSceneT.h"
+#include "ui/SceneMakers.h"
 #include "ui/SplashLayer.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr engine::Rect kBarInsets{14, 0, 1, 1};
 constexpr float kBarLeft = -188.5f;
 
 AppMiddleLayer* bridge() {
-  return GameApplication::appMiddleLayer;
+  return GameApplicationBridge::appMiddleLayer;
 }
 
 engine::String* stringOrNull(const char* text) {
@@ -239,7 +239,7 @@ void LoadingScene::animateFinish() {
   if (!loaded || !splashDone) return;
   if (animateSprite_) animateSprite_->stopAllActions();
   unschedule(&LoadingScene::upadteTipProgress);
-  HallScene* hall = HallScene::create();
+  engine::Scene* hall = SceneMakers::make(kSceneIDHall);
   auto* transition = hall ? KyTransitionOpenSceneT::create(kHandOverSeconds, hall) : nullptr;
   if (!transition) {
     engine::log("Warning: LoadingScene::animateFinish: the lobby could not be shown");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/SeatAnimateType.h"
+#include "ui/SeatAnimateType.h"
 
 class ActionData;
 class MahjongLayer;

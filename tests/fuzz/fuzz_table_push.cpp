@@ -14,7 +14,7 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/TableBuilder.h"
 #include "util/ZJSON.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "PixelScenes.h"
 #include "engine/render/Image.h"
+#include "engine/testing/PixelPictures.h"
 #include "tests/engine/render/PixelModel.h"
 
 using namespace engine::testing_support;
@@ -49,14 +49,14 @@ class ScreenshotPixelTest : public ::testing::Test {
   std::string path_;
 };
 
-const int kX = int(PixelScenes::kOriginX);
-const int kY = int(PixelScenes::kOriginY);
+const int kX = int(engine::PixelPictures::kOriginX);
+const int kY = int(engine::PixelPictures::kOriginY);
 
 TEST_F(ScreenshotPixelTest, GreyShaderOverBlack) {
   ASSERT_TRUE(shoot("grey"));
   for (int i = 0; i < 4; ++i) {
     // Premultiplied grey over opaque black: the grey itself, opaque.
-    Rgba expected = overOpaque(greyOf(rgbaOf(PixelScenes::kColourTexels[i])), kBlack);
+    Rgba expected = overOpaque(greyOf(rgbaOf(engine::PixelPictures::kColourTexels[i])), kBlack);
     expectNear(at(kX + i, kY), expected, 2, "texel " + std::to_string(i));
   }
   expectNear(at(kX + 4, kY), {0, 0, 0, 255}, 0, "beside the sprite");
@@ -65,7 +65,8 @@ TEST_F(ScreenshotPixelTest, GreyShaderOverBlack) {
 TEST_F(ScreenshotPixelTest, MaskedSpriteIsThePictureTimesTheMaskAlpha) {
   ASSERT_TRUE(shoot("masked"));
   for (int i = 0; i < 8; ++i) {
-    Rgba expected = maskedBy(rgbaOf(PixelScenes::kMaskPicture[i]), PixelScenes::kMaskAlphas[i]);
+    Rgba expected = maskedBy(rgbaOf(engine::PixelPictures::kMaskPicture[i]),
+                             engine::PixelPictures::kMaskAlphas[i]);
     int column = i % 4, rowFromTop = i / 4;
     Rgba actual = at(kX + column, kY + 1 - rowFromTop);
     // The file keeps straight alpha: faint pixels lose colour precision.
@@ -76,7 +77,8 @@ TEST_F(ScreenshotPixelTest, MaskedSpriteIsThePictureTimesTheMaskAlpha) {
 
 TEST_F(ScreenshotPixelTest, NineSliceKeepsCornersAndStretchesTheRest) {
   ASSERT_TRUE(shoot("nineslice"));
-  const int width = int(PixelScenes::kSliceWidth), height = int(PixelScenes::kSliceHeight);
+  const int width = int(engine::PixelPictures::kSliceWidth),
+            height = int(engine::PixelPictures::kSliceHeight);
   for (int row = 0; row < height; ++row) {  // from the top of the box
     for (int column = 0; column < width; ++column) {
       // The sprite blends premultiplied over the opaque black frame.

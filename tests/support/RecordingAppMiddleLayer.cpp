@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/GameApplication.h"
+#include "app/GameApplicationBridge.h"
 #include "engine/base/Array.h"
 
 namespace {
@@ -26,15 +26,15 @@ std::string countOf(const engine::Array* array) {
 }  // namespace
 
 RecordingAppMiddleLayer::~RecordingAppMiddleLayer() {
-  if (installed_ && GameApplication::appMiddleLayer == this) {
-    GameApplication::appMiddleLayer = previous_;
+  if (installed_ && GameApplicationBridge::appMiddleLayer == this) {
+    GameApplicationBridge::appMiddleLayer = previous_;
   }
 }
 
 void RecordingAppMiddleLayer::install() {
   if (installed_) return;
-  previous_ = GameApplication::appMiddleLayer;
-  GameApplication::appMiddleLayer = this;
+  previous_ = GameApplicationBridge::appMiddleLayer;
+  GameApplicationBridge::appMiddleLayer = this;
   installed_ = true;
 }
 

@@ -4,15 +4,15 @@
 // and the packaged configuration, a writable folder and user-default store
 // of the test's own, a recording platform bridge and a silent audio backend,
 // and the scene base's process-wide state reset before and after each test.
-// The managers the screens made are closed after each test (`exitManagers`,
-// which a fixture whose screens make more managers widens).
+// Every manager and engine singleton is released after each test
+// (TestSingletons::releaseAll).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "data/DownloadDataManager.h"
+#include "app/GameScenes.h"
 #include "data/GuideDataManager.h"
 #include "data/LoadingDataManager.h"
 #include "data/SettingDataManager.h"
@@ -34,23 +34,10 @@
 #include "tests/support/MemoryCredentialStore.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/KyScene.h"
 
 class SceneFixture : public ::testing::Test {
- public:
-  // The engine's process-wide objects a screen test made, released so that
-  // nothing outlives what it uses; the next test makes them afresh.
-  static void releaseEngine() {
-    engine::HttpClient::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::UserDefault::destroyInstance();
-  }
-
  protected:
   explicit SceneFixture(engine::Size screen = {854, 480}) : screen_(screen) {}
 
@@ -68,25 +55,15 @@ class SceneFixture : public ::testing::Test {
     driver = std::make_unique<engine::TestDriver>(screen_);
     MainThreadPump::installQueueDrain();
     resetSceneBase();
+    // The screens the scene base opens, as the launch hands them over.
+    GameScenes::registerMakers();
   }
 
   void TearDown() override {
     driver.reset();
-    PomeloManager::ExitManager(false);
-    exitManagers();
-    releaseEngine();
+    TestSingletons::releaseAll();
     resetSceneBase();
     engine::AutoreleasePool::shared().drain();
-  }
-
-  // Closes the managers, after the request manager and before the engine's
-  // singletons go.
-  virtual void exitManagers() {
-    for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
-                           &GuideDataManager::ExitManager, &SettingDataManager::ExitManager,
-                           &LoadingDataManager::ExitManager, &DownloadDataManager::ExitManager}) {
-      exit();
-    }
   }
 
   static void resetSceneBase() {

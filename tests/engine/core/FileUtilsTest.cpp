@@ -38,14 +38,27 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// The names a program of its own gives its files.
+FileUtils::Defaults testProgramDefaults() {
+  FileUtils::Defaults defaults;
+  defaults.applicationFolder = "test-program/";
+  defaults.writableFolderVariable = "TEST_PROGRAM_WRITABLE_DIR";
+  defaults.searchPathVariable = "TEST_PROGRAM_ASSET_PATH";
+  defaults.searchPaths = {"/packaged", "/sources/"};
+  return defaults;
+}
+
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "core-files-XXXXXX").string();
     root = mkdtemp(pattern.data());
+    programDefaults = FileUtils::defaults();
+    FileUtils::setDefaults(testProgramDefaults());
     FileUtils::destroyInstance();
   }
   void TearDown() override {
+    FileUtils::setDefaults(programDefaults);
     FileUtils::destroyInstance();
     fs::remove_all(root);
   }
@@ -54,6 +67,7 @@ class FileUtilsTest : public ::testing::Test {
     ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(text, path.string()));
   }
   fs::path root;
+  FileUtils::Defaults programDefaults;
 };
 
 struct WritableCase {
@@ -72,7 +86,7 @@ TEST_P(FileUtilsWritableTest, WritablePathFollowsTheEnvironment) {
     return root.string() + *value;
   };
   ScopedEnvironment home("HOME", root.string() + "/home");
-  ScopedEnvironment writable("MAHJONG_WRITABLE_DIR", underRoot(c.override));
+  ScopedEnvironment writable("TEST_PROGRAM_WRITABLE_DIR", underRoot(c.override));
   ScopedEnvironment dataHome("XDG_DATA_HOME", underRoot(c.dataHome));
   FileUtils::destroyInstance();
   const std::string& path = FileUtils::getInstance()->getWritablePath();
@@ -83,23 +97,22 @@ TEST_P(FileUtilsWritableTest, WritablePathFollowsTheEnvironment) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileUtilsWritableTest,
     ::testing::Values(WritableCase{"/mine", "/data", "/mine/"},
-                      WritableCase{std::nullopt, "/data/", "/data/vamro-mahjong/"},
-                      WritableCase{std::nullopt, "relative", "/home/.local/share/vamro-mahjong/"},
+                      WritableCase{std::nullopt, "/data/", "/data/test-program/"},
+                      WritableCase{std::nullopt, "relative", "/home/.local/share/test-program/"},
                       WritableCase{std::nullopt, std::nullopt,
-                                   "/home/.local/share/vamro-mahjong/"}));
+                                   "/home/.local/share/test-program/"}));
 
-TEST_F(FileUtilsTest, SearchPathsComeFromTheEnvironmentOrTheBuild) {
+TEST_F(FileUtilsTest, SearchPathsComeFromTheEnvironmentOrTheProgram) {
   {
-    ScopedEnvironment assets("MAHJONG_ASSET_PATH", "/a:/b/::/c");
+    ScopedEnvironment assets("TEST_PROGRAM_ASSET_PATH", "/a:/b/::/c");
     FileUtils::destroyInstance();
     EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{"/a/", "/b/", "/c/"}));
   }
-  ScopedEnvironment assets("MAHJONG_ASSET_PATH", std::nullopt);
+  ScopedEnvironment assets("TEST_PROGRAM_ASSET_PATH", std::nullopt);
   FileUtils::destroyInstance();
-  EXPECT_EQ(
-      FileUtils::getInstance()->getSearchPaths(),
-      (std::vector<std::string>{MAHJONG_BINARY_DIR "/assets/", MAHJONG_SOURCE_DIR "/assets/"}));
+  EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(),
+            (std::vector<std::string>{"/packaged/", "/sources/"}));
 }
 
 TEST_F(FileUtilsTest, FullPathTakesTheFirstSearchPathHoldingTheName) {

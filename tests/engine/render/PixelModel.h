@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/PixelPictures.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tools/screenshot/PixelScenes.h"
 
 namespace engine::testing_support {
 
-inline Rgba rgbaOf(const PixelScenes::Texel& t) {
+inline Rgba rgbaOf(const engine::PixelPictures::Texel& t) {
   return {t.r, t.g, t.b, t.a};
 }
 
 template <std::size_t N>
-std::vector<Rgba> rgbaOf(const std::array<PixelScenes::Texel, N>& texels) {
+std::vector<Rgba> rgbaOf(const std::array<engine::PixelPictures::Texel, N>& texels) {
   std::vector<Rgba> result;
   for (const auto& t : texels) result.push_back(rgbaOf(t));
   return result;
@@ -89,9 +89,9 @@ inline Rgba bilinear(const std::vector<Rgba>& texels, int width, int height, flo
 // The nine-slice picture texel by texel, rows from the top.
 inline std::vector<Rgba> sliceTexels() {
   std::vector<Rgba> texels;
-  for (int y = 0; y < PixelScenes::kSliceSource; ++y) {
-    for (int x = 0; x < PixelScenes::kSliceSource; ++x) {
-      texels.push_back(rgbaOf(PixelScenes::sliceTexelAt(x, y)));
+  for (int y = 0; y < engine::PixelPictures::kSliceSource; ++y) {
+    for (int x = 0; x < engine::PixelPictures::kSliceSource; ++x) {
+      texels.push_back(rgbaOf(engine::PixelPictures::sliceTexelAt(x, y)));
     }
   }
   return texels;
@@ -100,10 +100,12 @@ inline std::vector<Rgba> sliceTexels() {
 // The nine-slice's pixel (column, row from the top of the box) as GL samples
 // it, before any blending.
 inline Rgba nineSlicePixel(int column, int row) {
-  const float source = PixelScenes::kSliceSource, inset = PixelScenes::kSliceInset;
-  float sx = nineSliceSource(column + 0.5f, PixelScenes::kSliceWidth, source, inset);
-  float sy = nineSliceSource(row + 0.5f, PixelScenes::kSliceHeight, source, inset);
-  return bilinear(sliceTexels(), PixelScenes::kSliceSource, PixelScenes::kSliceSource, sx, sy);
+  const float source = engine::PixelPictures::kSliceSource,
+              inset = engine::PixelPictures::kSliceInset;
+  float sx = nineSliceSource(column + 0.5f, engine::PixelPictures::kSliceWidth, source, inset);
+  float sy = nineSliceSource(row + 0.5f, engine::PixelPictures::kSliceHeight, source, inset);
+  return bilinear(sliceTexels(), engine::PixelPictures::kSliceSource,
+                  engine::PixelPictures::kSliceSource, sx, sy);
 }
 
 }  // namespace engine::testing_support

@@ -12,9 +12,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/PixelPictures.h"
 #include "tests/engine/render/PixelModel.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tools/screenshot/PixelScenes.h"
 
 using namespace engine;
 using namespace engine::testing_support;
@@ -28,7 +28,8 @@ void expectNear(const Rgba& actual, const Rgba& expected, const std::string& whe
 }
 
 Texture2D* colourTexture() {
-  return Texture2D::createWithPixels(4, 1, PixelScenes::bytesOf(PixelScenes::kColourTexels));
+  return Texture2D::createWithPixels(
+      4, 1, engine::PixelPictures::bytesOf(engine::PixelPictures::kColourTexels));
 }
 
 class PixelTest : public ::testing::Test {
@@ -57,7 +58,7 @@ class PixelTest : public ::testing::Test {
 };
 
 // Premultiplied texels, alpha from opaque to nearly clear.
-const std::vector<Rgba> kColourTexels = rgbaOf(PixelScenes::kColourTexels);
+const std::vector<Rgba> kColourTexels = rgbaOf(engine::PixelPictures::kColourTexels);
 
 TEST_F(PixelTest, GreyShaderWeighsTheTexelAndKeepsItsAlpha) {
   Texture2D* texture = colourTexture();
@@ -98,16 +99,16 @@ TEST_F(PixelTest, TextureColourShaderTintsByTheVertexColour) {
 // (DST_ALPHA, ZERO) into a target of the mask's size.
 class MaskedSpriteTest : public PixelTest {
  protected:
-  static constexpr int kWidth = PixelScenes::kMaskWidth;
-  static constexpr int kHeight = PixelScenes::kMaskHeight;
+  static constexpr int kWidth = engine::PixelPictures::kMaskWidth;
+  static constexpr int kHeight = engine::PixelPictures::kMaskHeight;
 
   void SetUp() override {
     PixelTest::SetUp();
     // White premultiplied mask whose alpha differs on every texel; the top
     // row (first in memory) differs from the bottom one, so a flip shows.
-    mask_ = Texture2D::createWithPixels(kWidth, kHeight, PixelScenes::maskBytes());
-    picture_ = Texture2D::createWithPixels(kWidth, kHeight,
-                                           PixelScenes::bytesOf(PixelScenes::kMaskPicture));
+    mask_ = Texture2D::createWithPixels(kWidth, kHeight, engine::PixelPictures::maskBytes());
+    picture_ = Texture2D::createWithPixels(
+        kWidth, kHeight, engine::PixelPictures::bytesOf(engine::PixelPictures::kMaskPicture));
     target_ = Texture2D::createEmpty(kWidth, kHeight);
     ASSERT_NE(target_, nullptr);
   }
@@ -124,7 +125,8 @@ class MaskedSpriteTest : public PixelTest {
 
   // Row-major from the top-left, like the texels.
   Rgba expectedAt(int index) const {
-    return maskedBy(rgbaOf(PixelScenes::kMaskPicture[index]), PixelScenes::kMaskAlphas[index]);
+    return maskedBy(rgbaOf(engine::PixelPictures::kMaskPicture[index]),
+                    engine::PixelPictures::kMaskAlphas[index]);
   }
 
   Texture2D* mask_ = nullptr;
@@ -179,17 +181,17 @@ TEST_F(MaskedSpriteTest, SavedTargetReadsBackAsThePicture) {
 // the texture coordinate each pixel centre gets from its slice.
 class NineSliceTest : public PixelTest {
  protected:
-  static constexpr int kSource = PixelScenes::kSliceSource;
-  static constexpr int kInset = PixelScenes::kSliceInset;
-  static constexpr float kDestWidth = PixelScenes::kSliceWidth;
-  static constexpr float kDestHeight = PixelScenes::kSliceHeight;
+  static constexpr int kSource = engine::PixelPictures::kSliceSource;
+  static constexpr int kInset = engine::PixelPictures::kSliceInset;
+  static constexpr float kDestWidth = engine::PixelPictures::kSliceWidth;
+  static constexpr float kDestHeight = engine::PixelPictures::kSliceHeight;
 
   static Rgba regionColour(int column, int row) {
-    return rgbaOf(PixelScenes::kSliceRegions[row * 3 + column]);
+    return rgbaOf(engine::PixelPictures::kSliceRegions[row * 3 + column]);
   }
 
   static Texture2D* sliceTexture() {
-    return Texture2D::createWithPixels(kSource, kSource, PixelScenes::sliceBytes());
+    return Texture2D::createWithPixels(kSource, kSource, engine::PixelPictures::sliceBytes());
   }
 
   // Edges of the three columns (or rows) in the source and the destination;

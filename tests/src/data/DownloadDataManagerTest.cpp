@@ -15,6 +15,7 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 using namespace std::chrono_literals;
 
@@ -34,11 +35,8 @@ class DownloadDataManagerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    DownloadDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   std::string url(const std::string& path) const {

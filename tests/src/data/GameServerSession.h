@@ -27,6 +27,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/ZJSON.h"
 
 class GameServerSession : public testing::Test {
@@ -49,14 +50,8 @@ class GameServerSession : public testing::Test {
   }
 
   void TearDown() override {
-    PomeloManager::ExitManager(false);
-    SeatDataManager::ExitManager();
-    UserDataManager::ExitManager();
-    SeatData::setLocalUidProvider(nullptr);
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
     engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
     engine::AutoreleasePool::shared().drain();
   }

@@ -19,6 +19,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/ZJSON.h"
 
 // The world of the tests of the achievement, task, treasure, help, chat,
@@ -42,13 +43,8 @@ class PeripherySession : public ::testing::Test {
   }
 
   void TearDown() override {
-    PomeloManager::ExitManager(false);
-    UserDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   // Connects to a fake game server started with the JSON config.

@@ -28,6 +28,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/Unpooled.h"
 
 using namespace std::chrono_literals;
@@ -113,17 +114,8 @@ class StorePaymentTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    PomeloManager::ExitManager(false);
-    StoreDataManager::ExitManager();
-    UserDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    GuideDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
     engine::FileUtils::destroyInstance();
   }
 

@@ -22,6 +22,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/SecretBox.h"
 
 using namespace std::chrono_literals;
@@ -62,14 +63,8 @@ class UserDataManagerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    PomeloManager::ExitManager(false);
-    UserDataManager::ExitManager();
-    AchievementDataManager::ExitManager();  // made by the title reply
-    engine::HttpClient::destroyInstance();
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
     UserDataManager::setClock(nullptr);
   }
 

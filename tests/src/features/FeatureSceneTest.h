@@ -75,21 +75,10 @@ class FeatureSceneTest : public SceneFixture {
                        "kOrderSueccss"});
   }
 
-  // The managers the store and tasks screens make, and the recorder
-  // (before the notification centre goes).
-  void exitManagers() override {
-    for (void (*exit)() : {&UserDataManager::ExitManager, &StoreDataManager::ExitManager,
-                           &ItemDataManager::ExitManager, &SettingDataManager::ExitManager,
-                           &TaskDataManager::ExitManager, &DownloadDataManager::ExitManager,
-                           &GuideDataManager::ExitManager, &LoadingDataManager::ExitManager,
-                           &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
-                           &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
-                           &AloneDataManager::ExitManager, &RankingDataManager::ExitManager,
-                           &AchievementDataManager::ExitManager, &ActivityDataManager::ExitManager,
-                           &MessageDataManager::ExitManager}) {
-      exit();
-    }
+  // The recorder goes before the notification centre.
+  void TearDown() override {
     recorder = nullptr;
+    SceneFixture::TearDown();
   }
 
   // Starts the fake game server with the JSON config, connects to it as the

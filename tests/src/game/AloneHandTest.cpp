@@ -15,8 +15,8 @@
 #include "game/SeatDataManager.h"
 #include "game/SettlementData.h"
 #include "tests/src/game/AloneTable.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/HandDriver.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/HandDriver.h"
 
 namespace {
 

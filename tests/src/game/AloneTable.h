@@ -13,7 +13,7 @@
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 // A single-player table for tests that play whole hands: a private

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "data/HallData.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::dict;
 using game_test::str;

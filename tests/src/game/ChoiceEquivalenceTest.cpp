@@ -13,7 +13,7 @@
 
 #include "game/Group.h"
 #include "game/TileCounts.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/game/AloneTable.h"
-#include "tests/src/game/HandDriver.h"
+#include "tests/support/HandDriver.h"
 
 namespace {
 

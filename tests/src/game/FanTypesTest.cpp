@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "engine/base/Integer.h"
 #include "game/CalculateFan.h"
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
 #include "game/SettlementData.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Group.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace {
 

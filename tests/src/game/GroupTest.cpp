@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "GameTestSupport.h"
 #include "game/Group.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::codes;
 using game_test::tiles;

@@ -8,7 +8,7 @@
 #include "game/Group.h"
 #include "game/HandShape.h"
 #include "game/TileCounts.h"
-#include "tests/src/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 // The fast can-win and waits against a plain search written here: every
 // pattern of characters up to 14 tiles, honours beside them, seeded random

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "game/Group.h"
 #include "game/MahjongTile.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::codes;
 using game_test::tiles;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "game/Meld.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::codes;
 using game_test::dict;

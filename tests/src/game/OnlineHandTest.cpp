@@ -14,12 +14,13 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/HandDriver.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/HandDriver.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 using namespace std::chrono_literals;
 
@@ -41,13 +42,8 @@ class OnlineHand : public testing::Test {
   }
 
   void TearDown() override {
-    SeatDataManager::ExitManager();
-    PomeloManager::ExitManager(false);
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    SeatData::setLocalUidProvider(nullptr);
+    TestSingletons::releaseAll();
   }
 
   // Connects to a fresh fake server whose table has the given opponent and

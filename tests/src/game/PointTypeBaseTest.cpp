@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "engine/base/Integer.h"
 #include "game/PointTypeBase.h"
+#include "tests/support/GameTestSupport.h"
 
 TEST(PointTypeBaseTest, RegistryIsMadeOnceInTestOrder) {
   engine::Array* registry = PointTypeBase::initPointArray();

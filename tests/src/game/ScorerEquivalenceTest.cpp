@@ -21,8 +21,8 @@
 #include "game/Group.h"
 #include "game/PointTypeBase.h"
 #include "game/SeatData.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/TableBuilder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/base/IntDictionary.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/TableBuilder.h"
 
 namespace {
 

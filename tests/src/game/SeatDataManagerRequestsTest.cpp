@@ -17,12 +17,13 @@
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
+#include "tests/support/TableBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 using namespace std::chrono_literals;
 
@@ -67,13 +68,8 @@ class TableRequestsOnline : public testing::Test {
   }
 
   void TearDown() override {
-    SeatDataManager::ExitManager();
-    PomeloManager::ExitManager(false);
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    SeatData::setLocalUidProvider(nullptr);
+    TestSingletons::releaseAll();
   }
 
   // A's discard of a 3 is on the table; B ("1") is to move.

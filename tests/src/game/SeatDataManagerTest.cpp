@@ -13,9 +13,9 @@
 #include "game/RandomSource.h"
 #include "game/SeatDataManager.h"
 #include "net/PomeloManager.h"
-#include "tests/src/game/GameTestSupport.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/TableBuilder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

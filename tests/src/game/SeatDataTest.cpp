@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "engine/base/Integer.h"
 #include "game/SeatData.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::codes;
 using game_test::dict;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
 #include "game/SeatTaskData.h"
+#include "tests/support/GameTestSupport.h"
 
 using game_test::dict;
 using game_test::str;

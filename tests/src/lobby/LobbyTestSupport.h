@@ -73,11 +73,6 @@ class LobbyTest : public SceneTest {
 
   void TearDown() override {
     driver.reset();
-    for (void (*exit)() : {&TaskDataManager::ExitManager, &MessageDataManager::ExitManager,
-                           &ActivityDataManager::ExitManager, &AchievementDataManager::ExitManager,
-                           &ItemDataManager::ExitManager}) {
-      exit();
-    }
     gameServer.stop();
     SceneTest::TearDown();
     resetLobby();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "data/AloneDataManager.h"
 #include "data/GoodsData.h"
 #include "data/GuideDataManager.h"
@@ -46,6 +47,7 @@
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/KyGuideLayer.h"
 #include "ui/KyScene.h"
 #include "ui/SimpleLoadingLayer.h"
@@ -63,19 +65,12 @@ class RoomListTest : public ::testing::Test {
     bridge.install();
     MainThreadPump::installQueueDrain();
     KyScene::resetSceneStack();
+    GameScenes::registerMakers();
   }
 
   void TearDown() override {
     driver.reset();
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() : {&StoreDataManager::ExitManager, &UserDataManager::ExitManager,
-                           &ItemDataManager::ExitManager, &GuideDataManager::ExitManager,
-                           &SettingDataManager::ExitManager, &AloneDataManager::ExitManager,
-                           &OnlineDataManager::ExitManager, &RoomDataManager::ExitManager,
-                           &HallDataManager::ExitManager}) {
-      exit();
-    }
-    SceneFixture::releaseEngine();
+    TestSingletons::releaseAll();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
     engine::FileUtils::destroyInstance();

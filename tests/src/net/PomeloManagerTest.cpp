@@ -19,6 +19,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 using namespace std::chrono_literals;
 
@@ -78,11 +79,8 @@ class PomeloManagerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    PomeloManager::ExitManager(false);
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   void startPeer(const std::string& config) {

@@ -19,8 +19,8 @@
 #include "table/SeatActionMenuLayer.h"
 #include "table/TileMenuItem.h"
 #include "table/TingAnimate.h"
-#include "tests/src/game/TableBuilder.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/TableBuilder.h"
 
 namespace {
 

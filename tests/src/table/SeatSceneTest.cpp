@@ -12,7 +12,7 @@
 #include "table/SeatDiceLayer.h"
 #include "table/SeatTimeLayer.h"
 #include "table/WinAlertLayer.h"
-#include "tests/src/game/HandDriver.h"
+#include "tests/support/HandDriver.h"
 
 namespace {
 

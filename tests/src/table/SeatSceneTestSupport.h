@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "data/ActivityDataManager.h"
 #include "data/ChatDataManager.h"
 #include "data/GuideDataManager.h"
@@ -44,6 +45,7 @@
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/ZJSON.h"
 
 // The base table scene with every step it takes written down ("draw 1 5":
@@ -162,6 +164,7 @@ class SeatSceneTest : public ::testing::Test {
     driver = std::make_unique<engine::TestDriver>();
     MainThreadPump::installQueueDrain();
     KyScene::resetSceneStack();
+    GameScenes::registerMakers();
     SeatData::setLocalUidProvider([] { return std::string(kOwnUid); });
     UserDataManager::sharedManager()->setUid(kOwnUid);
     recorder = NotificationRecorder::create();
@@ -171,16 +174,7 @@ class SeatSceneTest : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     recorder = nullptr;
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() : {&SeatDataManager::ExitManager, &UserDataManager::ExitManager,
-                           &StoreDataManager::ExitManager, &GuideDataManager::ExitManager,
-                           &SettingDataManager::ExitManager, &LoadingDataManager::ExitManager,
-                           &TreatureDataManager::ExitManager, &ActivityDataManager::ExitManager,
-                           &ChatDataManager::ExitManager}) {
-      exit();
-    }
-    SeatData::setLocalUidProvider(nullptr);
-    SceneFixture::releaseEngine();
+    TestSingletons::releaseAll();
     KyScene::resetSceneStack();
     engine::AutoreleasePool::shared().drain();
   }

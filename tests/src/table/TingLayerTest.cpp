@@ -14,7 +14,7 @@
 #include "table/MeldLayer.h"
 #include "table/TileMenuItem.h"
 #include "table/TingLayer.h"
-#include "tests/src/game/TableBuilder.h"
+#include "tests/support/TableBuilder.h"
 #include "ui/KyAlertView.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -83,14 +84,9 @@ class ShellNatives : public testing::Test {
 
   void TearDown() override {
     MTNotificationQueue::sharedNotificationQueue()->postNotifications(0);
-    PomeloManager::ExitManager(false);
-    SettingDataManager::ExitManager();
-    UserDataManager::ExitManager();
     relay = nullptr;
     recorder = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    TestSingletons::releaseAll();
     engine::AutoreleasePool::shared().drain();
   }
 
