@@ -85,8 +85,7 @@ TEST_F(EndToEndTest, AnOnlineHandFromTheLaunchToItsResultAndBackToTheLobby) {
   ASSERT_TRUE(game.tapPicture("liansai_icon_01.png"));  // the online card, in the middle
   ASSERT_TRUE(game.waitForScene("OnlineScene"));
   ASSERT_TRUE(game.stepUntil([&] { return game.tapText("[b]新手场[/b]"); }, 10));
-  game.expectPopup("the first game's tip", LaunchedGame::guide(9),
-                   LaunchedGame::button(" 确   认 "));
+  game.expectPopup("the first game's tip", LaunchedGame::guide(9), LaunchedGame::button("确   定"));
   ASSERT_TRUE(game.waitForScene("OnlineSeatScene"));
 
   // Both ready: the server starts the hand and the robot plays its moves.

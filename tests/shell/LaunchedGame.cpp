@@ -222,18 +222,10 @@ void LaunchedGame::expectPopup(const std::string& description, PopupMatch match,
 
 void LaunchedGame::expectANewAccountsFirstVisit() {
   expectPopup("the welcome gift", guide(1), button("领取礼物"));
-  expectPopup("the gift received", guide(2), button(" 确   认 "));
+  expectPopup("the gift received", guide(2), button("确   定"));
   expectPopup("the daily sign-in", containing("连续签到奖励"),
               [](LaunchedGame& game, Node*) { return game.tapText("领取奖励"); });
   expectPopup("the lobby's offer", containing("限时特惠"), closeButton());
-  // The shipped guide catalogue gives plain notices the purchase title,
-  // whose answer without goods is this guide, which then reopens itself on
-  // its own button: it is taken off the screen until the catalogue is
-  // mended.
-  expectPopup("the payment that did not start", guide(107), [](LaunchedGame&, Node* popup) {
-    popup->removeFromParent();
-    return true;
-  });
 }
 
 std::vector<Node*> LaunchedGame::popupsOnScreen() const {

@@ -171,7 +171,7 @@ TEST_F(TournamentAndClaimsEndToEndTest, ATaskAndAnAchievementClaimedMoveTheBalan
 
   game.expectPopup("the achievements' first-visit tip",
                    LaunchedGame::containing("完成成就可以领取奖励"),
-                   LaunchedGame::button(" 确   认 "));
+                   LaunchedGame::button("确   定"));
   ASSERT_TRUE(game.stepUntil([&] { return game.tap(lobbyMenu()->getAchievementBTN()); }, 10));
   ASSERT_TRUE(game.waitForScene("AchievementScene"));
   ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 10));

@@ -84,7 +84,7 @@ class OneSide {
         game.launch(environment("MAHJONG_DEPLOYMENT"), environment("MAHJONG_WRITABLE_DIR")));
     game.expectANewAccountsFirstVisit();
     game.expectPopup("the first game's tip", LaunchedGame::guide(9),
-                     LaunchedGame::button(" 确   认 "));
+                     LaunchedGame::button("确   定"));
     ASSERT_TRUE(game.waitForScene("HallScene"));
     ASSERT_TRUE(game.stepUntil([&] { return game.popupsOnScreen().empty(); }, 30));
     ASSERT_TRUE(game.tapPicture("liansai_icon_01.png"));

@@ -326,7 +326,9 @@ TEST_F(HallMenuLayerTest, TheActivityBannersLettersSlideOutInTurn) {
     driver->stepSeconds(waits[i] + 0.05f - clock);
     clock = waits[i] + 0.05f;
     EXPECT_TRUE(letters[i]->isVisible()) << i;
-    if (i + 1 < letters.size()) EXPECT_FALSE(letters[i + 1]->isVisible()) << i + 1;
+    if (i + 1 < letters.size()) {
+      EXPECT_FALSE(letters[i + 1]->isVisible()) << i + 1;
+    }
     EXPECT_LT(letters[i]->getPositionX(), places[i].x) << "on its way out " << i;
   }
   driver->stepSeconds(3.0f - clock);
