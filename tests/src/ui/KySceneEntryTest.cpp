@@ -15,7 +15,6 @@
 #include "engine/scene/ControlButton.h"
 #include "net/PomeloManager.h"
 #include "tests/src/ui/SceneTestSupport.h"
-#include "tests/support/LaunchedManagers.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/PeerProcess.h"
 #include "ui/KyAlertView.h"
@@ -28,12 +27,6 @@ class KySceneEntryTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     probe = show(ProbeScene::create());
-  }
-
-  // The configuration load and the share make managers of their own.
-  void exitManagers() override {
-    SceneTest::exitManagers();
-    LaunchedManagers::exitAll();
   }
 
   // Presses back, lets the window open, then steps `frames` frames.
