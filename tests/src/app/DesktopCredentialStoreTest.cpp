@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -76,13 +77,22 @@ TEST(DesktopCredentialStore, WithoutAKeyringTheKeyFileServesWithOneWarning) {
   EXPECT_FALSE(writable.exists("credential.key"));
 }
 
+#if defined(__SANITIZE_THREAD__)
+// GLib, which the keyring's client library runs on, is not built with the
+// race checker, which then reports its D-Bus thread and its allocator.
+constexpr bool kUnderRaceChecker = true;
+#else
+constexpr bool kUnderRaceChecker = false;
+#endif
+
 // A session bus of the test's own with a keyring daemon on it, both ended by
 // their process ids. Skipped, with a line saying why, where they cannot
-// start.
+// start, and in the race checker's build.
 class KeyringSession : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     home_ = new TempFolder();
+    if (kUnderRaceChecker) return;
     if (!startBus() || !startKeyring()) {
       stopAll();
       return;
@@ -100,6 +110,7 @@ class KeyringSession : public testing::Test {
   static void TearDownTestSuite() { stopAll(); }
 
   void SetUp() override {
+    if (kUnderRaceChecker) GTEST_SKIP() << "GLib's threads are not built with the race checker";
     if (keyringPid_ <= 0) {
       GTEST_SKIP() << "no keyring daemon could be started on a private session bus "
                       "(dbus-daemon and gnome-keyring-daemon are installed by scripts/setup.sh)";
@@ -136,6 +147,9 @@ class KeyringSession : public testing::Test {
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    // Not the test's own error stream: a daemon left behind by a test that
+    // aborted would keep the runner's pipe open.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
