@@ -233,8 +233,7 @@ void OnlineSeatScene::handleLogin(engine::Ref* object) {
 }
 
 void OnlineSeatScene::handleNetwordDelay(engine::Ref*) {
-  showNetworkDelay();
-  showGuide(kNetworkDelayGuide, nullptr, nullptr);
+  showNetworkDelayWith(kNetworkDelayGuide);
 }
 
 void OnlineSeatScene::changeSeatOnClick(engine::Ref*, engine::ControlEvent) {

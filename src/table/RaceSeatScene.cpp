@@ -153,8 +153,7 @@ void RaceSeatScene::handleEnterRaceSeat(engine::Ref*) {
 }
 
 void RaceSeatScene::handleNetwordDelay(engine::Ref*) {
-  showNetworkDelay();
-  showGuide(kNetworkDelayGuide, nullptr, nullptr);
+  showNetworkDelayWith(kNetworkDelayGuide);
 }
 
 // ------------------------------------------------------------ leaving is refused

@@ -263,6 +263,10 @@ class SeatScene : public KyScene,
   void showDrawTreature();
   void showNetworkDelay();
   void hideNetworkDelay();
+  // The turn timer's delay notice: the banner and that guide, only while a
+  // hand is in play. A won hand or the result screen waits for no move, so
+  // a countdown still running there reports nothing.
+  void showNetworkDelayWith(KyGuideType guide);
   void requestExitSeat();
   bool requestReadyBegin();
   void requestStartGame();

@@ -423,6 +423,12 @@ void SeatScene::showNetworkDelay() {
   if (delayBG_) delayBG_->setVisible(true);
 }
 
+void SeatScene::showNetworkDelayWith(KyGuideType guide) {
+  if (handOver || settlement_) return;
+  showNetworkDelay();
+  showGuide(guide, nullptr, nullptr);
+}
+
 void SeatScene::hideNetworkDelay() {
   if (delayLabel_) delayLabel_->setVisible(false);
   if (delayBG_) delayBG_->setVisible(false);

@@ -37,6 +37,7 @@
 #include "table/PlayerTileLayer.h"
 #include "table/RaceSeatScene.h"
 #include "table/SeatActionMenuLayer.h"
+#include "table/SeatTimeLayer.h"
 #include "table/SettlementLayer.h"
 #include "table/TileMenuItem.h"
 #include "table/WinAlertLayer.h"
@@ -383,6 +384,27 @@ TEST_F(OnlineHandOnScreen, FromTheRoomListToTheResultScreenAndContinue) {
   const auto* again = bridge.last("onEvent");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->arguments.at(0), "2player_again");
+}
+
+// A hand that has ended waits for no move: with the result screen up the
+// table reports no network delay, even with the turn timer's countdown
+// running (restarted here as a move shown late would) and 40 s passing.
+TEST_F(OnlineHandOnScreen, AnEndedHandReportsNoNetworkDelay) {
+  connect();
+  if (HasFatalFailure()) return;
+  startHandFromTheRoomList();
+  if (HasFatalFailure()) return;
+  OnlineSeatScene* seat = onlineTable();
+  ASSERT_TRUE(playToTheEnd()) << "the hand did not end";
+  ASSERT_NE(seat->getSettlement(), nullptr);
+  recorder->observe({SeatTimeLayer::kNetworkDelay});
+  seat->getTimeLayer()->setNumber(15);
+
+  runUntil([&] { return guideOn(seat, OnlineSeatScene::kNetworkDelayGuide) != nullptr; }, 40);
+  EXPECT_EQ(recorder->count(SeatTimeLayer::kNetworkDelay), 1) << "the countdown ran out";
+  ASSERT_EQ(onlineTable(), seat);
+  EXPECT_EQ(guideOn(seat, OnlineSeatScene::kNetworkDelayGuide), nullptr);
+  EXPECT_FALSE(seat->getDelayLabel()->isVisible());
 }
 
 // The connection drops in the middle of the hand: the scene base logs in

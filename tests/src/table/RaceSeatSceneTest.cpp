@@ -10,8 +10,10 @@
 #include "table/RaceSeatScene.h"
 #include "table/SeatDiceLayer.h"
 #include "table/SeatProfileLayer.h"
+#include "table/SeatTimeLayer.h"
 #include "tests/src/table/SeatSceneTestSupport.h"
 #include "tests/support/MemoryCredentialStore.h"
+#include "ui/KyGuideLayer.h"
 #include "ui/SharedSpriteSheets.h"
 
 namespace {
@@ -239,6 +241,21 @@ TEST_F(RaceSeatSceneTest, ADecidedDuelSendsThePackageToTheWinnerWithoutAResultSc
     EXPECT_EQ(scene->getSettlement(), nullptr) << ownWin;
     driver.reset();
     driver = std::make_unique<engine::TestDriver>();
+  }
+}
+
+// A turn that stalls while the hand is in play shows the delay banner and
+// guide 129; once the hand is won the same countdown reports nothing.
+TEST_F(RaceSeatSceneTest, AStalledTurnIsReportedOnlyWhileTheHandIsInPlay) {
+  for (bool won : {false, true}) {
+    open(1);
+    scene->getTimeLayer()->setNumber(15);
+    if (won) post(SeatDataManager::kDidChowWin);
+    driver->stepSeconds(40);
+    const bool guide = engine::as<KyGuideLayer>(
+                           scene->getChildByTag(RaceSeatScene::kNetworkDelayGuide)) != nullptr;
+    EXPECT_EQ(guide, !won) << won;
+    EXPECT_EQ(scene->getDelayLabel()->isVisible(), !won) << won;
   }
 }
 
