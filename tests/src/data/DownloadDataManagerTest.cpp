@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -83,7 +84,10 @@ TEST_F(DownloadDataManagerTest, PackIsDownloadedOnceBothArchivesUnpackedAndThenN
   manager->downloadOneLangSource("abc", pack("good_sound").c_str(), pack("good_voice").c_str());
 
   ASSERT_TRUE(MainThreadPump::stepUntil([&] { return unzipped().size() == 2; }));
-  EXPECT_EQ(unzipped(), (std::vector<std::string>{"sound/abc/sound", "sound/abc/voice"}));
+  // Each archive unpacks on a worker of its own: either may be done first.
+  std::vector<std::string> archives = unzipped();
+  std::sort(archives.begin(), archives.end());
+  EXPECT_EQ(archives, (std::vector<std::string>{"sound/abc/sound", "sound/abc/voice"}));
   MainThreadPump::stepFor(0.1f);
   EXPECT_TRUE(recorder->allOnThread(std::this_thread::get_id()));
   EXPECT_EQ(recorder->count(DownloadDataManager::kRefreshView), 2);
