@@ -10,13 +10,9 @@
 
 #include "app/DeploymentSettings.h"
 #include "engine/base/Array.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Control.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Scene.h"
@@ -24,7 +20,7 @@
 #include "engine/testing/NodeFinder.h"
 #include "features/EverydayTaskLayer.h"
 #include "lobby/RaceRoomInfoLayer.h"
-#include "tests/support/LaunchedManagers.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/KyADLayer.h"
 #include "ui/KyAlertView.h"
 #include "ui/KyDailyAttendanceLayer.h"
@@ -101,15 +97,10 @@ void LaunchedGame::close() {
   if (!launcher_) return;
   expected_.clear();
   reported_.clear();
-  LaunchedManagers::exitAll();
-  engine::HttpClient::destroyInstance();
-  engine::Director::destroyInstance();
-  launcher_->close();
   launcher_.reset();
-  // The next launch reads its own writable folder's keys.
-  engine::UserDefault::destroyInstance();
-  engine::NotificationCenter::destroyInstance();
-  engine::AutoreleasePool::shared().drain();
+  // The next launch starts as a new process would, and reads its own
+  // writable folder's keys.
+  TestSingletons::releaseAll();
 }
 
 void LaunchedGame::step(int frames, float dt) {

@@ -17,22 +17,16 @@
 #include "data/DownloadDataManager.h"
 #include "data/GoodsData.h"
 #include "data/ItemData.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/Image.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "features/GoodsCell.h"
-#include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/PeerProcess.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/KyImageLayer.h"
 #include "ui/KyPayLayer.h"
 #include "ui/KyPayTypeCell.h"
@@ -95,18 +89,8 @@ class LaunchedStoreTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    LaunchedManagers::exitAll();
-    HttpClient::destroyInstance();
-    Director::destroyInstance();
     launcher_.close();
-    NotificationCenter::destroyInstance();
-    UserDefault::destroyInstance();
-    AutoreleasePool::shared().drain();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    AutoreleasePool::shared().drain();
-    FileUtils::destroyInstance();
-    KyScene::resetSceneStack();
+    TestSingletons::releaseAll();
     DeploymentSettings::setShared(DeploymentSettings());
   }
 

@@ -9,19 +9,15 @@
 #include "DesktopAppMiddleLayer.h"
 #include "ShellLauncher.h"
 #include "app/GameApplication.h"
-#include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/GLSurface.h"
-#include "net/PomeloManager.h"
-#include "tests/support/LaunchedManagers.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/LoadingScene.h"
 
 using namespace engine;
@@ -41,12 +37,8 @@ class ShellLauncherTest : public ::testing::Test {
     FileUtils::getInstance()->setWritablePath(::testing::TempDir());
   }
   void TearDown() override {
-    LaunchedManagers::exitAll();
-    HttpClient::destroyInstance();
-    Director::destroyInstance();
     launcher_.close();
-    NotificationCenter::destroyInstance();
-    AutoreleasePool::shared().drain();
+    TestSingletons::releaseAll();
   }
   ShellLauncher launcher_;
 };

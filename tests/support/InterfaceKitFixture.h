@@ -5,26 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "data/DownloadDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/TestDriver.h"
+#include "tests/support/TestSingletons.h"
 
 namespace test_support {
 
 // Widgets of the interface kit headless: a TestDriver running an empty
 // scene of the given design size, the build's packaged assets as search path
 // with the shared sprite sheets loaded, and a silent audio backend that
-// records what would have sounded (`clicks` counts the button sound). The
-// download manager and the HTTP client that pictures by address reach go
-// after each test.
+// records what would have sounded (`clicks` counts the button sound). Every
+// manager and engine singleton goes after each test (TestSingletons).
 class InterfaceKitFixture : public ::testing::Test {
  protected:
   explicit InterfaceKitFixture(engine::Size designSize = {854, 480}) : designSize_(designSize) {}
@@ -44,17 +39,8 @@ class InterfaceKitFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    // Pictures by address reach the download manager and the HTTP client.
-    DownloadDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
     driver_.reset();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::FileUtils::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   // Effects started with the button sound since the last `clearSounds`.

@@ -54,7 +54,7 @@ class SceneFixture : public ::testing::Test {
     bridge.install();
     driver = std::make_unique<engine::TestDriver>(screen_);
     MainThreadPump::installQueueDrain();
-    resetSceneBase();
+    TestSingletons::resetSceneBase();
     // The screens the scene base opens, as the launch hands them over.
     GameScenes::registerMakers();
   }
@@ -62,19 +62,6 @@ class SceneFixture : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     TestSingletons::releaseAll();
-    resetSceneBase();
-    engine::AutoreleasePool::shared().drain();
-  }
-
-  static void resetSceneBase() {
-    KyScene::resetSceneStack();
-    KyScene::s_startTime = 0;
-    KyScene::s_gold = -1;
-    KyScene::lastNetworkStatus = -1;
-    KyScene::networkReported = false;
-    PomeloManager::DisconnectCount = 0;
-    PomeloManager::NeedShowNetworkErrorGuide = false;
-    LoadingDataManager::sharedManager()->setData(nullptr);
   }
 
   static void post(const std::string& name, engine::Ref* object = nullptr) {

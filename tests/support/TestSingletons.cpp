@@ -1,31 +1,30 @@
 #include "tests/support/TestSingletons.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
-#include "engine/core/NotificationCenter.h"
-#include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/testing/EngineSingletons.h"
+#include "net/PomeloManager.h"
 #include "tests/support/LaunchedManagers.h"
+#include "ui/KyScene.h"
 
 void TestSingletons::releaseManagers() {
   LaunchedManagers::exitAll();
 }
 
 void TestSingletons::releaseEngine() {
-  engine::HttpClient::destroyInstance();
-  engine::Director::destroyInstance();
-  engine::NotificationCenter::destroyInstance();
-  engine::AudioEngine::destroyInstance();
-  engine::AutoreleasePool::shared().drain();
-  engine::SpriteFrameCache::destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::UserDefault::destroyInstance();
+  engine::EngineSingletons::releaseAll();
+}
+
+void TestSingletons::resetSceneBase() {
+  KyScene::resetSceneStack();
+  KyScene::s_startTime = 0;
+  KyScene::s_gold = -1;
+  KyScene::lastNetworkStatus = -1;
+  KyScene::networkReported = false;
+  PomeloManager::DisconnectCount = 0;
+  PomeloManager::NeedShowNetworkErrorGuide = false;
 }
 
 void TestSingletons::releaseAll() {
   releaseManagers();
+  resetSceneBase();
   releaseEngine();
 }

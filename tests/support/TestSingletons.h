@@ -3,16 +3,18 @@
 // One release of every process-wide object a test may have made, so that
 // nothing outlives the test that used it and the next test makes them
 // afresh: the managers of the system (the server client first, its
-// connection ended) and the engine's singletons. Objects not made are
-// skipped.
+// connection ended), the scene base's screen stack and marks, and the
+// engine's singletons. Objects not made are skipped.
 class TestSingletons {
  public:
   // Every data manager, the table manager and the server client.
   static void releaseManagers();
-  // The HTTP client, the director, the notification centre, the audio
-  // engine, the sprite-frame and texture caches and the user defaults, the
-  // autorelease pool drained on the way.
+  // Every singleton of the engine (engine::EngineSingletons).
   static void releaseEngine();
-  // The managers, then the engine.
+  // The scene base's process-wide state as a fresh process has it: an
+  // empty screen stack, no start time, gold or network report seen, and the
+  // server client's disconnect count and error-guide mark cleared.
+  static void resetSceneBase();
+  // The managers, the scene base, then the engine.
   static void releaseAll();
 };

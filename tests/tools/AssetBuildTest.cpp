@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/PropertyList.h"
@@ -20,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace {
 
@@ -32,12 +32,7 @@ class AssetBuildTest : public ::testing::Test {
         << kAssets << " is missing: build the assets target";
     engine::FileUtils::getInstance()->setSearchPaths({kAssets});
   }
-  void TearDown() override {
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
+  void TearDown() override { engine::EngineSingletons::releaseAll(); }
 
   engine::SpriteFrame* frame(const std::string& name) {
     return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

@@ -17,8 +17,8 @@
 #include "engine/core/PropertyList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace fs = std::filesystem;
 
@@ -217,9 +217,7 @@ TEST_F(AssetBuilderTest, PacksAreSheetsOfAWrappedPVRTextureInTheirPixelFormat) {
     EXPECT_NEAR(translucent[3], 128, 9);
     for (int colour = 0; colour < 3; ++colour) EXPECT_NEAR(translucent[colour], translucent[3], 9);
   }
-  cache->destroyInstance();
-  engine::TextureCache::destroyInstance();
-  engine::FileUtils::destroyInstance();
+  engine::EngineSingletons::releaseAll();
 }
 
 TEST_F(AssetBuilderTest, PhraseListGivesVoiceLinesOnlyUnderPlainFileNames) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/BezierBy.h"
@@ -32,6 +31,7 @@
 #include "engine/scene/Spawn.h"
 #include "engine/scene/TintBy.h"
 #include "engine/scene/TintTo.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine {
 namespace {
@@ -47,8 +47,7 @@ class ActionTest : public ::testing::Test {
     node->onExit();
     node->cleanup();
     node->release();
-    Director::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
   }
   void steps(int count, float dt = 0.1f) {
     for (int i = 0; i < count; ++i) Director::getInstance()->step(dt);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Animate.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine {
 namespace {
@@ -37,8 +37,7 @@ TEST(AnimateTest, ShowsEachFrameForItsDelayLoopsAndRestoresTheOriginalFrame) {
                                               original}));
   EXPECT_EQ(Animate::create(nullptr), nullptr);
   sprite->onExit();
-  Director::destroyInstance();
-  AutoreleasePool::shared().drain();
+  EngineSingletons::releaseAll();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine {
 namespace {
@@ -67,8 +67,7 @@ class MenuTest : public ::testing::Test {
     menu->onExit();
     menu->release();
     TouchDispatcher::getInstance().removeAllHandlers();
-    Director::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
   }
   void touch(std::initializer_list<Vec2> path) {
     TouchDispatcher& d = TouchDispatcher::getInstance();
@@ -322,8 +321,7 @@ TEST(MenuItemKindsTest, LabelAndFontItemsTakeTheLabelsSizeAndText) {
   item->setString("longer text");
   EXPECT_EQ(item->getContentSize(), label->getContentSize());
   EXPECT_EQ(MenuItemLabel::create(nullptr), nullptr);
-  Director::destroyInstance();
-  AutoreleasePool::shared().drain();
+  EngineSingletons::releaseAll();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ class ParticleSystemTest : public widget_testing::WidgetFixture {
   void TearDown() override {
     root_->onExit();
     root_->release();
-    Director::destroyInstance();
     WidgetFixture::TearDown();
   }
   std::string writeEffect(const std::string& extra) {

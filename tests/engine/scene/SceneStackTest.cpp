@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Image.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine {
 namespace {
@@ -62,8 +62,7 @@ class SceneStackTest : public ::testing::Test {
  protected:
   void SetUp() override { journal.clear(); }
   void TearDown() override {
-    Director::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
     TouchDispatcher::getInstance().setDispatchEvents(true);
   }
   void step(int frames = 1, float dt = 0.1f) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/ControlButton.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/testing/EngineSingletons.h"
 #include "tests/engine/scene/WidgetFixture.h"
 
 namespace engine {
@@ -27,8 +27,7 @@ class ScrollViewTest : public ::testing::Test {
     root_->onExit();
     root_->release();
     TouchDispatcher::getInstance().removeAllHandlers();
-    Director::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
   }
   static void frames(int count) {
     for (int i = 0; i < count; ++i) Director::getInstance()->getScheduler()->update(1.0f / 60);

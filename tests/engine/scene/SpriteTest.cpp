@@ -1,3 +1,5 @@
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"

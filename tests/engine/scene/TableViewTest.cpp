@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/TableView.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine {
 namespace {
@@ -49,8 +48,7 @@ class TableViewTest : public ::testing::Test {
     root_->onExit();
     root_->release();
     TouchDispatcher::getInstance().removeAllHandlers();
-    Director::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
   }
   TableView* makeTable(TableViewFillOrder order) {
     TableView* table = TableView::create(&rows_, {200, 100});

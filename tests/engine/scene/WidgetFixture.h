@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
+#include "engine/testing/EngineSingletons.h"
 
 namespace engine::widget_testing {
 
@@ -38,8 +36,9 @@ class RecordingRenderer : public NullRenderer {
   std::vector<Rect> clips;
 };
 
-// A scratch folder with pictures and sheets, and caches emptied around each
-// test so that frames of one test never leak into another.
+// A scratch folder with pictures and sheets, and the engine's singletons
+// released after each test so that frames of one test never leak into
+// another.
 class WidgetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,10 +48,7 @@ class WidgetFixture : public ::testing::Test {
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
-    AutoreleasePool::shared().drain();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    AutoreleasePool::shared().drain();
+    EngineSingletons::releaseAll();
     std::filesystem::remove_all(folder_);
   }
 

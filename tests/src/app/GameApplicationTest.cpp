@@ -20,17 +20,13 @@
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/GLView.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/TestDriver.h"
 #include "net/PomeloManager.h"
 #include "tests/support/LaunchedManagers.h"
@@ -40,6 +36,7 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "ui/LoadingScene.h"
 
 using namespace engine;
@@ -82,18 +79,10 @@ class GameApplicationTest : public ::testing::Test {
 
   void TearDown() override {
     application.reset();
-    LaunchedManagers::exitAll();
-    HttpClient::destroyInstance();
+    TestSingletons::releaseManagers();
     driver.reset();
     view->release();
-    NotificationCenter::destroyInstance();
-    UserDefault::destroyInstance();
-    AudioEngine::destroyInstance();
-    AutoreleasePool::shared().drain();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    AutoreleasePool::shared().drain();
-    FileUtils::destroyInstance();
+    TestSingletons::releaseEngine();
     DeploymentSettings::setShared(DeploymentSettings());
   }
 

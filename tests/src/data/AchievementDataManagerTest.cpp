@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "data/AchievementDataManager.h"
-#include "data/SettingDataManager.h"
 #include "tests/src/data/PeripherySession.h"
 
 using namespace std::chrono_literals;
@@ -29,10 +28,6 @@ class AchievementDataManagerTest : public PeripherySession {
     recorder->observe({AchievementDataManager::kDidGetAchievementList,
                        AchievementDataManager::kDidReceiveAchievement});
     manager = AchievementDataManager::sharedManager();
-  }
-  void TearDown() override {
-    AchievementDataManager::ExitManager();
-    PeripherySession::TearDown();
   }
 
   AchievementData* merged(const std::string& json) {
@@ -161,7 +156,6 @@ TEST_F(AchievementDataManagerTest, IconAddressFallsBackToTheIconBaseAndIsKept) {
       AchievementData::create(dictionaryOf(R"({"iconName": "x.png", "iconUrl": "http://o/y"})"));
   EXPECT_EQ(own->iconUrl()->getString(), "http://o/y");
   EXPECT_EQ(AchievementData::create(dictionaryOf("{}"))->iconUrl(), nullptr);
-  SettingDataManager::ExitManager();
 }
 
 TEST_F(AchievementDataManagerTest, ClaimsAgainstTheFakeServerRebuildTheListAndTitleTheFirstLevel) {

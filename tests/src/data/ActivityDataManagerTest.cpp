@@ -6,7 +6,6 @@
 
 #include "app/DeploymentSettings.h"
 #include "data/ActivityDataManager.h"
-#include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "engine/base/Integer.h"
 #include "engine/net/HttpClient.h"
@@ -26,10 +25,6 @@ class ActivityDataManagerTest : public WebApiPeripherySession {
     UserDataManager::sharedManager()->setUid(kUid);
     manager = ActivityDataManager::sharedManager();
     manager->didConnectedServer();
-  }
-  void TearDown() override {
-    ActivityDataManager::ExitManager();
-    WebApiPeripherySession::TearDown();
   }
 
   static ActivityData* activity(const std::string& json) {

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "data/AloneDataManager.h"
-#include "data/RoomDataManager.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 #include "util/ZJSON.h"
 
 namespace {
@@ -26,12 +24,7 @@ class AloneAccounts : public testing::Test {
   }
   void TearDown() override {
     recorder = nullptr;
-    AloneDataManager::ExitManager();
-    SeatDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
+    TestSingletons::releaseAll();
   }
   static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 

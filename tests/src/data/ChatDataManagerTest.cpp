@@ -35,7 +35,6 @@ class ChatDataManagerTest : public PeripherySession {
  protected:
   void SetUp() override {
     PeripherySession::SetUp();
-    savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->setSearchPaths({folder.path() + "packaged/"});
     folder.write("image/emo/biaoqing_01_config.plist", family(1, "face", face("smile")));
     folder.write("image/emo/biaoqing_02_config.plist",
@@ -46,12 +45,6 @@ class ChatDataManagerTest : public PeripherySession {
                             phrase("hello.mp3", 4, "你好")));
     recorder->observe({ChatDataManager::kDidOnChat});
     srand48(7);
-  }
-  void TearDown() override {
-    ChatDataManager::ExitManager();
-    SeatDataManager::ExitManager();
-    engine::FileUtils::getInstance()->setSearchPaths(savedPaths);
-    PeripherySession::TearDown();
   }
 
   // An online table whose opponent has the uid 20002.
@@ -71,8 +64,6 @@ class ChatDataManagerTest : public PeripherySession {
     auto* list = engine::as<ChatTypeData>(families->objectAtIndex(family));
     return engine::as<ChatData>(list->getDatas()->objectAtIndex(item));
   }
-
-  std::vector<std::string> savedPaths;
 };
 
 TEST_F(ChatDataManagerTest, EmoticonFamiliesLoadUpToTheFirstMissingNumber) {

@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "data/UserDataManager.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
@@ -37,7 +35,6 @@ class GameServerSession : public testing::Test {
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setWritablePath(folder.path());
-    savedSearchPaths = files->getSearchPaths();
     files->setSearchPaths({MAHJONG_SOURCE_DIR "/assets/config/"});
     engine::UserDefault::destroyInstance();
     MainThreadPump::installQueueDrain();
@@ -52,8 +49,6 @@ class GameServerSession : public testing::Test {
   void TearDown() override {
     recorder = nullptr;
     TestSingletons::releaseAll();
-    engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
-    engine::AutoreleasePool::shared().drain();
   }
 
   // Starts the fake game server with the JSON config and connects to it.
@@ -124,5 +119,4 @@ class GameServerSession : public testing::Test {
   PeerProcess peer;
   RecordingAppMiddleLayer bridge;
   engine::RefPtr<NotificationRecorder> recorder;
-  std::vector<std::string> savedSearchPaths;
 };

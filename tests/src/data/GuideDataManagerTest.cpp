@@ -9,6 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "tests/support/JsonRecord.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ class GuideDataManagerTest : public ::testing::Test {
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
     engine::FileUtils::getInstance()->setSearchPaths({folder.path() + "packaged/"});
   }
-  void TearDown() override {
-    GuideDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
+  void TearDown() override { TestSingletons::releaseAll(); }
   TempFolder folder;
 };
 

@@ -7,13 +7,11 @@
 #include "data/HallDataManager.h"
 #include "data/RewardData.h"
 #include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "tests/support/NoPackagedFiles.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -46,14 +44,7 @@ class HallsAndRooms : public testing::Test {
     rooms = RoomDataManager::sharedManager();
     halls = HallDataManager::sharedManager();
   }
-  void TearDown() override {
-    HallDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-  }
+  void TearDown() override { TestSingletons::releaseAll(); }
   static std::vector<std::string> namesOf(engine::Array* records) {
     std::vector<std::string> names;
     for (engine::Ref* object : *records) {

@@ -10,11 +10,6 @@ namespace {
 
 class HelpDataManagerTest : public PeripherySession {
  protected:
-  void TearDown() override {
-    HelpDataManager::ExitManager();
-    PeripherySession::TearDown();
-  }
-
   static PointHelpList* section(std::size_t index) {
     return engine::as<PointHelpList>(
         HelpDataManager::sharedManager()->getHelpList()->objectAtIndex(index));

@@ -5,11 +5,11 @@
 
 #include "data/ItemData.h"
 #include "data/ItemDataManager.h"
-#include "data/SettingDataManager.h"
 #include "engine/core/FileUtils.h"
 #include "tests/support/JsonRecord.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -142,11 +142,7 @@ TEST(ItemDataTest, VIPItemsTakeTheStoreSheetFrameOfTheirLevel) {
 class ItemDataManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::FileUtils::getInstance()->setWritablePath(folder.path()); }
-  void TearDown() override {
-    ItemDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    engine::FileUtils::destroyInstance();
-  }
+  void TearDown() override { TestSingletons::releaseAll(); }
   TempFolder folder;
 };
 

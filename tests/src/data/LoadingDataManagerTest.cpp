@@ -2,6 +2,7 @@
 
 #include "data/LoadingDataManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(LoadingDataManagerTest, OnePendingRecordWhichANewOneReplaces) {
   EXPECT_EQ(manager->getData()->getTipsMsg()->getString(), "比赛已经结束！");
   manager->setData(nullptr);
   EXPECT_EQ(manager->getData(), nullptr);
-  LoadingDataManager::ExitManager();
+  TestSingletons::releaseAll();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/DeploymentSettings.h"
-#include "data/ItemDataManager.h"
 #include "data/MessageDataManager.h"
 #include "data/RewardAnnouncement.h"
 #include "data/RichTextMeasure.h"
@@ -24,10 +23,6 @@ class MessageDataManagerTest : public WebApiPeripherySession {
                        MessageDataManager::kDidMessageUpdateUnread, "kRequestFailed"});
     UserDataManager::sharedManager()->setUid(kUid);
     manager = MessageDataManager::sharedManager();
-  }
-  void TearDown() override {
-    MessageDataManager::ExitManager();
-    WebApiPeripherySession::TearDown();
   }
 
   static MessageData* message(const std::string& json) {

@@ -29,11 +29,6 @@ class OnlineSeats : public GameServerSession {
     record({OnlineDataManager::kDidEnterSeat, kEnterRoute, kQuickRoute});
   }
 
-  void TearDown() override {
-    OnlineDataManager::ExitManager();
-    GameServerSession::TearDown();
-  }
-
   OnlineDataManager* manager = nullptr;
   SeatDataManager* seats = nullptr;
 };

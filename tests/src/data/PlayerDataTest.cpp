@@ -8,6 +8,7 @@
 #include "engine/core/FileUtils.h"
 #include "tests/support/JsonRecord.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class PlayerDataTest : public ::testing::Test {
       {"id": "90", "type": "7", "name": "四川话", "fileName": "sichuan"}])");
     ItemDataManager::sharedManager()->reloadConfig();
   }
-  void TearDown() override { ItemDataManager::ExitManager(); }
+  void TearDown() override { TestSingletons::releaseAll(); }
 
   TempFolder folder;
 };

@@ -60,7 +60,6 @@ class Race : public GameServerSession {
 
   void TearDown() override {
     kept.clear();
-    RaceDataManager::ExitManager();
     GameServerSession::TearDown();
   }
 

@@ -35,11 +35,6 @@ class Rankings : public GameServerSession {
     manager = RankingDataManager::sharedManager();
   }
 
-  void TearDown() override {
-    RankingDataManager::ExitManager();
-    GameServerSession::TearDown();
-  }
-
   // Tabs from a downloaded copy of the file, which wins over the packaged one.
   void useTabs(const char* json) {
     folder.write("config_normal/ranking_config.json", json);

@@ -6,30 +6,22 @@
 
 #include "data/SettingDataManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
 class Settings : public testing::Test {
  protected:
   void SetUp() override {
-    packagedPaths = engine::FileUtils::getInstance()->getSearchPaths();
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
     engine::UserDefault::destroyInstance();
   }
-  void TearDown() override {
-    engine::FileUtils::getInstance()->setSearchPaths(packagedPaths);
-    SettingDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-  }
+  void TearDown() override { TestSingletons::releaseAll(); }
   SettingDataManager* withConfig(const std::string& json) {
     folder.write("config_normal/config.json", json);
     SettingDataManager* settings = SettingDataManager::sharedManager();
@@ -48,7 +40,6 @@ class Settings : public testing::Test {
   }
 
   TempFolder folder;
-  std::vector<std::string> packagedPaths;
 };
 
 TEST_F(Settings, ReadsTheRulesOfTheConfiguration) {

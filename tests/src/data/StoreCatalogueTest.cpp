@@ -12,11 +12,11 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
-#include "net/PomeloManager.h"
 #include "tests/support/JsonRecord.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -60,16 +60,8 @@ class StoreCatalogueTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    StoreDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    UserDataManager::ExitManager();
-    DownloadDataManager::ExitManager();
-    PomeloManager::ExitManager(false);
     recorder = nullptr;
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   void writeSettings(const std::string& json) {

@@ -11,12 +11,9 @@
 #include "app/GameApplication.h"
 #include "app/MTNotificationQueue.h"
 #include "data/DownloadDataManager.h"
-#include "data/GuideDataManager.h"
-#include "data/ItemDataManager.h"
 #include "data/SettingDataManager.h"
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
-#include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
@@ -116,7 +113,6 @@ class StorePaymentTest : public ::testing::Test {
   void TearDown() override {
     recorder = nullptr;
     TestSingletons::releaseAll();
-    engine::FileUtils::destroyInstance();
   }
 
   // The goods list as the game server sends it.

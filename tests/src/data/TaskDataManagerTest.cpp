@@ -39,10 +39,6 @@ class TaskDataManagerTest : public PeripherySession {
     TaskDataManager::DailyAttendanceDay = 0;
     manager = TaskDataManager::sharedManager();
   }
-  void TearDown() override {
-    TaskDataManager::ExitManager();
-    PeripherySession::TearDown();
-  }
 
   std::vector<std::string> ids(engine::Array* list) {
     std::vector<std::string> found;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemDataManager.h"
 #include "data/TreatureDataManager.h"
 #include "game/SeatDataManager.h"
 #include "tests/src/data/PeripherySession.h"
@@ -19,12 +18,6 @@ class TreatureDataManagerTest : public PeripherySession {
     recorder->observe(
         {TreatureDataManager::kDidGetTreatureGoods, TreatureDataManager::kDidDrawTreature});
     manager = TreatureDataManager::sharedManager();
-  }
-  void TearDown() override {
-    TreatureDataManager::ExitManager();
-    SeatDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    PeripherySession::TearDown();
   }
 
   static std::vector<std::string> places(engine::Array* boxes) {

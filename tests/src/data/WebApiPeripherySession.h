@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/DeploymentSettings.h"
-#include "data/ItemDataManager.h"
 #include "data/RichTextMeasure.h"
 #include "tests/src/data/PeripherySession.h"
 #include "tests/support/FakeWebApi.h"
@@ -24,7 +23,6 @@ class WebApiPeripherySession : public PeripherySession {
   }
 
   void TearDown() override {
-    ItemDataManager::ExitManager();
     RichTextMeasure::setMeasurer(nullptr);
     DeploymentSettings::setShared(DeploymentSettings{});
     PeripherySession::TearDown();

@@ -3,7 +3,6 @@
 #include "data/AchievementData.h"
 #include "data/ConditionRewardData.h"
 #include "data/PlayerData.h"
-#include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "features/AchievementProfileLayer.h"
@@ -32,13 +31,6 @@ class AchievementCardTest : public test_support::InterfaceKitFixture,
       data->setCondition(condition);
     }
     return data;
-  }
-
-  // The player strip reads the user manager, which must not outlive the
-  // test's notification centre.
-  void TearDown() override {
-    UserDataManager::ExitManager();
-    InterfaceKitFixture::TearDown();
   }
 
   void achievementTableCellDidGetAward(AchievementTableCell*) override { ++claims; }

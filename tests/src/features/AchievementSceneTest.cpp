@@ -6,7 +6,6 @@
 #include "data/AchievementData.h"
 #include "data/AchievementDataManager.h"
 #include "data/PlayerData.h"
-#include "data/RoomDataManager.h"
 #include "engine/testing/NodeFinder.h"
 #include "features/AchievementScene.h"
 #include "features/AchievementTableCell.h"
@@ -35,12 +34,6 @@ class RecordingAchievementScene : public AchievementScene {
 
 class AchievementSceneTest : public SceneTest {
  protected:
-  void TearDown() override {
-    AchievementDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    SceneTest::TearDown();
-  }
-
   RecordingAchievementScene* open(bool loggedIn = true) {
     UserDataManager* user = UserDataManager::sharedManager();
     user->setIsLogin(loggedIn);

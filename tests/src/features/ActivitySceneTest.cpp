@@ -24,11 +24,6 @@ class RecordingCellDelegate : public ActivityTableCellDelegate {
 
 class ActivitySceneTest : public SceneTest {
  protected:
-  void TearDown() override {
-    ActivityDataManager::ExitManager();
-    SceneTest::TearDown();
-  }
-
   static ActivityData* record(const char* id, TaskActionType action, const char* button, int type,
                               const char* describe = "一段短的说明。",
                               const char* detail = "一段很长的说明，展开以后才能看到全部的内容。") {

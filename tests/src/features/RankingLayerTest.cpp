@@ -14,10 +14,6 @@ namespace {
 class RankingLayerTest : public test_support::InterfaceKitFixture {
  protected:
   RankingLayerTest() : InterfaceKitFixture({800, 480}) {}
-  void TearDown() override {
-    RaceDataManager::ExitManager();
-    InterfaceKitFixture::TearDown();
-  }
 
   static RankingData* entry(int place, const char* name, long long score) {
     RankingData* data = RankingData::create(engine::Dictionary::create());

@@ -15,11 +15,6 @@ namespace {
 
 class RankingSceneTest : public SceneTest {
  protected:
-  void TearDown() override {
-    RankingDataManager::ExitManager();
-    SceneTest::TearDown();
-  }
-
   static RankingData* entry(const char* id, int place) {
     RankingData* data = RankingData::create(engine::Dictionary::create());
     data->setID(engine::String::create(id));

@@ -4,17 +4,14 @@
 
 #include "data/AloneDataManager.h"
 #include "data/RoomData.h"
-#include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
 #include "game/SeatDataManager.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 // A single-player table for tests that play whole hands: a private
 // writable folder whose settings allow best mode for a rich player and name
@@ -42,13 +39,7 @@ class AloneTable : public testing::Test {
 
   void TearDown() override {
     room->release();
-    SeatDataManager::ExitManager();
-    AloneDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
+    TestSingletons::releaseAll();
   }
 
   // A new table of the room, put at the table manager.

@@ -4,10 +4,7 @@
 
 #include "data/AloneDataManager.h"
 #include "data/RoomData.h"
-#include "data/SettingDataManager.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatData.h"
@@ -15,6 +12,7 @@
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/RecordingAppMiddleLayer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -34,14 +32,7 @@ class AloneDealer : public testing::Test {
     folder.write("config_normal/alone_name_config.json", R"(["阿甲", "阿乙", "阿丙"])");
     alone = AloneDataManager::sharedManager();
   }
-  void TearDown() override {
-    SeatDataManager::ExitManager();
-    AloneDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-  }
+  void TearDown() override { TestSingletons::releaseAll(); }
   SeatData* table(const char* chance = "0", const char* share = "0", const char* base = "100") {
     RoomData* room = RoomData::create(dict({{"hallId", str("3")},
                                             {"id", str("1")},

@@ -5,18 +5,16 @@
 #include "data/AloneDataManager.h"
 #include "data/RoomData.h"
 #include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
 #include "game/RandomSource.h"
 #include "game/SeatDataManager.h"
-#include "net/PomeloManager.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TableBuilder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -59,14 +57,7 @@ class TableManager : public testing::Test {
   }
   void TearDown() override {
     recorder = nullptr;
-    SeatDataManager::ExitManager();
-    AloneDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    SettingDataManager::ExitManager();
-    PomeloManager::ExitManager(false);
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
+    TestSingletons::releaseAll();
   }
 
   SeatData* aloneHand() {

@@ -38,11 +38,6 @@ class RecordingWaitScene : public RaceWaitScene {
 
 class RaceWaitSceneTest : public RoomListTest {
  protected:
-  void TearDown() override {
-    RaceDataManager::ExitManager();
-    RoomListTest::TearDown();
-  }
-
   static RaceDataManager* race() { return RaceDataManager::sharedManager(); }
 
   static TablePosition* position(const char* hall = "2", const char* roomId = "1") {

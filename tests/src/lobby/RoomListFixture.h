@@ -64,16 +64,13 @@ class RoomListTest : public ::testing::Test {
     bridge.answers.apnType = 0;
     bridge.install();
     MainThreadPump::installQueueDrain();
-    KyScene::resetSceneStack();
+    TestSingletons::resetSceneBase();
     GameScenes::registerMakers();
   }
 
   void TearDown() override {
     driver.reset();
     TestSingletons::releaseAll();
-    KyScene::resetSceneStack();
-    engine::AutoreleasePool::shared().drain();
-    engine::FileUtils::destroyInstance();
   }
 
   // The screen, design height 480, of the given width.

@@ -24,10 +24,6 @@ struct ChatDelegate : ChatLayerDelegate {
 
 class ChatLayerTest : public TableWidgetTest {
  protected:
-  void TearDown() override {
-    ChatDataManager::ExitManager();
-    TableWidgetTest::TearDown();
-  }
   // An emoticon family on the packaged sheet, `count` smiles long.
   static ChatTypeData* family(const char* sheet, int count, const char* family = "face") {
     auto* record = engine::Dictionary::create();

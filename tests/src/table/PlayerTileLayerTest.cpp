@@ -3,6 +3,7 @@
 #include "TableTestSupport.h"
 #include "data/SettingDataManager.h"
 #include "engine/base/IntDictionary.h"
+#include "game/SeatDataManager.h"
 #include "table/PlayerTileLayer.h"
 #include "table/PlayerTileLayout.h"
 #include "table/TileMenuItem.h"

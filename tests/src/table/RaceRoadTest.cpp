@@ -4,7 +4,6 @@
 
 #include "data/PlayerData.h"
 #include "data/RaceDataManager.h"
-#include "data/RoomDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/testing/NodeFinder.h"
 #include "game/PlayerTiles.h"
@@ -26,8 +25,6 @@ namespace {
 class RaceRoadTest : public SeatSceneTest {
  protected:
   void TearDown() override {
-    RaceDataManager::ExitManager();
-    RoomDataManager::ExitManager();
     RaceScene::SelectedIndex = -1;
     SeatSceneTest::TearDown();
   }

@@ -40,12 +40,6 @@ class RecordingRaceSeatScene : public RaceSeatScene {
 
 class RaceSeatSceneTest : public SeatSceneTest {
  protected:
-  void TearDown() override {
-    RaceDataManager::ExitManager();
-    RoomDataManager::ExitManager();
-    SeatSceneTest::TearDown();
-  }
-
   // A playing table of the packaged gold tournament (hall 2, room 1, 16
   // entrants, 5000 gold to enter), the own place given.
   RecordingRaceSeatScene* open(int place, int headCount = 16, bool playing = true) {

@@ -163,7 +163,7 @@ class SeatSceneTest : public ::testing::Test {
     bridge.install();
     driver = std::make_unique<engine::TestDriver>();
     MainThreadPump::installQueueDrain();
-    KyScene::resetSceneStack();
+    TestSingletons::resetSceneBase();
     GameScenes::registerMakers();
     SeatData::setLocalUidProvider([] { return std::string(kOwnUid); });
     UserDataManager::sharedManager()->setUid(kOwnUid);
@@ -175,8 +175,6 @@ class SeatSceneTest : public ::testing::Test {
     driver.reset();
     recorder = nullptr;
     TestSingletons::releaseAll();
-    KyScene::resetSceneStack();
-    engine::AutoreleasePool::shared().drain();
   }
 
   // A seat as the server writes it: A ("0") and the opponent ("1", a

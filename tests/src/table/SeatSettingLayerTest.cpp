@@ -3,7 +3,6 @@
 #include "TableTestSupport.h"
 #include "data/DownloadDataManager.h"
 #include "data/ItemData.h"
-#include "data/ItemDataManager.h"
 #include "data/SettingDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/core/Director.h"
@@ -28,12 +27,6 @@ class SeatSettingLayerTest : public TableWidgetTest {
   void SetUp() override {
     TableWidgetTest::SetUp();
     engine::UserDefault::getInstance()->setStringForKey("kUserIDKey", "10001");
-  }
-  void TearDown() override {
-    UserDataManager::ExitManager();
-    DownloadDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    TableWidgetTest::TearDown();
   }
   static ItemData* pack(int id, const char* name, const char* file) {
     auto* record = engine::Dictionary::create();

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "TableTestSupport.h"
+#include "data/HallData.h"
 #include "engine/base/Integer.h"
 #include "engine/core/Director.h"
 #include "game/PointTypeBase.h"

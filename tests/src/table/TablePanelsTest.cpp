@@ -6,10 +6,8 @@
 #include "TableTestSupport.h"
 #include "app/DeploymentSettings.h"
 #include "data/ActivityData.h"
-#include "data/ActivityDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
-#include "engine/net/HttpClient.h"
 #include "table/RaceGoldPackageLayer.h"
 #include "table/SeatActivityCell.h"
 #include "table/SeatActivityLayer.h"
@@ -29,9 +27,6 @@ class SeatActivityLayerTest : public TableWidgetTest {
     UserDataManager::sharedManager()->setUid("10001");
   }
   void TearDown() override {
-    engine::HttpClient::destroyInstance();
-    ActivityDataManager::ExitManager();
-    UserDataManager::ExitManager();
     DeploymentSettings::setShared(DeploymentSettings{});
     TableWidgetTest::TearDown();
   }

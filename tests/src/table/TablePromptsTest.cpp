@@ -3,6 +3,7 @@
 #include "TableTestSupport.h"
 #include "engine/scene/ControlButton.h"
 #include "game/SeatData.h"
+#include "game/SeatDataManager.h"
 #include "table/FlowLayer.h"
 #include "table/ForcedLeaveLayer.h"
 #include "table/WinAlertLayer.h"

@@ -7,28 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "data/SettingDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Array.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
-#include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/testing/TestDriver.h"
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
 #include "game/PlayerTiles.h"
-#include "game/SeatDataManager.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSingletons.h"
 
 // The table's widgets on a headless driver: the built sheets of the table in
 // the sprite-frame cache, a fresh writable folder and user-default store, a
-// recording audio backend, and an empty scene to add the widget to.
+// recording audio backend, and an empty scene to add the widget to. Every
+// manager and engine singleton goes after each test (TestSingletons).
 class TableWidgetTest : public ::testing::Test {
  protected:
   static inline const std::string kAssets = std::string(MAHJONG_BINARY_DIR) + "/assets/";
@@ -50,15 +47,7 @@ class TableWidgetTest : public ::testing::Test {
 
   void TearDown() override {
     driver.reset();
-    SettingDataManager::ExitManager();
-    SeatDataManager::ExitManager();
-    engine::NotificationCenter::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
-    engine::SpriteFrameCache::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    TestSingletons::releaseAll();
   }
 
   // The effects played since the test began (or the last clear).

@@ -5,8 +5,6 @@
 #include <set>
 
 #include "TableTestSupport.h"
-#include "data/ItemDataManager.h"
-#include "data/TreatureDataManager.h"
 #include "data/TreatureInfoData.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -38,14 +36,7 @@ engine::Array* prizes(std::initializer_list<ItemData*> items) {
   return list;
 }
 
-class TreasureTest : public TableWidgetTest {
- protected:
-  void TearDown() override {
-    TreatureDataManager::ExitManager();
-    ItemDataManager::ExitManager();
-    TableWidgetTest::TearDown();
-  }
-};
+class TreasureTest : public TableWidgetTest {};
 
 // The prize list.
 

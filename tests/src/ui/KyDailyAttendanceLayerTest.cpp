@@ -53,10 +53,6 @@ class RecordingSignInOwner : public KyDailyAttendanceLayerDelegate {
 
 class KyDailyAttendanceLayerTest : public test_support::InterfaceKitFixture {
  protected:
-  void TearDown() override {
-    UserDataManager::ExitManager();
-    InterfaceKitFixture::TearDown();
-  }
   KyDailyAttendanceLayer* show(engine::Array* days, int todayIndex) {
     dialog_ = KyDailyAttendanceLayer::create(days, todayIndex);
     EXPECT_NE(dialog_, nullptr);

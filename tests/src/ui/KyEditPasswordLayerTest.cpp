@@ -35,10 +35,6 @@ class KyEditPasswordLayerTest : public test_support::InterfaceKitFixture {
     bridge_.install();
     ASSERT_TRUE(AccountStore::writeSecret("kPasswordKey", "stored77"));
   }
-  void TearDown() override {
-    engine::UserDefault::destroyInstance();
-    InterfaceKitFixture::TearDown();
-  }
   KyEditPasswordLayer* show() {
     dialog_ = KyEditPasswordLayer::create();
     EXPECT_NE(dialog_, nullptr);

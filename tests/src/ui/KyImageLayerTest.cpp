@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DownloadDataManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/net/HttpClient.h"

@@ -1,3 +1,4 @@
+#include "data/SettingDataManager.h"
 #include "engine/scene/RichLabel.h"
 #include "tests/src/ui/PurchaseSceneFixture.h"
 #include "ui/KyPayTypeCell.h"

@@ -77,11 +77,6 @@ class KyProfileLayerTest : public test_support::InterfaceKitFixture {
     UserDataManager::sharedManager()->setUid("10001");
     UserDataManager::sharedManager()->setUnreadCount(0);
   }
-  void TearDown() override {
-    UserDataManager::ExitManager();
-    engine::UserDefault::destroyInstance();
-    InterfaceKitFixture::TearDown();
-  }
   TestCard* show(PlayerData* data, const char* placeholder = nullptr) {
     TestCard* card = TestCard::create(data, placeholder);
     EXPECT_NE(card, nullptr);

@@ -1,5 +1,7 @@
 #include "app/DeploymentSettings.h"
+#include "data/AloneDataManager.h"
 #include "data/MessageData.h"
+#include "data/SettingDataManager.h"
 #include "data/TaskActionType.h"
 #include "tests/src/ui/PurchaseSceneFixture.h"
 #include "ui/KySystemMessageCell.h"

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/AloneDataManager.h"
+#include "data/SettingDataManager.h"
+#include "net/PomeloManager.h"
 #include "tests/src/ui/PurchaseSceneFixture.h"
 #include "tests/support/PeerProcess.h"
 #include "ui/SimpleLoadingLayer.h"

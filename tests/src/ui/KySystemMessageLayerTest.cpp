@@ -14,7 +14,6 @@
 #include "engine/base/String.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
 #include "tests/support/FakeWebApi.h"
 #include "tests/support/InterfaceKitFixture.h"
 #include "tests/support/PeerProcess.h"
@@ -65,11 +64,7 @@ class MessageCentreFixture : public test_support::InterfaceKitFixture {
   }
   void TearDown() override {
     dialog_ = nullptr;
-    MessageDataManager::ExitManager();
-    UserDataManager::ExitManager();
-    engine::HttpClient::destroyInstance();
     DeploymentSettings::setShared(DeploymentSettings{});
-    engine::UserDefault::destroyInstance();
     InterfaceKitFixture::TearDown();
   }
   KySystemMessageLayer* show() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "net/PomeloManager.h"
@@ -29,10 +28,8 @@ class KySystemNotifyLayerTest : public test_support::InterfaceKitFixture {
   void TearDown() override {
     engine::assignRetained(PomeloManager::SystemNotifys, static_cast<engine::Array*>(nullptr));
     KySystemNotifyLayer::DidShowCount = 0;
-    UserDataManager::ExitManager();
-    if (PomeloManager::hasInstance()) PomeloManager::ExitManager(false);
-    PomeloManager::clearRequests();
     InterfaceKitFixture::TearDown();
+    PomeloManager::clearRequests();
   }
   // Notices "n-1" (the newest, first) down to "0" (the oldest, last).
   void setNotices(int count) {

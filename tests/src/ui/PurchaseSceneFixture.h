@@ -6,30 +6,16 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "data/AchievementDataManager.h"
-#include "data/ActivityDataManager.h"
-#include "data/AloneDataManager.h"
 #include "data/GoodsData.h"
-#include "data/GuideDataManager.h"
-#include "data/HallDataManager.h"
-#include "data/ItemDataManager.h"
-#include "data/MessageDataManager.h"
-#include "data/OnlineDataManager.h"
 #include "data/PlayerData.h"
-#include "data/RaceDataManager.h"
-#include "data/RoomDataManager.h"
-#include "data/SettingDataManager.h"
 #include "data/StoreDataManager.h"
-#include "data/TaskDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/UserDefault.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/RichLabel.h"
-#include "net/PomeloManager.h"
 #include "tests/support/InterfaceKitFixture.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
@@ -101,21 +87,6 @@ class PurchaseSceneTest : public test_support::InterfaceKitFixture {
   void TearDown() override {
     screen = nullptr;
     InterfaceKitFixture::TearDown();
-    PomeloManager::ExitManager(false);
-    for (void (*exit)() :
-         {&StoreDataManager::ExitManager, &UserDataManager::ExitManager,
-          &ItemDataManager::ExitManager, &GuideDataManager::ExitManager,
-          &SettingDataManager::ExitManager, &AloneDataManager::ExitManager,
-          &OnlineDataManager::ExitManager, &RaceDataManager::ExitManager,
-          &RoomDataManager::ExitManager, &HallDataManager::ExitManager,
-          &TaskDataManager::ExitManager, &ActivityDataManager::ExitManager,
-          &AchievementDataManager::ExitManager, &MessageDataManager::ExitManager}) {
-      exit();
-    }
-    engine::HttpClient::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
   }
 
   static StoreDataManager* store() { return StoreDataManager::sharedManager(); }

@@ -18,6 +18,7 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/src/app/jni/JavaVMHarness.h"
 #include "tests/support/NotificationRecorder.h"
+#include "tests/support/TestSingletons.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ TEST(JniEntryPoints, TheFirstSurfaceLaunchesTheApplicationAndLaterOnesOnlyRestor
   EXPECT_EQ(view->getFrameSize().width, 1920);
 
   // What the launch made lives for the process; later tests of a run in
-  // one process start from a fresh loop and notification centre.
-  engine::Director::destroyInstance();
-  engine::NotificationCenter::destroyInstance();
+  // one process start from fresh managers and a fresh engine.
+  recorder = nullptr;
+  TestSingletons::releaseAll();
 }
 
 // The shell owns the GL context and makes it again after a loss; the plain
@@ -109,8 +110,7 @@ TEST(JniEntryPoints, ALostContextIsRestoredOnTheViewTheEntryMade) {
   engine::SceneStack::getInstance().setRenderer(nullptr);
   red = nullptr;
   gl.close();
-  engine::Director::destroyInstance();
-  engine::NotificationCenter::destroyInstance();
+  TestSingletons::releaseAll();
 }
 
 }  // namespace

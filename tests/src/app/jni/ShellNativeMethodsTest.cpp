@@ -12,7 +12,6 @@
 #include "data/StoreDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
 #include "engine/base/String.h"
@@ -23,7 +22,6 @@
 #include "engine/core/UserDefault.h"
 #include "net/PomeloManager.h"
 #include "tests/src/app/jni/JavaVMHarness.h"
-#include "tests/support/LaunchedManagers.h"
 #include "tests/support/MainThreadPump.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TempFolder.h"
@@ -87,7 +85,6 @@ class ShellNatives : public testing::Test {
     relay = nullptr;
     recorder = nullptr;
     TestSingletons::releaseAll();
-    engine::AutoreleasePool::shared().drain();
   }
 
   static std::string call(const char* method, const std::vector<const char*>& arguments = {}) {
@@ -244,14 +241,11 @@ class LaunchedPaymentRoad : public testing::Test {
 
   void TearDown() override {
     application.reset();
-    LaunchedManagers::exitAll();
+    TestSingletons::releaseManagers();
     MTNotificationQueue::sharedNotificationQueue()->postNotifications(0);
     recorder = nullptr;
     view = nullptr;
-    engine::Director::destroyInstance();
-    engine::NotificationCenter::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::AutoreleasePool::shared().drain();
+    TestSingletons::releaseEngine();
   }
 
   void launch() {
