@@ -7,14 +7,17 @@
 // engine's singletons. Objects not made are skipped.
 class TestSingletons {
  public:
+  // The managers, the scene base, then the engine.
+  static void releaseAll();
+  // The scene base's process-wide state as a fresh process has it: an
+  // empty screen stack, no start time, gold or network report seen, and the
+  // server client's disconnect count and error-guide mark cleared. Scene
+  // fixtures also call it before a test.
+  static void resetSceneBase();
+
+ private:
   // Every data manager, the table manager and the server client.
   static void releaseManagers();
   // Every singleton of the engine (engine::EngineSingletons).
   static void releaseEngine();
-  // The scene base's process-wide state as a fresh process has it: an
-  // empty screen stack, no start time, gold or network report seen, and the
-  // server client's disconnect count and error-guide mark cleared.
-  static void resetSceneBase();
-  // The managers, the scene base, then the engine.
-  static void releaseAll();
 };

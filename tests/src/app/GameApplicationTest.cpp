@@ -79,10 +79,9 @@ class GameApplicationTest : public ::testing::Test {
 
   void TearDown() override {
     application.reset();
-    TestSingletons::releaseManagers();
     driver.reset();
     view->release();
-    TestSingletons::releaseEngine();
+    TestSingletons::releaseAll();
     DeploymentSettings::setShared(DeploymentSettings());
   }
 

@@ -241,11 +241,10 @@ class LaunchedPaymentRoad : public testing::Test {
 
   void TearDown() override {
     application.reset();
-    TestSingletons::releaseManagers();
     MTNotificationQueue::sharedNotificationQueue()->postNotifications(0);
     recorder = nullptr;
     view = nullptr;
-    TestSingletons::releaseEngine();
+    TestSingletons::releaseAll();
   }
 
   void launch() {
