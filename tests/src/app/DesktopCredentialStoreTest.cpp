@@ -98,13 +98,15 @@ class KeyringSession : public testing::Test {
       return;
     }
     ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-    // The keyring takes a moment to claim its name on the bus.
-    bool answered = false;
-    for (int attempt = 0; attempt < 100 && !answered; ++attempt) {
-      SecretServiceCredentialStore().lookup(answered);
-      if (!answered) std::this_thread::sleep_for(50ms);
+    // The keyring takes a moment to claim its name on the bus, and another
+    // to make its login collection from the password: it is ready once it
+    // keeps an item (answering a lookup is not enough on a busy machine).
+    bool ready = false;
+    for (int attempt = 0; attempt < 200 && !ready; ++attempt) {
+      ready = SecretServiceCredentialStore().store(SecretBox::Key{});
+      if (!ready) std::this_thread::sleep_for(50ms);
     }
-    if (!answered) stopAll();
+    if (!ready) stopAll();
   }
 
   static void TearDownTestSuite() { stopAll(); }
