@@ -19,6 +19,7 @@
 #include "game/MahjongTile.h"
 #include "game/Meld.h"
 #include "game/PlayerTiles.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestSingletons.h"
 
@@ -66,17 +67,8 @@ class TableWidgetTest : public ::testing::Test {
     return count;
   }
 
-  static engine::Array* tiles(std::initializer_list<int> codes) {
-    auto* array = engine::Array::create();
-    for (int code : codes) array->addObject(MahjongTile::creat(code));
-    return array;
-  }
-
-  static engine::Array* tiles(const std::vector<int>& codes) {
-    auto* array = engine::Array::create();
-    for (int code : codes) array->addObject(MahjongTile::creat(code));
-    return array;
-  }
+  static engine::Array* tiles(std::initializer_list<int> codes) { return game_test::tiles(codes); }
+  static engine::Array* tiles(const std::vector<int>& codes) { return game_test::tiles(codes); }
 
   // A player's tiles: the hand (the drawn tile among them when given), the
   // discards and the melds.
